@@ -1,0 +1,22 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+void Component::name(std::string n) { gameObject_->name(std::move(n)); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+
+void Behaviour::enabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!gameObject().isTemplate()) gameObject().world().Refresh(*this);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Something attached to a scene object. Behaviours and MonoBehaviours build on it.
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const override;
+    void name(std::string n) override;
+    const std::string& tag() const;
+
+    // Lookups on the same scene object; nullptr when absent. Valid within the calling function.
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+protected:
+    Component() = default;
+    Component(const Component& o) : Object(o) {}
+
+    // The lifecycle as the world delivers it to every component (never on templates).
+    // MonoBehaviour turns these into its script hooks; engine components register here.
+    virtual void OnAwakeInternal() {}
+    virtual void OnEnableInternal() {}
+    virtual void OnDisableInternal() {}
+    virtual void OnDestroyInternal() {}
+    // False for a switched-off Behaviour.
+    virtual bool enabledFlag() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool awoken_ = false;
+    bool enableDelivered_ = false;  // OnEnable went out and OnDisable has not yet
+    bool destroyDelivered_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,464 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/tasks/TaskScheduler.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+
+std::vector<std::string> ReadBuildList(const std::string& assetsDir) {
+    const std::string path = assetsDir + "/scenes/build.json";
+    std::ifstream in(path);
+    if (!in) return {};
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::string> out;
+    if (doc.is_object() && doc["scenes"].is_array()) {
+        for (const auto& s : doc["scenes"])
+            if (s.is_string()) out.push_back(s.get<std::string>());
+    } else {
+        Debug::LogError(path + ": expected {\"scenes\": [names]}");
+    }
+    return out;
+}
+
+// Every object of a hierarchy, parents before children.
+void Collect(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* c : root.transform().children()) Collect(c->gameObject(), out);
+}
+}  // namespace
+
+namespace detail {
+double GameTimeNow() { return g_current ? g_current->clock().time : 0.0; }
+double RealTimeNow() { return g_current ? g_current->clock().realtimeSinceStartup : 0.0; }
+std::uint64_t FrameNow() { return g_current ? g_current->clock().frameCount : 0; }
+}  // namespace detail
+
+World& World::Current() {
+    if (!g_current) throw std::logic_error("no engine world is running");
+    return *g_current;
+}
+bool World::HasCurrent() { return g_current != nullptr; }
+
+World::World(WorldConfig config)
+    : assetsDir_(std::move(config.assetsDir)),
+      dataDir_(std::move(config.dataDir)),
+      prefs_(config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPrefsStore>()),
+      platform_(config.platform ? std::move(config.platform) : std::make_unique<RecordingPlatform>()),
+      tasks_(std::make_unique<TaskScheduler>()),
+      resources_(std::make_unique<ResourceCache>()),
+      buildScenes_(std::move(config.buildScenes)) {
+    previous_ = g_current;
+    g_current = this;
+    if (buildScenes_.empty()) buildScenes_ = ReadBuildList(assetsDir_);
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, "DontDestroyOnLoad", -1)));
+    keptScene_ = scenes_.back().get();
+    keptScene_->loaded_ = true;
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, "Untitled", -1)));
+    activeScene_ = scenes_.back().get();
+    activeScene_->loaded_ = true;
+}
+
+World::~World() {
+    World* outer = g_current;
+    g_current = this;
+    for (auto& go : objects_)
+        if (go && !go->transform().parent()) DestroyObjectNow(*go);
+    objects_.clear();
+    templates_.clear();
+    tasks_.reset();
+    systems_.clear();
+    resources_.reset();
+    g_current = outer == this ? previous_ : outer;
+}
+
+// --- Objects ---------------------------------------------------------------------------------------
+
+GameObject* World::NewObject(std::string name, Scene* scene) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, scene, std::move(name))));
+    GameObject* go = objects_.back().get();
+    go->slot_ = static_cast<int>(objects_.size()) - 1;
+    return go;
+}
+
+GameObject* World::NewTemplate(std::string name) {
+    templates_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, nullptr, std::move(name))));
+    return templates_.back().get();
+}
+
+void World::RegisterBehaviour(MonoBehaviour& b) {
+    if (b.gameObject().isTemplate()) return;
+    b.slot_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(&b);
+}
+
+void World::UnregisterBehaviour(MonoBehaviour& b) {
+    if (b.slot_ >= 0 && static_cast<std::size_t>(b.slot_) < behaviours_.size() && behaviours_[b.slot_] == &b) {
+        behaviours_[b.slot_] = nullptr;
+        behavioursDirty_ = true;
+    }
+    b.slot_ = -1;
+}
+
+void World::Refresh(Component& c) {
+    GameObject& go = c.gameObject();
+    if (go.isTemplate() || c.destroyDelivered_) return;
+    const bool shouldRun = go.activeInHierarchy() && c.enabledFlag();
+    if (shouldRun && go.activeInHierarchy() && !c.awoken_) {
+        c.awoken_ = true;
+        c.OnAwakeInternal();
+    }
+    if (shouldRun && !c.enableDelivered_ && c.enabledFlag() && go.activeInHierarchy()) {
+        c.enableDelivered_ = true;
+        c.OnEnableInternal();
+    } else if (!shouldRun && c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        c.OnDisableInternal();
+    }
+}
+
+void World::Wake(GameObject& root) {
+    std::vector<GameObject*> all;
+    Collect(root, all);
+    std::vector<Ref<Component>> order;
+    for (GameObject* go : all)
+        if (go->activeInHierarchy())
+            for (const auto& c : go->components()) order.emplace_back(c.get());
+    // Awake runs even for a disabled behaviour; OnEnable only for enabled ones.
+    for (auto& ref : order) {
+        Component* c = ref.get();
+        if (!c || c->destroyDelivered_ || !c->gameObject().activeInHierarchy()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->OnAwakeInternal();
+        }
+        c = ref.get();
+        if (c && c->enabledFlag() && !c->enableDelivered_ && c->gameObject().activeInHierarchy()) {
+            c->enableDelivered_ = true;
+            c->OnEnableInternal();
+        }
+    }
+}
+
+void World::Sleep(GameObject& root) {
+    std::vector<GameObject*> all;
+    Collect(root, all);
+    std::vector<Ref<Component>> order;
+    for (GameObject* go : all)
+        for (const auto& c : go->components()) order.emplace_back(c.get());
+    for (auto& ref : order) {
+        Component* c = ref.get();
+        if (!c) continue;
+        if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) tasks_->StopAll(*mb);
+        if (c->enableDelivered_ && !c->gameObject().activeInHierarchy()) {
+            c->enableDelivered_ = false;
+            c->OnDisableInternal();
+        }
+    }
+}
+
+void World::ScheduleDestroy(Object& target, float delay) {
+    pendingDestroys_.push_back({Ref<Object>(&target), delay > 0 ? clock_.time + delay : -1.0});
+}
+
+void World::DestroyNow(Object& target) {
+    if (auto* go = dynamic_cast<GameObject*>(&target)) DestroyObjectNow(*go);
+    else if (auto* c = dynamic_cast<Component*>(&target)) DestroyComponentNow(*c);
+}
+
+void World::Retire(Component& c) {
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(&c)) {
+        tasks_->StopAll(*mb);
+        tasks_->CancelInvoke(*mb);
+    }
+    if (c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        c.OnDisableInternal();
+    }
+}
+
+void World::DestroyComponentNow(Component& c) {
+    GameObject& go = c.gameObject();
+    if (&c == &go.transform()) {
+        Debug::LogError("A transform cannot be destroyed on its own; destroy its object", &go);
+        return;
+    }
+    if (c.destroyDelivered_) return;
+    Retire(c);
+    c.destroyDelivered_ = true;
+    if (c.awoken_) c.OnDestroyInternal();
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(&c)) {
+        tasks_->StopAll(*mb);
+        tasks_->CancelInvoke(*mb);
+        UnregisterBehaviour(*mb);
+    }
+    go.RemoveComponentNow(&c);
+}
+
+void World::DestroyObjectNow(GameObject& root) {
+    if (root.destroyPending_) return;
+    std::vector<GameObject*> all;
+    Collect(root, all);
+    for (GameObject* go : all) go->destroyPending_ = true;
+    // First every OnDisable, then every OnDestroy, so no hook sees a half-destroyed hierarchy.
+    std::vector<Ref<Component>> order;
+    for (GameObject* go : all)
+        for (const auto& c : go->components()) order.emplace_back(c.get());
+    for (auto& ref : order)
+        if (Component* c = ref.get()) Retire(*c);
+    for (auto& ref : order) {
+        Component* c = ref.get();
+        if (!c || c->destroyDelivered_) continue;
+        c->destroyDelivered_ = true;
+        if (c->awoken_) c->OnDestroyInternal();
+    }
+    for (auto& s : systems_)
+        for (GameObject* go : all) s->ObjectDestroyed(*this, *go);
+    for (auto& ref : order)
+        if (auto* mb = dynamic_cast<MonoBehaviour*>(ref.get())) {
+            tasks_->StopAll(*mb);
+            tasks_->CancelInvoke(*mb);
+            UnregisterBehaviour(*mb);
+        }
+    root.transform().DetachFromParent();
+    // Children before parents, so no transform points at a freed parent.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        GameObject* go = *it;
+        if (go->slot_ >= 0) {
+            objects_[go->slot_].reset();
+        } else {
+            auto t = std::find_if(templates_.begin(), templates_.end(), [go](const auto& p) { return p.get() == go; });
+            if (t != templates_.end()) templates_.erase(t);
+        }
+    }
+}
+
+void World::MarkKept(GameObject& root) {
+    std::vector<GameObject*> all;
+    Collect(root, all);
+    for (GameObject* go : all) go->scene_ = keptScene_;
+}
+
+// --- Systems ---------------------------------------------------------------------------------------
+
+void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
+    systemIndex_[type] = system.get();
+    systems_.push_back(std::move(system));
+    std::stable_sort(systems_.begin(), systems_.end(), [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+// --- Scenes ----------------------------------------------------------------------------------------
+
+void World::AddScene(std::string name, SceneBuilder builder) {
+    if (std::find(buildScenes_.begin(), buildScenes_.end(), name) == buildScenes_.end()) buildScenes_.push_back(name);
+    builders_[std::move(name)] = std::move(builder);
+}
+
+void World::RequestLoadScene(std::string name) {
+    pendingScene_ = std::move(name);
+    hasPendingScene_ = true;
+}
+
+void World::RequestLoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildScenes_.size())) {
+        Debug::LogError("No scene with build index " + std::to_string(buildIndex));
+        return;
+    }
+    RequestLoadScene(buildScenes_[buildIndex]);
+}
+
+void World::UnloadScene(Scene& scene) {
+    for (auto& s : systems_) s->SceneUnloading(*this);
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* go = objects_[i].get();
+        if (go && go->scene_ == &scene && !go->transform().parent()) DestroyObjectNow(*go);
+    }
+    scene.loaded_ = false;
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+    auto builder = builders_.find(name);
+    const std::string file = assetsDir_ + "/scenes/" + name + ".json";
+    if (builder == builders_.end() && !std::filesystem::exists(file)) {
+        Debug::LogError("Scene \"" + name + "\" is neither registered nor found at " + file);
+        return false;
+    }
+    Scene* old = activeScene_;
+    UnloadScene(*old);
+    const auto index = std::find(buildScenes_.begin(), buildScenes_.end(), name);
+    scenes_.push_back(std::unique_ptr<Scene>(
+        new Scene(*this, name, index == buildScenes_.end() ? -1 : static_cast<int>(index - buildScenes_.begin()))));
+    activeScene_ = scenes_.back().get();
+    std::erase_if(scenes_, [old](const auto& s) { return s.get() == old; });
+    DeferWake(true);
+    if (builder != builders_.end()) builder->second(*this);
+    else SceneLoader::LoadScene(*this, file, *activeScene_);
+    DeferWake(false);
+    activeScene_->loaded_ = true;
+    std::vector<Ref<GameObject>> roots;
+    for (auto& go : objects_)
+        if (go && go->scene_ == activeScene_ && !go->transform().parent()) roots.emplace_back(go.get());
+    for (auto& r : roots)
+        if (r && r->activeInHierarchy()) Wake(*r);
+    sceneLoaded_.Invoke(*activeScene_);
+    return true;
+}
+
+// --- Pause and quit --------------------------------------------------------------------------------
+
+void World::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (MonoBehaviour* b = behaviours_[i]; b && b->enableDelivered_) b->OnApplicationPause(paused);
+}
+
+void World::Quit() {
+    if (quitDelivered_) return;
+    quitDelivered_ = true;
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (MonoBehaviour* b = behaviours_[i]; b && b->awoken_) b->OnApplicationQuit();
+    prefs_->Save();
+}
+
+// --- The frame ---------------------------------------------------------------------------------------
+
+void World::Frame(double realDelta) {
+    World* outer = g_current;
+    g_current = this;
+
+    // 1. Input.
+    for (auto& s : systems_) s->BeginFrame(*this);
+
+    // 2. The clock.
+    if (realDelta < 0) realDelta = 0;
+    const double capped = std::min(realDelta, Clock::maximumDeltaTime);
+    clock_.frameCount++;
+    clock_.unscaledDeltaTime = capped;
+    clock_.unscaledTime += capped;
+    clock_.realtimeSinceStartup += realDelta;
+    clock_.deltaTime = capped * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+
+    // 3. Fixed steps, 4. Start and Update.
+    FixedSteps();
+    StartAndUpdate();
+
+    // 5. Frame tasks, then delayed calls and delayed destroys that are due.
+    tasks_->Poll(TaskScheduler::Phase::Frame, clock_);
+    tasks_->RunDueInvokes(clock_.time);
+
+    // 6. Tweens.
+    for (auto& s : systems_) s->Tweens(*this);
+
+    // 7. LateUpdate.
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
+        if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->LateUpdate();
+
+    // 8. Drawing: world and UI, the immediate-mode pass, then the picture goes out.
+    for (auto& s : systems_) s->Draw(*this);
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
+        if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->OnGUI();
+    for (auto& s : systems_) s->Present(*this);
+
+    // 9. End of frame.
+    EndOfFrame();
+    g_current = outer ? outer : this;
+}
+
+void World::FixedSteps() {
+    while (clock_.fixedTime + Clock::fixedDeltaTime <= clock_.time + 1e-9) {
+        clock_.fixedTime += Clock::fixedDeltaTime;
+        clock_.inFixedStep = true;
+        for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
+            if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->FixedUpdate();
+        for (auto& s : systems_) s->FixedStep(*this, Clock::fixedDeltaTime);
+        clock_.inFixedStep = false;
+        tasks_->Poll(TaskScheduler::Phase::FixedStep, clock_);
+    }
+}
+
+void World::StartAndUpdate() {
+    // Components added during this phase wait for the next frame.
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (MonoBehaviour* b = behaviours_[i]; b && !b->started_ && b->enableDelivered_) {
+            b->started_ = true;
+            b->Start();
+        }
+    for (std::size_t i = 0; i < n; ++i)
+        if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->Update();
+}
+
+void World::EndOfFrame() {
+    // Destroys come last: earlier work in the frame may still expect the objects to be there.
+    std::vector<PendingDestroy> due;
+    std::erase_if(pendingDestroys_, [&](PendingDestroy& p) {
+        if (!p.target) return true;
+        if (p.due >= 0 && p.due > clock_.time) return false;
+        due.push_back(std::move(p));
+        return true;
+    });
+    for (auto& p : due)
+        if (Object* o = p.target.get()) DestroyNow(*o);
+
+    if (hasPendingScene_) {
+        hasPendingScene_ = false;
+        LoadSceneNow(std::move(pendingScene_));
+    }
+
+    // Compact the lists; slots follow their entries.
+    std::erase_if(objects_, [](const auto& p) { return !p; });
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = static_cast<int>(i);
+    if (behavioursDirty_) {
+        std::erase(behaviours_, nullptr);
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = static_cast<int>(i);
+        behavioursDirty_ = false;
+    }
+}
+
+// --- Static facades ----------------------------------------------------------------------------------
+
+float Time::time() { return static_cast<float>(World::Current().clock().time); }
+float Time::deltaTime() {
+    const Clock& c = World::Current().clock();
+    return c.inFixedStep ? Clock::fixedDeltaTime : static_cast<float>(c.deltaTime);
+}
+float Time::unscaledTime() { return static_cast<float>(World::Current().clock().unscaledTime); }
+float Time::unscaledDeltaTime() { return static_cast<float>(World::Current().clock().unscaledDeltaTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(World::Current().clock().realtimeSinceStartup); }
+float Time::fixedTime() { return static_cast<float>(World::Current().clock().fixedTime); }
+float Time::timeScale() { return World::Current().clock().timeScale; }
+void Time::timeScale(float s) { World::Current().clock().timeScale = s < 0 ? 0 : s; }
+std::uint64_t Time::frameCount() { return World::Current().clock().frameCount; }
+
+void SceneManager::LoadScene(std::string_view name) { World::Current().RequestLoadScene(std::string(name)); }
+void SceneManager::LoadScene(int buildIndex) { World::Current().RequestLoadScene(buildIndex); }
+Scene& SceneManager::GetActiveScene() { return World::Current().activeScene(); }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(World::Current().buildScenes().size()); }
+Event<Scene&>& SceneManager::sceneLoaded() { return World::Current().sceneLoaded(); }
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& go : world_->objects())
+        if (go && go->scene() == this && !go->transform().parent()) out.push_back(go.get());
+    return out;
+}
+
+}  // namespace engine

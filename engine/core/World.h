@@ -1,0 +1,161 @@
+#pragma once
+// One running app: its scenes and scene objects, the clock, the stored settings, the device
+// services and the engine systems. World::Frame() runs exactly one frame.
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldSystem.h"
+
+namespace engine {
+
+class GameObject;
+class MonoBehaviour;
+class Object;
+class Component;
+class Platform;
+class PrefsStore;
+class ResourceCache;
+class TaskScheduler;
+
+struct WorldConfig {
+    std::string assetsDir = "assets";
+    std::string dataDir = ".";
+    std::unique_ptr<PrefsStore> prefs;    // default: in memory
+    std::unique_ptr<Platform> platform;   // default: a RecordingPlatform
+    // Scene names in build order; empty: read assets/scenes/build.json when there is one.
+    std::vector<std::string> buildScenes;
+};
+
+class World {
+public:
+    explicit World(WorldConfig config = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the static engine APIs (Time, PlayerPrefs, SceneManager...) act on: the last one
+    // created that is still alive.
+    static World& Current();
+    static bool HasCurrent();
+
+    // Runs one frame: input, clock, fixed steps, Start and Update, frame tasks and delayed calls,
+    // tweens, LateUpdate, drawing, then pending destroys and a pending scene load.
+    void Frame(double realDeltaSeconds);
+
+    // Scenes. Loads take effect at the end of the frame; LoadSceneNow at once (start-up, tests).
+    void AddScene(std::string name, SceneBuilder builder);
+    void RequestLoadScene(std::string name);
+    void RequestLoadScene(int buildIndex);
+    bool LoadSceneNow(const std::string& name);
+    Scene& activeScene() { return *activeScene_; }
+    const std::vector<std::string>& buildScenes() const { return buildScenes_; }
+    Event<Scene&>& sceneLoaded() { return sceneLoaded_; }
+
+    // App pause (background) and quit: the hooks of every behaviour, then settings saved on quit.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    void Quit();
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    Clock& clock() { return clock_; }
+    PrefsStore& prefs() { return *prefs_; }
+    Platform& platform() { return *platform_; }
+    TaskScheduler& tasks() { return *tasks_; }
+    ResourceCache& resources() { return *resources_; }
+    const std::string& assetsDir() const { return assetsDir_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    // Engine systems, one per type, made on first use.
+    template <class T>
+    T& GetSystem() {
+        auto it = systemIndex_.find(typeid(T));
+        if (it != systemIndex_.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        AddSystem(typeid(T), std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* FindSystem() {
+        auto it = systemIndex_.find(typeid(T));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+
+    // Scene objects in creation order (an entry is null from its destruction to the frame's end).
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    const std::vector<MonoBehaviour*>& behaviours() const { return behaviours_; }
+
+    // --- Used by GameObject and the loaders -----------------------------------------------------
+    GameObject* NewObject(std::string name, Scene* scene);
+    GameObject* NewTemplate(std::string name);
+    void RegisterBehaviour(MonoBehaviour& b);
+    void UnregisterBehaviour(MonoBehaviour& b);
+    void ScheduleDestroy(Object& target, float delay);
+    void DestroyNow(Object& target);
+    void MarkKept(GameObject& root);
+    Scene& keptScene() { return *keptScene_; }
+    // Awake/OnEnable wait while a scene or copy is being put together.
+    bool wakeDeferred() const { return wakeDeferred_ > 0; }
+    void DeferWake(bool on) { wakeDeferred_ += on ? 1 : -1; }
+    // Delivers OnEnable or OnDisable to one component after its enabled flag changed.
+    void Refresh(Component& c);
+    // Delivers Awake and OnEnable through an active hierarchy.
+    void Wake(GameObject& root);
+    // Delivers OnDisable through a hierarchy that went inactive, and ends its frame tasks.
+    void Sleep(GameObject& root);
+
+private:
+    void FixedSteps();
+    void StartAndUpdate();
+    void EndOfFrame();
+    void DestroyObjectNow(GameObject& go);
+    void DestroyComponentNow(class Component& c);
+    void Retire(class Component& c);
+    void UnloadScene(Scene& scene);
+
+    Clock clock_;
+    std::string assetsDir_, dataDir_;
+    std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<ResourceCache> resources_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> templates_;
+    std::vector<MonoBehaviour*> behaviours_;
+    bool behavioursDirty_ = false;
+
+    struct PendingDestroy {
+        Ref<Object> target;
+        double due;  // game time; below zero: this frame's end
+    };
+    std::vector<PendingDestroy> pendingDestroys_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    Scene* keptScene_ = nullptr;
+    std::vector<std::string> buildScenes_;
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+    Event<Scene&> sceneLoaded_;
+
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::map<std::type_index, WorldSystem*> systemIndex_;
+
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool quitDelivered_ = false;
+    int wakeDeferred_ = 0;
+    World* previous_ = nullptr;
+};
+
+}  // namespace engine

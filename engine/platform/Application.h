@@ -1,0 +1,29 @@
+#pragma once
+// The running application: platform kind, device services, links and quitting.
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class Application {
+public:
+    static RuntimePlatform platform();
+    static bool isMobilePlatform();
+    static bool isEditor() { return false; }
+    static bool isPlaying();
+    static std::string systemLanguage();
+    static std::string deviceUniqueIdentifier();
+    // Opens http, https, market and itms-apps links; anything else is refused with a log line.
+    static bool OpenURL(std::string_view url);
+    static bool IsAllowedUrl(std::string_view url);
+    // Asks the app to quit after this frame.
+    static void Quit();
+    static int targetFrameRate();
+    static void targetFrameRate(int fps);
+    // The data folder: stored settings, logs and files the plugins write.
+    static const std::string& persistentDataPath();
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include "engine/core/World.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace engine {
+
+namespace {
+PrefsStore& Store() { return World::Current().prefs(); }
+}  // namespace
+
+// A value stored with another type reads as the default, as a missing one does.
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    const PrefValue* v = Store().Get(key);
+    const int* i = v ? std::get_if<int>(v) : nullptr;
+    return i ? *i : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const PrefValue* v = Store().Get(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const PrefValue* v = Store().Get(key);
+    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : std::string(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Store().Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string(value)); }
+bool PlayerPrefs::HasKey(std::string_view key) { return Store().Has(key); }
+void PlayerPrefs::DeleteKey(std::string_view key) { Store().Delete(key); }
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+void PlayerPrefs::Save() { Store().Save(); }
+
+}  // namespace engine
