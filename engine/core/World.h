@@ -11,6 +11,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace engine {
 

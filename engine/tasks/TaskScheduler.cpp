@@ -45,20 +45,22 @@ TaskId TaskScheduler::Start(MonoBehaviour& owner, FrameTask task, std::string na
     if (!task.valid()) return 0;
     tasks_.push_back({nextId_++, &owner, std::move(name), task.release()});
     const TaskId id = tasks_.back().id;
-    const std::size_t index = tasks_.size() - 1;
-    Resume(tasks_[index]);
+    Resume(tasks_.size() - 1);
     return id;
 }
 
-void TaskScheduler::Resume(Task& task) {
-    // The vector may grow while the task runs (it can start tasks), so find it again by id after.
-    const TaskId id = task.id;
-    Handle root = task.root;
-    task.running = true;
+void TaskScheduler::Resume(std::size_t index) {
+    // The list may grow while the task runs (it can start tasks) but never shrinks meanwhile,
+    // so the index stays good while references into the list do not.
+    Handle root = tasks_[index].root;
+    tasks_[index].running = true;
+    ++polling_;
     Innermost(root).resume();
-    auto it = std::find_if(tasks_.begin(), tasks_.end(), [id](const Task& t) { return t.id == id; });
-    it->running = false;
-    if (root.promise().done || it->stopped) Finish(*it);
+    --polling_;
+    Task& task = tasks_[index];
+    task.running = false;
+    if (root.promise().done || task.stopped) Finish(task);
+    if (polling_ == 0) Compact();
 }
 
 void TaskScheduler::Finish(Task& task) {
@@ -117,7 +119,7 @@ void TaskScheduler::Poll(Phase phase, const Clock& clock) {
     for (std::size_t i = 0; i < n; ++i) {
         Task& t = tasks_[i];
         if (t.stopped || t.running || !t.root) continue;
-        if (Ready(Innermost(t.root).promise().wait, phase, clock)) Resume(tasks_[i]);
+        if (Ready(Innermost(t.root).promise().wait, phase, clock)) Resume(i);
     }
     --polling_;
     if (polling_ == 0) Compact();

@@ -49,14 +49,14 @@ private:
         double due;
         bool cancelled = false;
     };
-    void Resume(Task& task);
+    void Resume(std::size_t index);
     void Finish(Task& task);
     void Compact();
 
     std::vector<Task> tasks_;
     std::vector<Call> calls_;
     TaskId nextId_ = 1;
-    int polling_ = 0;
+    int polling_ = 0;  // depth of polls and resumes: the list is compacted only outside them
     bool callsRunning_ = false;
 };
 

@@ -36,10 +36,11 @@ engine::GameObject* TestWorld::Create(const std::string& name, engine::Transform
 }
 
 bool TestWorld::LoadSceneJson(const std::string& name, const std::string& json) {
-    world_->AddScene(name, [json, name](engine::World& w) {
-        engine::SceneLoader::LoadSceneText(w, json, name, w.activeScene());
+    auto parsed = std::make_shared<bool>(false);
+    world_->AddScene(name, [json, name, parsed](engine::World& w) {
+        *parsed = engine::SceneLoader::LoadSceneText(w, json, name, w.activeScene());
     });
-    return world_->LoadSceneNow(name);
+    return world_->LoadSceneNow(name) && *parsed;
 }
 
 }  // namespace testing_support
