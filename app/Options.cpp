@@ -1,0 +1,116 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+namespace wibblo {
+
+const char* const kUsage = R"(usage: wibblo [options]
+
+Plays Wibblo in a window (mouse or touch). Options:
+  --headless              no window: draws offscreen (or not at all) and records audio
+  --autoplay              a built-in player presses start and steers toward loose circles
+  --games N               stop after N finished games (autoplay plays them one after another)
+  --frames N              stop after N frames
+  --seed N                seed of every random draw: the same seed and input give the same game
+  --input FILE            scripted input, JSON lines, one event each, by frame number:
+                            {"frame": 12, "type": "mouse", "x": 270, "y": 480}
+                            {"frame": 12, "type": "mouse_down", "x": 270, "y": 480}   (and "mouse_up")
+                            {"frame": 30, "type": "touch", "id": 0, "phase": "began", "x": 10, "y": 20}
+                                phases: began, moved, stationary, ended, canceled
+                            {"frame": 35, "type": "click", "target": "StartButton"}
+                            {"frame": 40, "type": "key", "key": "escape"}   (left, right, up, down)
+                            {"frame": 50, "type": "pause", "paused": true}
+                          positions are screen pixels, y growing downwards
+  --screenshot FILE.png   save the last frame as a picture
+  --screenshot-every N DIR  save every Nth frame into DIR
+  --state-out FILE.json   write the game state at the end (score, chain, circles, texts,
+                          buttons, stored settings)
+  --data-dir DIR          where stored settings and logs go (default: $WIBBLO_DATA_DIR,
+                          $XDG_DATA_HOME/wibblo or ~/.local/share/wibblo)
+  --renderer KIND         headless drawing: offscreen or none
+  --size WxH              window or picture size in pixels (default 540x960)
+  --help                  this text
+)";
+
+namespace {
+template <class T>
+bool ParseNumber(const char* s, T& out) {
+    const char* end = s + std::char_traits<char>::length(s);
+    auto [p, ec] = std::from_chars(s, end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+std::optional<std::string> ParseOptions(int argc, const char* const* argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)what;
+            return argv[++i];
+        };
+        auto number = [&](auto& target) -> std::optional<std::string> {
+            const char* v = value("number");
+            std::remove_reference_t<decltype(target)> n{};
+            if (!v || !ParseNumber(v, n) || n < 0) return a + " needs a number of 0 or more";
+            target = n;
+            return std::nullopt;
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--frames") {
+            long n = 0;
+            if (auto e = number(n)) return e;
+            o.frames = n;
+        } else if (a == "--games") {
+            long n = 0;
+            if (auto e = number(n)) return e;
+            o.games = n;
+        } else if (a == "--seed") {
+            std::uint64_t n = 0;
+            if (auto e = number(n)) return e;
+            o.seed = n;
+        } else if (a == "--input" || a == "--screenshot" || a == "--state-out" || a == "--data-dir" || a == "--renderer") {
+            const char* v = value("path");
+            if (!v || !*v) return a + " needs a value";
+            if (a == "--input") o.inputFile = v;
+            else if (a == "--screenshot") o.screenshot = v;
+            else if (a == "--state-out") o.stateOut = v;
+            else if (a == "--data-dir") o.dataDir = v;
+            else {
+                o.renderer = v;
+                if (o.renderer != "offscreen" && o.renderer != "none") return "--renderer is offscreen or none";
+            }
+        } else if (a == "--screenshot-every") {
+            if (auto e = number(o.screenshotEvery)) return e;
+            const char* dir = value("dir");
+            if (!dir || !*dir || o.screenshotEvery <= 0) return "--screenshot-every needs N > 0 and a folder";
+            o.screenshotDir = dir;
+        } else if (a == "--size") {
+            const char* v = value("size");
+            const std::string s = v ? v : "";
+            const auto x = s.find('x');
+            if (x == std::string::npos || !ParseNumber(s.substr(0, x).c_str(), o.width) ||
+                !ParseNumber(s.substr(x + 1).c_str(), o.height) || o.width < 64 || o.height < 64 || o.width > 8192 ||
+                o.height > 8192)
+                return "--size needs WxH, each 64 to 8192";
+        } else {
+            return "unknown option " + a;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ResolveDataDir(const std::string& fromCommandLine) {
+    if (!fromCommandLine.empty()) return fromCommandLine;
+    if (const char* d = std::getenv("WIBBLO_DATA_DIR"); d && *d) return d;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (std::filesystem::path(x) / "wibblo").string();
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return (std::filesystem::path(h) / ".local" / "share" / "wibblo").string();
+    return (std::filesystem::temp_directory_path() / "wibblo").string();
+}
+
+}  // namespace wibblo

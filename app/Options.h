@@ -1,0 +1,33 @@
+#pragma once
+// The wibblo command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace wibblo {
+
+struct Options {
+    bool headless = false;
+    bool autoplay = false;
+    bool help = false;
+    std::optional<long> frames;
+    std::optional<long> games;
+    std::optional<std::uint64_t> seed;
+    std::string inputFile;
+    std::string screenshot;
+    long screenshotEvery = 0;
+    std::string screenshotDir;
+    std::string stateOut;
+    std::string dataDir;
+    std::string renderer;  // "offscreen", "none" or "" (chosen by the mode)
+    int width = 540, height = 960;
+};
+
+// Fills `out`, or returns an error message naming the bad argument.
+std::optional<std::string> ParseOptions(int argc, const char* const* argv, Options& out);
+extern const char* const kUsage;
+
+// --data-dir, else $WIBBLO_DATA_DIR, else $XDG_DATA_HOME/wibblo, else ~/.local/share/wibblo.
+std::string ResolveDataDir(const std::string& fromCommandLine);
+
+}  // namespace wibblo
