@@ -37,8 +37,27 @@ TypeRegistry& TypeRegistry::Instance() {
     return registry;
 }
 
+void TypeRegistry::DeclareModule(std::string fullName, int loadOrder) {
+    declared_.emplace_back(fullName, loadOrder);
+    if (std::find(modules_.begin(), modules_.end(), fullName) == modules_.end()) modules_.push_back(std::move(fullName));
+    SortModules();
+}
+
+void TypeRegistry::SortModules() {
+    auto rank = [this](const std::string& m) {
+        for (const auto& [name, order] : declared_)
+            if (name == m) return order;
+        return 1 << 20;
+    };
+    std::stable_sort(modules_.begin(), modules_.end(),
+                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+}
+
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
-    if (std::find(modules_.begin(), modules_.end(), info.module) == modules_.end()) modules_.push_back(info.module);
+    if (std::find(modules_.begin(), modules_.end(), info.module) == modules_.end()) {
+        modules_.push_back(info.module);
+        SortModules();
+    }
     types_.push_back(std::make_unique<TypeInfo>(std::move(info)));
     return *types_.back();
 }

@@ -68,6 +68,9 @@ public:
     static TypeRegistry& Instance();
 
     TypeInfo& Add(TypeInfo info);
+    // Gives a module its place in the load order (lower loads first); undeclared modules follow
+    // in the order their first type registered.
+    void DeclareModule(std::string fullName, int loadOrder);
     const TypeInfo* Find(std::string_view fullName) const;
     const TypeInfo* Find(std::type_index type) const;
     // Modules in the order their first type registered; types of one module in registration order.
@@ -76,8 +79,10 @@ public:
     std::vector<const TypeInfo*> all() const;
 
 private:
+    void SortModules();
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::vector<std::string> modules_;
+    std::vector<std::pair<std::string, int>> declared_;
 };
 
 }  // namespace engine
