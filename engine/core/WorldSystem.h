@@ -2,6 +2,7 @@
 // A part of the engine that takes its turn in the frame (input, physics, tweens, drawing).
 namespace engine {
 
+class GameObject;
 class World;
 
 class WorldSystem {
