@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+
+namespace {
+
+TEST(CommandLine, ParsesTheOptions) {
+    const char* argv[] = {"wibblo", "--headless", "--autoplay", "--games", "3", "--seed", "42",
+                          "--screenshot-every", "10", "shots", "--size", "360x640"};
+    wibblo::Options o;
+    ASSERT_FALSE(wibblo::ParseOptions(12, argv, o));
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(*o.games, 3);
+    EXPECT_EQ(*o.seed, 42u);
+    EXPECT_EQ(o.screenshotEvery, 10);
+    EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_EQ(o.width, 360);
+}
+
+TEST(CommandLine, RejectsBadArguments) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"wibblo", "--frames"}, {"wibblo", "--frames", "-3"}, {"wibblo", "--frames", "12x"},
+        {"wibblo", "--size", "10x10"}, {"wibblo", "--renderer", "gpu"}, {"wibblo", "--nope"}};
+    for (const auto& argv : cases) {
+        wibblo::Options o;
+        EXPECT_TRUE(wibblo::ParseOptions(static_cast<int>(argv.size()), argv.data(), o)) << argv.back();
+    }
+}
+
+TEST(InputScript, ReadsEveryEventKindInFrameOrder) {
+    std::vector<wibblo::ScriptEvent> events;
+    const auto error = wibblo::ParseInputScript(
+        R"({"frame": 30, "type": "touch", "id": 1, "phase": "began", "x": 10, "y": 20}
+{"frame": 12, "type": "mouse", "x": 270, "y": 480}
+
+{"frame": 35, "type": "click", "target": "StartButton"}
+{"frame": 40, "type": "key", "key": "escape"}
+{"frame": 50, "type": "pause", "paused": true}
+)",
+        events);
+    ASSERT_FALSE(error) << *error;
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].frame, 12);
+    EXPECT_EQ(events[1].type, wibblo::ScriptEvent::Type::Touch);
+    EXPECT_EQ(events[1].phase, "began");
+    EXPECT_EQ(events[2].target, "StartButton");
+    EXPECT_TRUE(events[4].paused);
+}
+
+TEST(InputScript, NamesTheBadLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"{\"frame\": 1, \"type\": \"mouse\"}", "line 1: \"mouse\" needs numbers x and y"},
+        {"\n{\"frame\": 1, \"type\": \"touch\", \"phase\": \"wiggle\", \"x\": 1, \"y\": 1}", "line 2: touch phase"},
+        {"{\"frame\": -1, \"type\": \"key\", \"key\": \"escape\"}", "line 1: \"frame\""},
+        {"{oops", "line 1: not valid JSON"},
+        {"{\"frame\": 1, \"type\": \"jump\"}", "unknown event type"}};
+    for (const auto& [text, expected] : cases) {
+        std::vector<wibblo::ScriptEvent> events;
+        const auto error = wibblo::ParseInputScript(text, events);
+        ASSERT_TRUE(error) << text;
+        EXPECT_NE(error->find(expected), std::string::npos) << *error;
+    }
+}
+
+}  // namespace
