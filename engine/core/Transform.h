@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale, local to the parent, and the parent/child tree.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,13 +16,13 @@ public:
     Transform(const Transform& o);
 
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 p) { localPosition_ = p; }
+    void localPosition(Vector3 p) { localPosition_ = p; ++changeCount_; }
     Quaternion localRotation() const { return localRotation_; }
-    void localRotation(Quaternion q) { localRotation_ = q; }
+    void localRotation(Quaternion q) { localRotation_ = q; ++changeCount_; }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 s) { localScale_ = s; }
+    void localScale(Vector3 s) { localScale_ = s; ++changeCount_; }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void localEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void localEulerAngles(Vector3 degrees) { localRotation(Quaternion::Euler(degrees)); }
 
     Vector3 position() const;
     void position(Vector3 p);
@@ -50,6 +51,10 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform& other) const;
 
+    // Goes up whenever any transform moves, turns, scales or changes parent: lets physics queries
+    // skip re-reading every transform when nothing moved.
+    static std::uint64_t changeCount() { return changeCount_; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -60,6 +65,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

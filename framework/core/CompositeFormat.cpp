@@ -1,0 +1,65 @@
+#include "framework/core/CompositeFormat.h"
+
+#include <cctype>
+
+namespace VeyraEngine::Utils {
+
+namespace {
+
+// Parses "{index[,alignment][:format]}" starting at `open`; returns the index and sets `close`,
+// or -1 when the placeholder is malformed.
+long ParsePlaceholder(std::string_view format, std::size_t open, std::size_t& close) {
+    std::size_t i = open + 1;
+    long index = 0;
+    const std::size_t digitsStart = i;
+    while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) {
+        index = index * 10 + (format[i] - '0');
+        if (index > 1'000'000) return -1;
+        ++i;
+    }
+    if (i == digitsStart) return -1;
+    while (i < format.size() && format[i] == ' ') ++i;
+    if (i < format.size() && format[i] == ',') {
+        ++i;
+        while (i < format.size() && format[i] == ' ') ++i;
+        if (i < format.size() && format[i] == '-') ++i;
+        const std::size_t alignStart = i;
+        while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) ++i;
+        if (i == alignStart) return -1;
+        while (i < format.size() && format[i] == ' ') ++i;
+    }
+    if (i < format.size() && format[i] == ':') {
+        while (i < format.size() && format[i] != '}') ++i;
+    }
+    if (i >= format.size() || format[i] != '}') return -1;
+    close = i;
+    return index;
+}
+
+}  // namespace
+
+std::string CompositeFormat(std::string_view format, std::span<const std::string> args) {
+    std::string out;
+    out.reserve(format.size());
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c == '{') {
+            std::size_t close = 0;
+            const long index = ParsePlaceholder(format, i, close);
+            if (index >= 0 && static_cast<std::size_t>(index) < args.size()) {
+                out += args[static_cast<std::size_t>(index)];
+                i = close;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace VeyraEngine::Utils

@@ -1,0 +1,32 @@
+#pragma once
+// Composite formatting: "{0} of {1}" with the arguments' texts in place of the indices. Doubled
+// braces give one brace; alignment (",5") and format (":F2") parts are accepted and ignored; an
+// index without an argument or a malformed placeholder is kept as written, so bad text never
+// throws. Shared by the framework log and the localization.
+#include <charconv>
+#include <concepts>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace VeyraEngine::Utils {
+
+std::string CompositeFormat(std::string_view format, std::span<const std::string> args);
+
+// The text of one argument: strings as they are, numbers in their shortest form that reads back
+// (10, 2.5, 0.1), booleans as "True" and "False".
+inline std::string FormatArgument(std::string_view text) { return std::string(text); }
+inline std::string FormatArgument(const char* text) { return text ? std::string(text) : std::string(); }
+inline std::string FormatArgument(const std::string& text) { return text; }
+inline std::string FormatArgument(bool value) { return value ? "True" : "False"; }
+inline std::string FormatArgument(char value) { return std::string(1, value); }
+template <class N>
+    requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> && !std::same_as<N, char>)
+std::string FormatArgument(N value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace VeyraEngine::Utils

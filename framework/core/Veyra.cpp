@@ -1,0 +1,97 @@
+#include "framework/core/Veyra.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/data/Register.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/core/CompositeFormat.h"
+
+namespace VeyraEngine {
+
+namespace {
+
+constexpr std::string_view kBannerFormat = "<---[Veyra Engine] version {0}--->";
+constexpr std::string_view kEnableLogKey = "ENABLE_LOG";
+
+// Clear's subscription to onSceneChanged, so that it is subscribed exactly once.
+engine::Event<>::Token g_clearOnSceneChanged = 0;
+
+engine::FrameTask LoadLevelRoutine(std::string level, float delay) {
+    co_await engine::WaitForSecondsRealtime{delay};
+    // Clear stops this task too; it ends at its next suspension, so the load still goes out.
+    Veyra::Clear();
+    engine::SceneManager::LoadScene(level);
+    // Raised right after the request, before the new scene's objects wake: subscribers tidy up
+    // the old scene and cannot cancel what the new one starts.
+    if (!Veyra::onSceneChanged.empty()) Veyra::onSceneChanged.Invoke();
+}
+
+const bool registered = engine::RegisterComponent<Veyra, engine::MonoBehaviour>("VeyraEngine.Veyra", "VeyraEngine",
+                                                                                [](auto&) {});
+
+}  // namespace
+
+void Veyra::Awake() { StartEngine(); }
+
+Veyra* Veyra::PlayModeInstance() { return engine::Application::isPlaying() ? Instance() : nullptr; }
+
+void Veyra::StartEngine() {
+    Veyra* veyra = Instance();
+    if (!veyra || veyra->mIsStarted) return;
+    onSceneChanged.Remove(g_clearOnSceneChanged);
+    g_clearOnSceneChanged = onSceneChanged.Add([] { Clear(); });
+    veyra->mInterpolationManager = std::make_unique<Interpolations::InterpolationManager>();
+    Clear();
+    const std::string version(Version);
+    veyra->gameObject().name(Utils::CompositeFormat(kBannerFormat, std::span<const std::string>(&version, 1)));
+    veyra->mIsPaused = false;
+    veyra->mIsStarted = true;
+}
+
+void Veyra::Clear() {
+    Veyra* veyra = PlayModeInstance();
+    if (!veyra) return;
+    veyra->StopAllCoroutines();
+    if (veyra->mInterpolationManager) veyra->mInterpolationManager->Clear();
+    // No garbage collector to ask: pooled objects are freed when their last holder lets go.
+}
+
+bool Veyra::EnableLog() {
+    if (!engine::Application::isEditor()) return false;
+    return !engine::World::HasCurrent() || engine::PlayerPrefs::GetInt(kEnableLogKey, 1) == 1;
+}
+
+void Veyra::EnableLog(bool enable) {
+    if (engine::World::HasCurrent()) engine::PlayerPrefs::SetInt(kEnableLogKey, enable ? 1 : 0);
+}
+
+bool Veyra::IsPaused() {
+    const Veyra* veyra = PlayModeInstance();
+    return veyra && veyra->mIsPaused;
+}
+
+bool Veyra::IsOnPause() { return IsPaused() || (engine::World::HasCurrent() && engine::Time::timeScale() == 0); }
+
+void Veyra::LoadLevelAfterDelay(std::string level, float delay) {
+    Veyra* veyra = PlayModeInstance();
+    if (!veyra) return;
+    engine::Time::timeScale(1);
+    veyra->StartCoroutine(LoadLevelRoutine(std::move(level), delay));
+}
+
+void Veyra::SlowMotion(float duration, int scaleFactor, Action callback) {
+    if (scaleFactor <= 0) return;
+    const float scale = 1.0f / static_cast<float>(scaleFactor);
+    // The fixed step should follow the scale (scale x 0.02 s) and go back to 0.02 s; the engine's
+    // fixed step is a constant for now, so physics keeps its 0.02 s step during slow motion.
+    For(
+        duration / static_cast<float>(scaleFactor), [scale] { engine::Time::timeScale(scale); },
+        [callback = std::move(callback)] {
+            engine::Time::timeScale(1);
+            if (callback) callback();
+        });
+}
+
+}  // namespace VeyraEngine

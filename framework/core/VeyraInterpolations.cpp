@@ -1,0 +1,142 @@
+// The facade's interpolation entry points and the frame task that drives one interpolation.
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "framework/core/CompositeFormat.h"
+#include "framework/core/Debugger.h"
+#include "framework/core/EditorWaitForSeconds.h"
+#include "framework/core/TypeNames.h"
+#include "framework/core/Veyra.h"
+
+namespace VeyraEngine {
+
+using Interpolations::InterpolationBase;
+
+namespace {
+constexpr std::string_view kNotInterpolable = "{0} type cannot be interpolated by VeyraEngine !";
+constexpr const char* kNotShared = "An interpolation can only be started while a shared_ptr holds it (see Veyra::To).";
+}  // namespace
+
+std::string Veyra::NotInterpolableMessage(std::type_index type) {
+    const std::string name = Utils::FullTypeName(type);
+    return Utils::CompositeFormat(kNotInterpolable, std::span<const std::string>(&name, 1));
+}
+
+const Interpolations::InterpolationManager* Veyra::interpolationManager() {
+    const Veyra* veyra = PlayModeInstance();
+    return veyra ? veyra->mInterpolationManager.get() : nullptr;
+}
+
+void Veyra::RequireInterpolable(std::type_index type) {
+    if (!Interpolations::SupportedInterpolationTypes().contains(type)) {
+        throw std::invalid_argument(NotInterpolableMessage(type));
+    }
+}
+
+bool Veyra::StartInterpolation(InterpolationBase& interpolation) {
+    RequireInterpolable(interpolation.valueType());
+    std::shared_ptr<InterpolationBase> shared = interpolation.weak_from_this().lock();
+    if (!shared) {
+        Utils::Debugger::LogError(kNotShared);
+        return false;
+    }
+    if (Veyra* veyra = PlayModeInstance()) {
+        veyra->StartCoroutine(_StartInterpolation(std::move(shared)));
+        return true;
+    }
+    return DOEditorFrameTask(_EditorStartInterpolation(std::move(shared))) != 0;
+}
+
+void Veyra::RecycleInterpolation(InterpolationBase& interpolation) {
+    if (interpolation.IsCached()) return;
+    Veyra* veyra = PlayModeInstance();
+    if (veyra && veyra->mInterpolationManager) veyra->mInterpolationManager->Push(interpolation);
+}
+
+engine::FrameTask Veyra::_StartInterpolation(std::shared_ptr<InterpolationBase> interpolation) {
+    return DriveInterpolation(std::move(interpolation), false);
+}
+
+engine::FrameTask Veyra::_EditorStartInterpolation(std::shared_ptr<InterpolationBase> interpolation) {
+    interpolation->SetCached();  // outside play mode nothing goes to a pool
+    return DriveInterpolation(std::move(interpolation), true);
+}
+
+// One started interpolation, from its start delay to its end. The object can be ended and handed
+// out again by anything this task calls (callbacks, the setter) or between two frames, so after
+// each of those the task checks that its run is still the current one; a stale task ends without
+// touching the object again.
+engine::FrameTask Veyra::DriveInterpolation(std::shared_ptr<InterpolationBase> interpolation, bool editorClock) {
+    InterpolationBase& it = *interpolation;
+    const std::uint64_t run = it.mRun;
+    // Ending or being stopped (Clear) frees the interpolation for another Start, unless a newer
+    // run already took over.
+    struct DriverGuard {
+        InterpolationBase& it;
+        std::uint64_t run;
+        ~DriverGuard() {
+            if (it.mRun == run) it.mHasDriver = false;
+        }
+    } const guard{it, run};
+    const auto stale = [&] { return it.mRun != run; };
+    EditorWaitForSeconds editorWait;
+
+    float timer = 0;
+    std::int32_t loopCount = 0;
+    if (editorClock) {
+        editorWait.Restart(it.mStartDelay);
+        co_await engine::WaitFor{editorWait};
+    } else {
+        co_await engine::WaitForSecondsRealtime{it.mStartDelay};
+    }
+    if (stale()) co_return;
+    it.Fire(it.mStartCallback);
+    if (stale()) co_return;
+
+    for (;;) {
+        if (it.mRepeatCount != -1 && it.mRepeatCount < loopCount) break;
+        timer = 0;
+        while (timer < it.mDuration) {
+            if (it.mHasSceneObject && !it.mSceneObject) {
+                it.Terminate();
+                co_return;
+            }
+            if (it.mIsTerminated) break;
+            if (it.CanBeInterpolated()) {
+                float dt;
+                if (editorClock) {
+                    dt = EditorDeltaTime();
+                } else {
+                    const float scaled = engine::Time::deltaTime();
+                    dt = it.mDisableOnPause || scaled != 0 ? scaled : engine::Time::unscaledDeltaTime();
+                }
+                timer += dt * it.mTimeScale;
+                it.Interpolate(timer / it.mDuration);
+                if (stale()) co_return;
+                it.Fire(it.mUpdateCallback);
+                if (stale()) co_return;
+            }
+            co_await engine::NextFrame{};
+            if (stale()) co_return;
+        }
+        if (it.mIsTerminated) {
+            it.Terminate();  // no effect any more, and no complete callback
+            co_return;
+        }
+        if (it.mRepeatCount != -1) ++loopCount;
+        if (it.mLoopType == Interpolations::LoopTypes::Reverse) it.Reverse();
+        it.Fire(it.mCompleteCallback);
+        if (stale()) co_return;
+        if (editorClock) {
+            editorWait.Restart(it.mRepeatInterval);
+            co_await engine::WaitFor{editorWait};
+        } else {
+            co_await engine::WaitForSecondsRealtime{it.mRepeatInterval};
+        }
+        if (stale()) co_return;
+    }
+    it.Terminate();
+}
+
+}  // namespace VeyraEngine

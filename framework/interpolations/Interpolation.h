@@ -1,0 +1,66 @@
+#pragma once
+// One animation of one value of type T: from a start value to an end value over a duration,
+// handing every eased value to the caller's setter. The runner (Veyra) drives it; pools reuse it.
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "framework/interpolations/Easing.h"
+#include "framework/interpolations/InterpolationBase.h"
+#include "framework/interpolations/SupportedTypes.h"
+
+namespace engine {
+struct RectOffset;
+}
+
+namespace VeyraEngine::Interpolations {
+
+template <class T>
+class Interpolation final : public InterpolationBase {
+public:
+    using Setter = std::function<void(T)>;
+
+    // The types the runner accepts (the same set for every T).
+    static inline const TypeSet& SupportedTypes = SupportedInterpolationTypes();
+
+    Interpolation(T from, T to, float duration, Setter setter) : InterpolationBase(typeid(T)) {
+        Reset(std::move(from), std::move(to), duration, std::move(setter));
+    }
+
+    // Ready again with these values; callbacks cleared, settings at their defaults, cached kept.
+    Interpolation& Reset(T from, T to, float duration, Setter setter) {
+        ResetSettings(duration);
+        mStartValue = std::move(from);
+        mEndValue = std::move(to);
+        mSetter = std::move(setter);
+        return *this;
+    }
+
+    Interpolable& Reverse() override {
+        std::swap(mStartValue, mEndValue);
+        return *this;
+    }
+
+    void Interpolate(float time) override {
+        if (!mIsPlaying || !mSetter) return;
+        // Easing has no rule for rectangle offsets: leave the caller's value alone.
+        if constexpr (!std::is_same_v<T, engine::RectOffset>) {
+            const engine::AnimationCurve* curve = mEaseType == EaseTypes::Custom ? mCustomEase.get() : nullptr;
+            const T value = Easing::Ease<T>(mEaseType, mStartValue, mEndValue, time, curve, mRotationMode);
+            // While the setter runs the pool will not hand this object out again, even if the
+            // setter ends the run (a reset would destroy the running setter).
+            const BusyScope busy(*this);
+            mSetter(value);
+        }
+    }
+
+    const T& StartValue() const { return mStartValue; }
+    const T& EndValue() const { return mEndValue; }
+
+private:
+    T mStartValue{};
+    T mEndValue{};
+    Setter mSetter;
+};
+
+}  // namespace VeyraEngine::Interpolations

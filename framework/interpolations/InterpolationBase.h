@@ -1,0 +1,160 @@
+#pragma once
+// Everything of an interpolation that does not depend on its value type: the settings, the state
+// flags, the five callbacks, the hide check and the start and terminate rules. Interpolation<T>
+// adds the two values and the setter. Objects live in shared_ptrs: the pool, the caller and the
+// running frame task each hold one, so clearing a pool never frees an animation still in use.
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+
+#include "engine/core/Ref.h"
+#include "engine/math/AnimationCurve.h"
+#include "framework/interpolations/EaseTypes.h"
+#include "framework/interpolations/Interpolable.h"
+#include "framework/interpolations/LoopTypes.h"
+#include "framework/interpolations/RotationModes.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace VeyraEngine {
+class Veyra;
+}
+
+namespace VeyraEngine::Interpolations {
+
+template <class T>
+class InterpolationPool;
+
+class InterpolationBase : public Interpolable, public std::enable_shared_from_this<InterpolationBase> {
+public:
+    // --- Commands --------------------------------------------------------------------------------
+    // Hands the interpolation to the runner. Ignored while a frame task already drives this run;
+    // refused with a log line for Custom without a curve.
+    Interpolable& Start() override;
+    Interpolable& OnComplete(Callback action) override;
+    // From now on the interpolation ends when `go` is destroyed and stands still while it is hidden.
+    Interpolable& SetSceneObject(engine::Ref<engine::GameObject> go);
+    // Swaps the start and end values.
+    virtual Interpolable& Reverse() = 0;
+    // Ends a started interpolation: TerminateCallback, then back to the pool unless cached.
+    Interpolable& Terminate();
+    // Never given back to a pool; can be started again after it ends.
+    Interpolable& SetCached();
+
+    // --- Settings (Reset restores the defaults) ----------------------------------------------------
+    InterpolationBase& SetEaseType(EaseTypes type);
+    InterpolationBase& SetCustomEase(std::shared_ptr<const engine::AnimationCurve> curve);
+    InterpolationBase& SetRotationMode(RotationModes mode);
+    InterpolationBase& SetLoopType(LoopTypes type);
+    // Extra passes after the first; -1 repeats until stopped.
+    InterpolationBase& SetRepeatCount(std::int32_t count);
+    // Real-time seconds before the first pass.
+    InterpolationBase& SetStartDelay(float seconds);
+    // Real-time seconds after every pass.
+    InterpolationBase& SetRepeatInterval(float seconds);
+    // false: while the game's time scale is 0, steps use the real frame time.
+    InterpolationBase& SetDisableOnPause(bool disable);
+    // false: the scene object being hidden does not hold the interpolation back.
+    InterpolationBase& SetDisableOnHide(bool disable);
+
+    // --- Steps (called by the runner) ------------------------------------------------------------
+    // False only while the attached scene object exists and it or an ancestor is inactive (and
+    // the interpolation is set to stand still when hidden). The result is kept as IsPlaying.
+    bool CanBeInterpolated();
+    // Sets the eased value for `time` = progress of the pass; nothing unless IsPlaying.
+    virtual void Interpolate(float time) = 0;
+
+    // --- Properties ------------------------------------------------------------------------------
+    engine::Ref<engine::GameObject> SceneObject() const { return mSceneObject; }
+    bool IsCached() const { return mIsCached; }
+    bool IsPlaying() const { return mIsPlaying; }
+    bool IsTerminated() const { return mIsTerminated; }
+    bool IsStarted() const { return mIsStarted; }
+    bool IsDisableOnHide() const { return mDisableOnHide; }
+    bool IsDisableOnPause() const { return mDisableOnPause; }
+    EaseTypes EaseType() const { return mEaseType; }
+    RotationModes RotationMode() const { return mRotationMode; }
+    const std::shared_ptr<const engine::AnimationCurve>& CustomEase() const { return mCustomEase; }
+    float Duration() const { return mDuration; }
+    std::int32_t RepeatCount() const { return mRepeatCount; }
+    float StartDelay() const { return mStartDelay; }
+    float RepeatInterval() const { return mRepeatInterval; }
+    LoopTypes LoopType() const { return mLoopType; }
+    bool HasSceneObject() const { return mHasSceneObject; }
+    float TimeScale() const { return mTimeScale; }
+    void TimeScale(float scale) { mTimeScale = scale; }
+
+    const Callback& StartCallback() const { return Read(mStartCallback); }
+    void StartCallback(Callback callback) { Write(mStartCallback, std::move(callback)); }
+    const Callback& UpdateCallback() const { return Read(mUpdateCallback); }
+    void UpdateCallback(Callback callback) { Write(mUpdateCallback, std::move(callback)); }
+    void PauseCallback(Callback callback) { Write(mPauseCallback, std::move(callback)); }
+    const Callback& CompleteCallback() const { return Read(mCompleteCallback); }
+    void CompleteCallback(Callback callback) { Write(mCompleteCallback, std::move(callback)); }
+    const Callback& TerminateCallback() const { return Read(mTerminateCallback); }
+    void TerminateCallback(Callback callback) { Write(mTerminateCallback, std::move(callback)); }
+
+    // The value type T of the Interpolation<T> this is.
+    std::type_index valueType() const { return mValueType; }
+
+protected:
+    explicit InterpolationBase(std::type_index valueType) : mValueType(valueType) {}
+    InterpolationBase(const InterpolationBase&) = delete;
+    InterpolationBase& operator=(const InterpolationBase&) = delete;
+
+    // Everything but the values and the setter back to the defaults; mIsCached stays.
+    void ResetSettings(float duration);
+
+    // A callback is held through a shared_ptr so that firing keeps it alive even when the callback
+    // itself ends this run and the pool resets the object for another caller.
+    using SharedCallback = std::shared_ptr<const Callback>;
+    static const Callback& Read(const SharedCallback& slot);
+    static void Write(SharedCallback& slot, Callback callback);
+    void Fire(const SharedCallback& slot);
+
+    // Marks the object busy while its setter or a callback runs (see InterpolationPool::Pop).
+    struct BusyScope {
+        explicit BusyScope(InterpolationBase& i) : it(i) { ++it.mBusy; }
+        ~BusyScope() { --it.mBusy; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+        InterpolationBase& it;
+    };
+
+    engine::Ref<engine::GameObject> mSceneObject;
+    bool mIsTerminated = false;
+    bool mIsPlaying = false;
+    bool mHasSceneObject = false;
+    bool mIsStarted = false;
+    bool mIsCached = false;
+    bool mIsPaused = false;  // kept for a pause feature; Start and Terminate clear it
+    std::int32_t mRepeatCount = 0;
+    float mDuration = 0;
+    float mStartDelay = 0;
+    float mRepeatInterval = 0;
+    EaseTypes mEaseType = EaseTypes::Linear;
+    LoopTypes mLoopType = LoopTypes::Restart;
+    RotationModes mRotationMode = RotationModes::Around360;
+    bool mDisableOnPause = true;
+    bool mDisableOnHide = true;
+    std::shared_ptr<const engine::AnimationCurve> mCustomEase;
+    float mTimeScale = 1;
+    SharedCallback mStartCallback, mUpdateCallback, mPauseCallback, mCompleteCallback, mTerminateCallback;
+
+private:
+    friend class VeyraEngine::Veyra;
+    template <class T>
+    friend class InterpolationPool;
+
+    // Which run a frame task drives: Start, Terminate and Reset move it on, so a frame task of an
+    // earlier run sees that it is stale and ends without touching the object.
+    std::uint64_t mRun = 0;
+    bool mHasDriver = false;  // a frame task drives the current run
+    bool mIsPooled = false;   // on its pool's stack: a second push is ignored
+    int mBusy = 0;            // its setter or a callback is running
+    std::type_index mValueType;
+};
+
+}  // namespace VeyraEngine::Interpolations

@@ -1,0 +1,37 @@
+#include "framework/core/CompositeFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace VeyraEngine::Utils {
+namespace {
+
+TEST(CompositeFormat, PlaceholdersBracesAndBadText) {
+    const std::vector<std::string> args{"one", "two"};
+    struct Case { const char* format; const char* expected; };
+    const Case cases[] = {
+        {"{0} and {1}", "one and two"},
+        {"{1}{1}{0}", "twotwoone"},
+        {"{{0}} is {0}", "{0} is one"},
+        {"{0,5} {1,-3} {0:F2}", "one two one"},
+        {"{2} stays", "{2} stays"},
+        {"{x} {0", "{x} {0"},
+        {"end {", "end {"},
+        {"}} and }", "} and }"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CompositeFormat(c.format, args), c.expected) << c.format;
+}
+
+TEST(CompositeFormat, ArgumentsReadBackInTheirShortestForm) {
+    EXPECT_EQ(FormatArgument(10.0f), "10");
+    EXPECT_EQ(FormatArgument(2.5f), "2.5");
+    EXPECT_EQ(FormatArgument(0.1f), "0.1");
+    EXPECT_EQ(FormatArgument(-42), "-42");
+    EXPECT_EQ(FormatArgument(true), "True");
+    EXPECT_EQ(FormatArgument("text"), "text");
+}
+
+}  // namespace
+}  // namespace VeyraEngine::Utils

@@ -1,0 +1,30 @@
+#include "framework/core/Helper.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestWorld.h"
+
+namespace VeyraEngine {
+namespace {
+
+TEST(Helper, OpensTheStorePageAndHandsEffectsToTheSoundManager) {
+    testing_support::TestWorld world;
+    Helper* helper = world.Create("Buttons")->AddComponent<Helper>();
+    helper->OpenAndroidMarketUrl("com.zelvo.wibblo");
+    helper->OpenUrl("https://example.org");
+    EXPECT_EQ(world.platform().openedUrls,
+              (std::vector<std::string>{"market://details?id=com.zelvo.wibblo", "https://example.org"}));
+
+    helper->PlaySound(nullptr);  // no sound manager yet: nothing happens
+    int played = 0;
+    Helper::playEffect = [&](const std::shared_ptr<engine::AudioClip>&) { ++played; };
+    helper->PlaySound(nullptr);
+    Helper::playEffect = nullptr;
+    EXPECT_EQ(played, 1);
+
+    helper->Quit();
+    EXPECT_TRUE(world.world().quitRequested());
+}
+
+}  // namespace
+}  // namespace VeyraEngine
