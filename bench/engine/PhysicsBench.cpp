@@ -109,13 +109,13 @@ void BM_FixedStepWithMovingTriggers(benchmark::State& state) {
     };
     for (int i = 0; i < 200; ++i) {  // warm up: Box2D's pools and our lists reach their size
         move();
-        physics.FixedStep(world, engine::Clock::fixedDeltaTime);
+        physics.FixedStep(world, engine::Clock::defaultFixedDeltaTime);
     }
     std::size_t allocations = 0, steps = 0;
     for (auto _ : state) {
         move();
         const std::size_t before = bench::AllocationCount();
-        physics.FixedStep(world, engine::Clock::fixedDeltaTime);
+        physics.FixedStep(world, engine::Clock::defaultFixedDeltaTime);
         allocations += bench::AllocationCount() - before;
         ++steps;
     }

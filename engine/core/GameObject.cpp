@@ -67,8 +67,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     components_.push_back(std::move(component));
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) world_->RegisterBehaviour(*mb);
+    // Awake or OnEnable may destroy the component; the caller then gets nullptr.
+    Ref<Component> alive(c);
     if (!isTemplate() && !world_->wakeDeferred() && activeInHierarchy()) world_->Refresh(*c);
-    return c;
+    return alive.get();
 }
 
 void GameObject::RemoveComponentNow(Component* c) {

@@ -15,7 +15,8 @@ struct Clock {
     std::uint64_t frameCount = 0;
     int targetFrameRate = -1;
     bool inFixedStep = false;
-    static constexpr float fixedDeltaTime = 0.02f;
+    float fixedDeltaTime = 0.02f;     // game seconds per fixed step
+    static constexpr float defaultFixedDeltaTime = 0.02f;
     static constexpr double maximumDeltaTime = 1.0 / 3.0;
 };
 
@@ -27,7 +28,8 @@ public:
     static float unscaledDeltaTime();
     static float realtimeSinceStartup();
     static float fixedTime();
-    static float fixedDeltaTime() { return Clock::fixedDeltaTime; }
+    static float fixedDeltaTime();
+    static void fixedDeltaTime(float seconds);  // values at or below 0 are ignored
     static float timeScale();
     static void timeScale(float scale);  // negative values are taken as 0
     static std::uint64_t frameCount();

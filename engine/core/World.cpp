@@ -61,7 +61,8 @@ World::World(WorldConfig config)
       platform_(config.platform ? std::move(config.platform) : std::make_unique<RecordingPlatform>()),
       tasks_(std::make_unique<TaskScheduler>()),
       resources_(std::make_unique<ResourceCache>()),
-      buildScenes_(std::move(config.buildScenes)) {
+      buildScenes_(std::move(config.buildScenes)),
+      editor_(config.editor) {
     previous_ = g_current;
     g_current = this;
     if (buildScenes_.empty()) buildScenes_ = ReadBuildList(assetsDir_);
@@ -383,12 +384,12 @@ void World::Frame(double realDelta) {
 }
 
 void World::FixedSteps() {
-    while (clock_.fixedTime + Clock::fixedDeltaTime <= clock_.time + 1e-9) {
-        clock_.fixedTime += Clock::fixedDeltaTime;
+    while (clock_.fixedTime + clock_.fixedDeltaTime <= clock_.time + 1e-9) {
+        clock_.fixedTime += clock_.fixedDeltaTime;
         clock_.inFixedStep = true;
         for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
             if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->FixedUpdate();
-        for (auto& s : systems_) s->FixedStep(*this, Clock::fixedDeltaTime);
+        for (auto& s : systems_) s->FixedStep(*this, clock_.fixedDeltaTime);
         clock_.inFixedStep = false;
         tasks_->Poll(TaskScheduler::Phase::FixedStep, clock_);
     }
@@ -438,12 +439,16 @@ void World::EndOfFrame() {
 float Time::time() { return static_cast<float>(World::Current().clock().time); }
 float Time::deltaTime() {
     const Clock& c = World::Current().clock();
-    return c.inFixedStep ? Clock::fixedDeltaTime : static_cast<float>(c.deltaTime);
+    return c.inFixedStep ? c.fixedDeltaTime : static_cast<float>(c.deltaTime);
 }
 float Time::unscaledTime() { return static_cast<float>(World::Current().clock().unscaledTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(World::Current().clock().unscaledDeltaTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(World::Current().clock().realtimeSinceStartup); }
 float Time::fixedTime() { return static_cast<float>(World::Current().clock().fixedTime); }
+float Time::fixedDeltaTime() { return World::Current().clock().fixedDeltaTime; }
+void Time::fixedDeltaTime(float s) {
+    if (s > 0) World::Current().clock().fixedDeltaTime = s;
+}
 float Time::timeScale() { return World::Current().clock().timeScale; }
 void Time::timeScale(float s) { World::Current().clock().timeScale = s < 0 ? 0 : s; }
 std::uint64_t Time::frameCount() { return World::Current().clock().frameCount; }

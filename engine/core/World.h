@@ -30,6 +30,8 @@ struct WorldConfig {
     std::string dataDir = ".";
     std::unique_ptr<PrefsStore> prefs;    // default: in memory
     std::unique_ptr<Platform> platform;   // default: a RecordingPlatform
+    // Runs as inside the scene editor (tools and tests of editor-only behaviour).
+    bool editor = false;
     // Scene names in build order; empty: read assets/scenes/build.json when there is one.
     std::vector<std::string> buildScenes;
 };
@@ -73,6 +75,7 @@ public:
     ResourceCache& resources() { return *resources_; }
     const std::string& assetsDir() const { return assetsDir_; }
     const std::string& dataDir() const { return dataDir_; }
+    bool editor() const { return editor_; }
 
     // Engine systems, one per type, made on first use.
     template <class T>
@@ -153,6 +156,7 @@ private:
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::map<std::type_index, WorldSystem*> systemIndex_;
 
+    bool editor_ = false;
     bool paused_ = false;
     bool quitRequested_ = false;
     bool quitDelivered_ = false;

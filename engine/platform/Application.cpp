@@ -14,6 +14,7 @@ bool Application::isMobilePlatform() {
     return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
 
+bool Application::isEditor() { return World::HasCurrent() && World::Current().editor(); }
 bool Application::isPlaying() { return World::HasCurrent(); }
 std::string Application::systemLanguage() { return World::Current().platform().systemLanguage(); }
 std::string Application::deviceUniqueIdentifier() { return World::Current().platform().deviceUniqueIdentifier(); }

@@ -11,7 +11,7 @@ class Application {
 public:
     static RuntimePlatform platform();
     static bool isMobilePlatform();
-    static bool isEditor() { return false; }
+    static bool isEditor();
     static bool isPlaying();
     static std::string systemLanguage();
     static std::string deviceUniqueIdentifier();

@@ -1,6 +1,47 @@
 #include "engine/tasks/FrameTask.h"
 
+#include <array>
+#include <new>
+#include <vector>
+
 namespace engine {
+
+namespace detail {
+namespace {
+constexpr std::size_t kGranule = 64;
+constexpr std::size_t kClasses = 64;  // frames up to 4 KiB are pooled
+
+std::array<std::vector<void*>, kClasses>& FreeLists() {
+    static std::array<std::vector<void*>, kClasses> lists;
+    return lists;
+}
+std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+}  // namespace
+
+void* AllocateTaskFrame(std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) return ::operator new(size);
+    auto& list = FreeLists()[c];
+    if (list.empty()) return ::operator new(c * kGranule);
+    void* frame = list.back();
+    list.pop_back();
+    return frame;
+}
+
+void FreeTaskFrame(void* frame, std::size_t size) noexcept {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto& list = FreeLists()[c];
+    try {
+        list.push_back(frame);
+    } catch (...) {
+        ::operator delete(frame);
+    }
+}
+}  // namespace detail
 
 namespace {
 void Set(std::coroutine_handle<FrameTask::promise_type> h, WaitState w) {

@@ -10,6 +10,7 @@
 //
 // The only engine header that includes <coroutine>.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -42,6 +43,10 @@ namespace detail {
 double GameTimeNow();
 double RealTimeNow();
 std::uint64_t FrameNow();
+// Coroutine frames come from free lists by size, so starting tasks in steady play does not
+// allocate. Main thread only, like everything that runs tasks.
+void* AllocateTaskFrame(std::size_t size);
+void FreeTaskFrame(void* frame, std::size_t size) noexcept;
 }  // namespace detail
 
 class FrameTask {
@@ -51,6 +56,9 @@ public:
         std::coroutine_handle<> parent{};  // resumed by the scheduler when this nested task ends
         std::exception_ptr error;
         bool done = false;
+
+        static void* operator new(std::size_t size) { return detail::AllocateTaskFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeTaskFrame(frame, size); }
 
         FrameTask get_return_object() { return FrameTask(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

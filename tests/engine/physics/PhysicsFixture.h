@@ -41,7 +41,7 @@ protected:
 
     // Runs frames until `count` more fixed steps have happened.
     void FixedSteps(int count) {
-        const double target = tw.world().clock().fixedTime + (count - 0.5) * double{engine::Clock::fixedDeltaTime};
+        const double target = tw.world().clock().fixedTime + (count - 0.5) * double{engine::Clock::defaultFixedDeltaTime};
         while (tw.world().clock().fixedTime < target) tw.Step();
     }
 

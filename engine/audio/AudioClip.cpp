@@ -1,0 +1,139 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "engine/audio/OggVorbisInfo.h"
+#include "engine/core/Debug.h"
+#include "engine/data/Resources.h"
+
+namespace engine {
+
+namespace {
+std::atomic<std::uint64_t> g_nextClipId{1};
+
+struct StreamInfo {
+    int frequency = 0, channels = 0;
+    std::int64_t samples = 0;
+};
+
+// SDL decodes every PCM and ADPCM flavour of WAV; the decoded bytes give the length.
+std::optional<StreamInfo> ReadWav(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return std::nullopt;
+    SDL_AudioSpec wav{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    SDL_FreeWAV(buffer);
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+    if (frameBytes <= 0 || wav.freq <= 0) {
+        error = "no samples";
+        return std::nullopt;
+    }
+    return StreamInfo{wav.freq, wav.channels, static_cast<std::int64_t>(length / frameBytes)};
+}
+
+bool StartsWith(const std::vector<std::uint8_t>& bytes, const char* magic) {
+    const std::size_t n = std::strlen(magic);
+    return bytes.size() >= n && std::memcmp(bytes.data(), magic, n) == 0;
+}
+
+void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+
+const bool kLoader = [] {
+    Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, [](const std::string& file, World&) {
+        return AudioClip::LoadFile(file);
+    });
+    return true;
+}();
+}  // namespace
+
+AudioClip::AudioClip() : id_(g_nextClipId++) {}
+
+float AudioClip::length() const {
+    return frequency_ > 0 ? static_cast<float>(static_cast<double>(samples_) / frequency_) : 0.0f;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<std::uint8_t> bytes) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    std::string error = "neither a WAV nor an Ogg Vorbis stream";
+    std::optional<StreamInfo> info;
+    if (StartsWith(bytes, "RIFF")) {
+        clip->format_ = Format::Wav;
+        info = ReadWav(bytes, error);
+    } else if (StartsWith(bytes, "OggS")) {
+        clip->format_ = Format::OggVorbis;
+        if (const auto ogg = ReadOggVorbisInfo(bytes, error)) info = StreamInfo{ogg->frequency, ogg->channels, ogg->samples};
+    }
+    if (!info) {
+        Debug::LogError("Audio clip \"" + name + "\" cannot be read: " + error);
+        return nullptr;
+    }
+    clip->name = std::move(name);
+    clip->frequency_ = info->frequency;
+    clip->channels_ = info->channels;
+    clip->samples_ = info->samples;
+    clip->encoded_ = std::move(bytes);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Debug::LogError("Audio clip " + path + " cannot be opened");
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromBytes(std::filesystem::path(path).stem().string(), std::move(bytes));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::int64_t samples, int channels, int frequency) {
+    if (samples < 0) samples = 0;
+    if (channels < 1) channels = 1;
+    if (frequency < 1) frequency = 44100;
+    const std::uint64_t dataBytes = static_cast<std::uint64_t>(samples) * static_cast<std::uint64_t>(channels) * 2;
+    if (dataBytes > 0xFFFFFF00u) {
+        Debug::LogError("Audio clip \"" + name + "\" is too long to create");
+        return nullptr;
+    }
+    std::vector<std::uint8_t> wav;
+    wav.reserve(44 + dataBytes);
+    PutTag(wav, "RIFF");
+    PutLe(wav, static_cast<std::uint32_t>(36 + dataBytes), 4);
+    PutTag(wav, "WAVE");
+    PutTag(wav, "fmt ");
+    PutLe(wav, 16, 4);
+    PutLe(wav, 1, 2);  // PCM
+    PutLe(wav, static_cast<std::uint32_t>(channels), 2);
+    PutLe(wav, static_cast<std::uint32_t>(frequency), 4);
+    PutLe(wav, static_cast<std::uint32_t>(frequency * channels * 2), 4);
+    PutLe(wav, static_cast<std::uint32_t>(channels * 2), 2);
+    PutLe(wav, 16, 2);
+    PutTag(wav, "data");
+    PutLe(wav, static_cast<std::uint32_t>(dataBytes), 4);
+    wav.resize(44 + dataBytes, 0);
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name = std::move(name);
+    clip->format_ = Format::Wav;
+    clip->frequency_ = frequency;
+    clip->channels_ = channels;
+    clip->samples_ = samples;
+    clip->encoded_ = std::move(wav);
+    return clip;
+}
+
+}  // namespace engine

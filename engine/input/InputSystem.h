@@ -1,0 +1,72 @@
+#pragma once
+// Input for the frame: applies the events queued or scheduled for this frame at its start, and
+// holds the state Input reads (touches, mouse, keys, this frame's pointer events).
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+struct ScriptedInput;
+
+class InputSystem final : public WorldSystem {
+public:
+    // Applied at the start of the next frame, in order (the SDL event pump).
+    void Queue(const InputEvent& event);
+    // Applied at the start of the frame whose Time::frameCount() is `frame` (a past frame: the
+    // next one). Events of one frame keep their order.
+    void Schedule(std::uint64_t frame, const InputEvent& event);
+    void Schedule(const std::vector<ScriptedInput>& script);
+    bool hasPendingEvents() const { return !queued_.empty() || !scheduled_.empty() || !deferred_.empty(); }
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    Vector2 mousePosition() const { return mouse_; }
+    bool mouseButton(int button) const { return Valid(button) && buttonHeld_[button]; }
+    bool mouseButtonDown(int button) const { return Valid(button) && buttonDown_[button]; }
+    bool mouseButtonUp(int button) const { return Valid(button) && buttonUp_[button]; }
+    bool key(KeyCode k) const { return Valid(k) && keyHeld_[static_cast<int>(k)]; }
+    bool keyDown(KeyCode k) const { return Valid(k) && keyDown_[static_cast<int>(k)]; }
+    bool keyUp(KeyCode k) const { return Valid(k) && keyUp_[static_cast<int>(k)]; }
+    bool anyKey() const { return keyHeld_.any() || buttonHeld_.any(); }
+    bool anyKeyDown() const { return keyDown_.any() || buttonDown_.any(); }
+
+    // This frame's pointer presses, moves and releases, in order (UI hit-testing).
+    const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+    // Raised for each pointer event as the frame's input is applied.
+    Event<const PointerEvent&>& pointer() { return pointer_; }
+
+    void BeginFrame(World& world) override;
+    int order() const override { return -100; }
+
+private:
+    static constexpr int kButtons = 3;
+    static bool Valid(int button) { return button >= 0 && button < kButtons; }
+    static bool Valid(KeyCode k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < KeyCodeLimit; }
+
+    void Apply(World& world, const InputEvent& e);
+    // False when the event must wait a frame so that a touch's phases each get a frame.
+    bool ApplyTouch(const InputEvent& e);
+    void Emit(PointerPhase phase, int pointerId, Vector2 position);
+    Touch* FindTouch(int fingerId);
+
+    std::vector<InputEvent> queued_, deferred_, due_;
+    std::multimap<std::uint64_t, InputEvent> scheduled_;
+    std::vector<int> fingersWaiting_;  // fingers with an event put off this frame
+
+    std::vector<Touch> touches_;
+    std::vector<int> begunThisFrame_;
+    Vector2 mouse_;
+    std::bitset<kButtons> buttonHeld_, buttonDown_, buttonUp_;
+    std::bitset<KeyCodeLimit> keyHeld_, keyDown_, keyUp_;
+    std::vector<PointerEvent> pointerEvents_;
+    Event<const PointerEvent&> pointer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/plugins/DesktopAnalytics.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/plugins/PluginFiles.h"
+
+namespace engine {
+
+namespace {
+nlohmann::json Record(const char* kind) { return {{"time", UtcTimestamp()}, {"kind", kind}}; }
+}  // namespace
+
+DesktopAnalytics::DesktopAnalytics(const std::filesystem::path& dataFolder) : file_(dataFolder / "analytics.jsonl") {}
+
+void DesktopAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> onMainThread) {
+    if (!onMainThread) return;
+    completions_.Post([done = std::move(onMainThread)] { done(DependencyStatus::Available); });
+}
+
+void DesktopAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    enabled_ = enabled;
+    auto r = Record("collection");
+    r["enabled"] = enabled;
+    AppendLine(file_, r.dump());
+}
+
+void DesktopAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
+    if (!enabled_) return;
+    auto r = Record("userProperty");
+    r["name"] = name;
+    r["value"] = value;
+    AppendLine(file_, r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void DesktopAnalytics::SetUserId(const std::string& userId) {
+    if (!enabled_) return;
+    auto r = Record("userId");
+    r["value"] = userId;
+    AppendLine(file_, r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void DesktopAnalytics::LogEvent(const std::string& name, const std::string& parameterName, double value) {
+    if (!enabled_) return;
+    auto r = Record("event");
+    r["name"] = name;
+    r["parameter"] = parameterName;
+    r["value"] = value;  // a value that is not finite is written as null
+    AppendLine(file_, r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Analytics on the desktop: every call becomes one JSON line in <dataFolder>/analytics.jsonl.
+// While collection is off only the switch itself is written, as a real client sends nothing then.
+#include <filesystem>
+
+#include "engine/plugins/AnalyticsPlugin.h"
+#include "engine/plugins/MainThreadQueue.h"
+
+namespace engine {
+
+class DesktopAnalytics final : public AnalyticsPlugin {
+public:
+    explicit DesktopAnalytics(const std::filesystem::path& dataFolder);
+
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> onMainThread) override;
+    void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void SetUserProperty(const std::string& name, const std::string& value) override;
+    void SetUserId(const std::string& userId) override;
+    void LogEvent(const std::string& name, const std::string& parameterName, double value) override;
+    void Poll(double) override { completions_.RunPending(); }
+
+    const std::filesystem::path& file() const { return file_; }
+    bool collectionEnabled() const { return enabled_; }
+
+private:
+    std::filesystem::path file_;
+    MainThreadQueue completions_;
+    bool enabled_ = false;
+};
+
+}  // namespace engine

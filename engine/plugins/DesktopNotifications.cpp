@@ -1,0 +1,105 @@
+#include "engine/plugins/DesktopNotifications.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/plugins/PluginFiles.h"
+
+namespace engine {
+
+namespace {
+using nlohmann::json;
+
+std::string IsoFromUnix(double unixSeconds) { return UtcTimestamp(unixSeconds - UnixSecondsNow()); }
+
+// Fields of a hand-edited or damaged file may have any type: take only what fits.
+std::string Text(const json& e, const char* key) {
+    const auto it = e.find(key);
+    return it != e.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+double Number(const json& e, const char* key) {
+    const auto it = e.find(key);
+    return it != e.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+NotificationIcon IconFromName(const std::string& name) {
+    for (auto icon : {NotificationIcon::Bell, NotificationIcon::Clock, NotificationIcon::Event, NotificationIcon::Heart,
+                      NotificationIcon::Message, NotificationIcon::Star})
+        if (NotificationIconName(icon) == name) return icon;
+    return NotificationIcon::Bell;
+}
+}  // namespace
+
+DesktopNotifications::DesktopNotifications(const std::filesystem::path& dataFolder)
+    : file_(dataFolder / "notifications.json") {
+    Load();
+}
+
+void DesktopNotifications::Load() {
+    std::ifstream in(file_);
+    if (!in) return;
+    const json doc = json::parse(in, nullptr, false);
+    if (!doc.is_object() || !doc.contains("notifications") || !doc["notifications"].is_array()) {
+        Debug::LogWarning("Notifications: " + file_.string() + " is not a schedule; starting with an empty one");
+        return;
+    }
+    const double now = UnixSecondsNow();
+    for (const json& e : doc["notifications"]) {
+        if (!e.is_object()) continue;
+        Scheduled s;
+        const double id = Number(e, "id");
+        s.request.id = id >= 1 && id < 1e9 ? static_cast<int>(id) : 0;
+        s.request.title = Text(e, "title");
+        s.request.text = Text(e, "text");
+        s.request.delaySeconds = Number(e, "delaySeconds");
+        s.request.smallIcon = IconFromName(Text(e, "smallIcon"));
+        if (const auto c = e.find("iconColor"); c != e.end() && c->is_array() && c->size() == 4 &&
+                                                std::all_of(c->begin(), c->end(), [](const json& v) { return v.is_number(); }))
+            s.request.iconColor = {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(), (*c)[3].get<float>()};
+        s.dueUnixSeconds = Number(e, "dueUnixSeconds");
+        if (s.request.id > 0 && s.dueUnixSeconds > now) scheduled_.push_back(std::move(s));
+    }
+}
+
+void DesktopNotifications::Write() const {
+    json list = json::array();
+    for (const Scheduled& s : scheduled_) {
+        const auto& r = s.request;
+        list.push_back({{"id", r.id},
+                        {"title", r.title},
+                        {"text", r.text},
+                        {"delaySeconds", r.delaySeconds},
+                        {"due", IsoFromUnix(s.dueUnixSeconds)},
+                        {"dueUnixSeconds", s.dueUnixSeconds},
+                        {"iconColor", {r.iconColor.r, r.iconColor.g, r.iconColor.b, r.iconColor.a}},
+                        {"smallIcon", std::string(NotificationIconName(r.smallIcon))}});
+    }
+    const json doc = {{"notifications", list}};
+    WriteReplacing(file_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+}
+
+int DesktopNotifications::Send(const NotificationRequest& request) {
+    Scheduled s;
+    s.request = request;
+    if (!std::isfinite(s.request.delaySeconds) || s.request.delaySeconds < 0) s.request.delaySeconds = 0;
+    if (s.request.id <= 0) {
+        int highest = 0;
+        for (const auto& e : scheduled_) highest = std::max(highest, e.request.id);
+        s.request.id = highest + 1;
+    }
+    s.dueUnixSeconds = UnixSecondsNow() + s.request.delaySeconds;
+    std::erase_if(scheduled_, [&](const Scheduled& e) { return e.request.id == s.request.id; });
+    scheduled_.push_back(s);
+    Write();
+    return s.request.id;
+}
+
+void DesktopNotifications::CancelAll() {
+    scheduled_.clear();
+    Write();
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Local notifications on the desktop: nothing pops up, but the schedule is kept in
+// <dataFolder>/notifications.json, rewritten on every change. Entries whose time has passed
+// count as shown and are dropped when the file is read at start-up.
+#include <filesystem>
+#include <vector>
+
+#include "engine/plugins/NotificationsPlugin.h"
+
+namespace engine {
+
+class DesktopNotifications final : public NotificationsPlugin {
+public:
+    struct Scheduled {
+        NotificationRequest request;
+        double dueUnixSeconds = 0;
+    };
+
+    explicit DesktopNotifications(const std::filesystem::path& dataFolder);
+
+    int Send(const NotificationRequest& request) override;
+    void CancelAll() override;
+
+    const std::vector<Scheduled>& scheduled() const { return scheduled_; }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void Load();
+    void Write() const;
+
+    std::filesystem::path file_;
+    std::vector<Scheduled> scheduled_;
+};
+
+}  // namespace engine

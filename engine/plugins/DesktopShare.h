@@ -1,0 +1,34 @@
+#pragma once
+// Sharing on the desktop: what is shared lands in <dataFolder>/shared/ as share-<n>.txt or
+// share-<n>.png (n counts up, so nothing shared earlier is overwritten), and a text also goes to
+// the clipboard when a window is up.
+#include <filesystem>
+
+#include "engine/plugins/MainThreadQueue.h"
+#include "engine/plugins/SharePlugin.h"
+
+namespace engine {
+
+class DesktopShare final : public SharePlugin {
+public:
+    explicit DesktopShare(const std::filesystem::path& dataFolder);
+
+    void SharePicture(const std::string& path, std::function<void()> onComplete = {}) override;
+    void SharePicture(const Texture2D& picture, std::function<void()> onComplete = {}) override;
+    void ShareText(const std::string& text, std::function<void()> onComplete = {}) override;
+    void Poll(double) override { completions_.RunPending(); }
+
+    const std::filesystem::path& folder() const { return folder_; }
+    // The file the last share wrote; empty when it failed.
+    const std::filesystem::path& lastFile() const { return lastFile_; }
+
+private:
+    // shared/share-<n><extension> with n one above the highest in use.
+    std::filesystem::path NextFile(const std::string& extension) const;
+
+    std::filesystem::path folder_;
+    std::filesystem::path lastFile_;
+    MainThreadQueue completions_;
+};
+
+}  // namespace engine

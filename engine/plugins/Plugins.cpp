@@ -1,0 +1,57 @@
+#include "engine/plugins/Plugins.h"
+
+#include "engine/core/World.h"
+#include "engine/plugins/DesktopAnalytics.h"
+#include "engine/plugins/DesktopNotifications.h"
+#include "engine/plugins/DesktopShare.h"
+#include "engine/plugins/RecordingAds.h"
+#include "engine/plugins/RecordingAnalytics.h"
+#include "engine/plugins/RecordingNotifications.h"
+#include "engine/plugins/RecordingShare.h"
+
+namespace engine {
+
+Plugins::Plugins()
+    : ads_(std::make_unique<RecordingAds>()),
+      analytics_(std::make_unique<RecordingAnalytics>()),
+      share_(std::make_unique<RecordingShare>()),
+      notifications_(std::make_unique<RecordingNotifications>()) {}
+
+Plugins::~Plugins() = default;
+
+Plugins& Plugins::Current() { return World::Current().GetSystem<Plugins>(); }
+
+AdsPlugin& Plugins::ads() { return *Current().ads_; }
+AnalyticsPlugin& Plugins::analytics() { return *Current().analytics_; }
+SharePlugin& Plugins::share() { return *Current().share_; }
+NotificationsPlugin& Plugins::notifications() { return *Current().notifications_; }
+
+void Plugins::Set(std::unique_ptr<AdsPlugin> plugin) {
+    if (plugin) Current().ads_ = std::move(plugin);
+}
+void Plugins::Set(std::unique_ptr<AnalyticsPlugin> plugin) {
+    if (plugin) Current().analytics_ = std::move(plugin);
+}
+void Plugins::Set(std::unique_ptr<SharePlugin> plugin) {
+    if (plugin) Current().share_ = std::move(plugin);
+}
+void Plugins::Set(std::unique_ptr<NotificationsPlugin> plugin) {
+    if (plugin) Current().notifications_ = std::move(plugin);
+}
+
+void Plugins::InstallDesktop(const std::filesystem::path& dataFolder, DesktopAdsSettings ads) {
+    Set(std::make_unique<DesktopAds>(ads));
+    Set(std::make_unique<DesktopAnalytics>(dataFolder));
+    Set(std::make_unique<DesktopShare>(dataFolder));
+    Set(std::make_unique<DesktopNotifications>(dataFolder));
+}
+
+void Plugins::BeginFrame(World& world) {
+    const double now = world.clock().realtimeSinceStartup;
+    ads_->Poll(now);
+    analytics_->Poll(now);
+    share_->Poll(now);
+    notifications_->Poll(now);
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::Input;
+using engine::InputEvent;
+using engine::KeyCode;
+using engine::TouchPhase;
+
+class InputSystemTest : public ::testing::Test {
+protected:
+    engine::InputSystem& input() { return tw.world().GetSystem<engine::InputSystem>(); }
+    // Runs the script and notes finger 0's phase (or none) in each frame's Update.
+    std::vector<std::string> PhasesOver(int frames) {
+        static const char* names[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
+        std::vector<std::string> out;
+        for (int i = 0; i < frames; ++i) {
+            tw.Step();
+            out.push_back(Input::touchCount() ? names[static_cast<int>(Input::GetTouch(0).phase)] : "-");
+        }
+        return out;
+    }
+    testing_support::TestWorld tw;
+};
+
+TEST_F(InputSystemTest, ScriptedTouchGivesOnePhasePerFrame) {
+    const auto script = engine::InputScript::Parse(
+        "1 touch-down 0 100 200\n"
+        "3 touch-move 0 110 190\n"
+        "4 touch-up 0 120 190\n"
+        "6 touch-down 0 50 50   # down and up in one frame still show Began first\n"
+        "6 touch-up 0 60 50\n"
+        "8 touch-down 0 5 5\n"
+        "9 touch-cancel 0\n");
+    ASSERT_TRUE(script.errors.empty());
+    input().Schedule(script.events);
+
+    EXPECT_EQ(PhasesOver(11), (std::vector<std::string>{"Began", "Stationary", "Moved", "Ended", "-", "Began", "Ended",
+                                                        "Began", "Canceled", "-", "-"}));
+}
+
+TEST_F(InputSystemTest, TouchDeltaAndFingerOrder) {
+    input().Queue(InputEvent::TouchDown(3, {10, 10}));
+    tw.Step();
+    input().Queue(InputEvent::TouchDown(1, {50, 50}));
+    input().Queue(InputEvent::TouchMove(3, {14, 13}));
+    tw.Step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, engine::Vector2(4, 3));
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(7).fingerId, -1);  // out of range: neutral
+    tw.Step();
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, engine::Vector2(0, 0));
+}
+
+TEST_F(InputSystemTest, KeysAndButtonsAreDownOnlyOnTheirFrame) {
+    input().Queue(InputEvent::KeyDown(KeyCode::Escape));
+    input().Queue(InputEvent::MouseDown(0, {30, 40}));
+    tw.Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(30, 40, 0));
+    tw.Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    input().Queue(InputEvent::KeyUp(KeyCode::Escape));
+    input().Queue(InputEvent::MouseUp(0, {30, 40}));
+    tw.Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    tw.Step();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetMouseButton(3));  // no such button
+}
+
+TEST_F(InputSystemTest, PointerEventsForUiComeFromTouchesAndRealMouseEventsOnly) {
+    std::vector<engine::PointerPhase> heard;
+    input().pointer().Add([&](const engine::PointerEvent& e) { heard.push_back(e.phase); });
+    input().Queue(InputEvent::TouchDown(0, {10, 20}));
+    InputEvent fromTouch = InputEvent::MouseDown(0, {10, 20});
+    fromTouch.fromTouch = true;
+    input().Queue(fromTouch);
+    input().Queue(InputEvent::MouseDown(1, {70, 80}));
+    tw.Step();
+    const auto& events = Input::pointerEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].pointerId, 0);
+    EXPECT_EQ(events[0].phase, engine::PointerPhase::Down);
+    EXPECT_EQ(events[1].pointerId, -2);
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));  // the made-up mouse event still moves the mouse state
+    tw.Step();
+    EXPECT_TRUE(Input::pointerEvents().empty());
+}
+
+TEST_F(InputSystemTest, WindowEventsPauseResumeQuitAndResize) {
+    input().Queue(InputEvent::Of(engine::InputEventType::Pause));
+    tw.Step();
+    EXPECT_TRUE(tw.world().paused());
+    input().Queue(InputEvent::Of(engine::InputEventType::Resume));
+    input().Queue(InputEvent::Resize(1280, 720));
+    tw.Step();
+    EXPECT_FALSE(tw.world().paused());
+    EXPECT_EQ(engine::Screen::width(), 1280);
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
+    engine::Screen::Reset();
+    input().Queue(InputEvent::Of(engine::InputEventType::Quit));
+    tw.Step();
+    EXPECT_TRUE(tw.world().quitRequested());
+}
+
+TEST(InputScriptTest, BadLinesAreReportedWithTheirLineAndSkipped) {
+    const auto script = engine::InputScript::Parse(
+        "# comment\n"
+        "\n"
+        "5 key-down LeftArrow\n"
+        "0 key-down Escape\n"
+        "7 tuch-down 0 1 2\n"
+        "8 key-down Banana\n"
+        "9 touch-down 0 1\n"
+        "x mouse-move 1 2\n"
+        "10 mouse-down 5 1 2\n"
+        "11 mouse-move 1 nan\n"
+        "12 resize 1080 1920\n",
+        "play.txt");
+    ASSERT_EQ(script.events.size(), 2u);
+    EXPECT_EQ(script.events[0].frame, 5u);
+    EXPECT_EQ(script.events[0].event.key, KeyCode::LeftArrow);
+    EXPECT_EQ(script.events[1].event.width, 1080);
+    ASSERT_EQ(script.errors.size(), 7u);
+    EXPECT_EQ(script.errors[0].rfind("play.txt:4:", 0), 0u);
+    EXPECT_NE(script.errors[1].find("unknown event"), std::string::npos);
+    EXPECT_EQ(engine::InputScript::Load("/nonexistent/input.txt").errors.size(), 1u);
+}
+
+}  // namespace
