@@ -1,0 +1,85 @@
+// Frames of the engine loop with many tweens: all running steadily, and made and finished in
+// a steady stream (as the chain pulse does). Reports heap allocations per frame once steady.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+namespace Tweens = engine::Tweens;
+
+struct Glow {
+    float alpha = 1.0f;
+};
+
+void BM_FrameWithRunningTweens(benchmark::State& state) {
+    engine::Debug::SetConsoleOutput(false);
+    engine::World world;
+    const auto n = static_cast<int>(state.range(0));
+    std::vector<Glow> glows(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        engine::Transform& t = engine::GameObject::Create("o")->transform();
+        const float f = static_cast<float>(i % 100);
+        switch (i % 4) {
+            case 0: Tweens::Move(t, {f, -f, 0}, 1.0f).SetLoops(-1, engine::LoopType::Yoyo); break;
+            case 1: Tweens::ShakeScale(t, 2.0f).SetLoops(-1); break;
+            case 2: Tweens::Path(t, {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0.7f).SetLoops(-1); break;
+            default: {
+                Glow* g = &glows[static_cast<std::size_t>(i)];
+                Tweens::To(g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 0.5f)
+                    .SetLoops(-1, engine::LoopType::Yoyo)
+                    .OnUpdate([g] { benchmark::DoNotOptimize(g->alpha); });
+            }
+        }
+    }
+    for (int i = 0; i < 10; ++i) world.Frame(1.0 / 60.0);
+    std::size_t allocations = 0, frames = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::AllocationCount();
+        world.Frame(1.0 / 60.0);
+        allocations += bench::AllocationCount() - before;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_FrameWithRunningTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Every frame `made` short moves start (0.1 s, like the chain pulse's steps) and as many end.
+void BM_FrameMakingAndEndingTweens(benchmark::State& state) {
+    engine::Debug::SetConsoleOutput(false);
+    engine::World world;
+    const auto made = static_cast<int>(state.range(0));
+    std::vector<engine::Transform*> objects;
+    for (int i = 0; i < made * 8; ++i) objects.push_back(&engine::GameObject::Create("o")->transform());
+    std::size_t next = 0;
+    int completed = 0;
+    auto frame = [&] {
+        for (int i = 0; i < made; ++i) {
+            engine::Transform& t = *objects[next++ % objects.size()];
+            Tweens::Move(t, t.position() + engine::Vector3{0.1f, 0, 0}, 0.1f)
+                .SetEase(engine::Ease::Linear)
+                .OnComplete([&completed] { ++completed; });
+        }
+        world.Frame(1.0 / 60.0);
+    };
+    for (int i = 0; i < 30; ++i) frame();
+    std::size_t allocations = 0, frames = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench::AllocationCount();
+        frame();
+        allocations += bench::AllocationCount() - before;
+        ++frames;
+    }
+    benchmark::DoNotOptimize(completed);
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_FrameMakingAndEndingTweens)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
