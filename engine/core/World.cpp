@@ -82,6 +82,7 @@ World::~World() {
     objects_.clear();
     templates_.clear();
     tasks_.reset();
+    systemOrder_.clear();
     systems_.clear();
     resources_.reset();
     g_current = outer == this ? previous_ : outer;
@@ -227,8 +228,9 @@ void World::DestroyObjectNow(GameObject& root) {
         c->destroyDelivered_ = true;
         if (c->awoken_) c->OnDestroyInternal();
     }
-    for (auto& s : systems_)
-        for (GameObject* go : all) s->ObjectDestroyed(*this, *go);
+    EachSystem([&](WorldSystem& s) {
+        for (GameObject* go : all) s.ObjectDestroyed(*this, *go);
+    });
     for (auto& ref : order)
         if (auto* mb = dynamic_cast<MonoBehaviour*>(ref.get())) {
             tasks_->StopAll(*mb);
@@ -259,7 +261,23 @@ void World::MarkKept(GameObject& root) {
 void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
     systemIndex_[type] = system.get();
     systems_.push_back(std::move(system));
-    std::stable_sort(systems_.begin(), systems_.end(), [](const auto& a, const auto& b) { return a->order() < b->order(); });
+    if (systemWalks_ == 0) RebuildSystemOrder();
+    else systemsDirty_ = true;
+}
+
+void World::RebuildSystemOrder() {
+    systemOrder_.clear();
+    for (auto& s : systems_) systemOrder_.push_back(s.get());
+    std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
+                     [](const WorldSystem* a, const WorldSystem* b) { return a->order() < b->order(); });
+    systemsDirty_ = false;
+}
+
+template <class Fn>
+void World::EachSystem(Fn&& fn) {
+    ++systemWalks_;
+    for (std::size_t i = 0, n = systemOrder_.size(); i < n; ++i) fn(*systemOrder_[i]);
+    if (--systemWalks_ == 0 && systemsDirty_) RebuildSystemOrder();
 }
 
 // --- Scenes ----------------------------------------------------------------------------------------
@@ -283,7 +301,7 @@ void World::RequestLoadScene(int buildIndex) {
 }
 
 void World::UnloadScene(Scene& scene) {
-    for (auto& s : systems_) s->SceneUnloading(*this);
+    EachSystem([this](WorldSystem& s) { s.SceneUnloading(*this); });
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* go = objects_[i].get();
         if (go && go->scene_ == &scene && !go->transform().parent()) DestroyObjectNow(*go);
@@ -345,7 +363,7 @@ void World::Frame(double realDelta) {
     g_current = this;
 
     // 1. Input.
-    for (auto& s : systems_) s->BeginFrame(*this);
+    EachSystem([this](WorldSystem& s) { s.BeginFrame(*this); });
 
     // 2. The clock.
     if (realDelta < 0) realDelta = 0;
@@ -366,17 +384,17 @@ void World::Frame(double realDelta) {
     tasks_->RunDueInvokes(clock_.time);
 
     // 6. Tweens.
-    for (auto& s : systems_) s->Tweens(*this);
+    EachSystem([this](WorldSystem& s) { s.Tweens(*this); });
 
     // 7. LateUpdate.
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
         if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->LateUpdate();
 
     // 8. Drawing: world and UI, the immediate-mode pass, then the picture goes out.
-    for (auto& s : systems_) s->Draw(*this);
+    EachSystem([this](WorldSystem& s) { s.Draw(*this); });
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
         if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->OnGUI();
-    for (auto& s : systems_) s->Present(*this);
+    EachSystem([this](WorldSystem& s) { s.Present(*this); });
 
     // 9. End of frame.
     EndOfFrame();
@@ -389,7 +407,7 @@ void World::FixedSteps() {
         clock_.inFixedStep = true;
         for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
             if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->FixedUpdate();
-        for (auto& s : systems_) s->FixedStep(*this, clock_.fixedDeltaTime);
+        EachSystem([this](WorldSystem& s) { s.FixedStep(*this, clock_.fixedDeltaTime); });
         clock_.inFixedStep = false;
         tasks_->Poll(TaskScheduler::Phase::FixedStep, clock_);
     }

@@ -153,8 +153,16 @@ private:
     bool hasPendingScene_ = false;
     Event<Scene&> sceneLoaded_;
 
+    // Systems made while a phase walks the list join after that walk: the walk uses `systemOrder_`,
+    // which is rebuilt only between walks.
+    template <class Fn>
+    void EachSystem(Fn&& fn);
+    void RebuildSystemOrder();
     std::vector<std::unique_ptr<WorldSystem>> systems_;
+    std::vector<WorldSystem*> systemOrder_;
     std::map<std::type_index, WorldSystem*> systemIndex_;
+    int systemWalks_ = 0;
+    bool systemsDirty_ = false;
 
     bool editor_ = false;
     bool paused_ = false;

@@ -1,0 +1,31 @@
+#include "engine/ui/GUI.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+GUISkin& GUI::skin() {
+    if (World::HasCurrent()) return World::Current().GetSystem<UiSystem>().skin();
+    static GUISkin outsideAnyWorld;
+    return outsideAnyWorld;
+}
+
+void GUI::Box(Rect r, std::string_view text, const GUIStyle& style) {
+    DrawList* out = World::HasCurrent() ? World::Current().GetSystem<UiSystem>().guiTarget() : nullptr;
+    if (!out || !(r.width > 0) || !(r.height > 0)) return;
+    if (style.normal.background.a > 0) out->Quad({r.x, r.y}, {r.width, r.height}, style.normal.background);
+    if (text.empty()) return;
+    const RectOffset& p = style.padding;
+    const float w = r.width - static_cast<float>(p.horizontal()), h = r.height - static_cast<float>(p.vertical());
+    if (w <= 0 || h <= 0) return;
+    out->Text({r.x + static_cast<float>(p.left), r.y + static_cast<float>(p.top)}, {w, h}, std::string(text),
+              style.textStyle());
+}
+
+void GUI::Box(Rect r, std::string_view text) { Box(r, text, *skin().box); }
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// How the immediate-mode pass draws a box: font, alignment, the background's border, the padding
+// around the content, and the colours of the normal state. Plain data; styles are shared by
+// pointer where several boxes must follow one set of settings.
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/RectOffset.h"
+#include "engine/math/Vector.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+struct GUIStyleState {
+    Color textColor = Color::black();
+    Color background = Color::clear();
+};
+
+struct GUIStyle {
+    static constexpr int kDefaultFontSize = 14;
+
+    int fontSize = 0;  // pixels; 0 or less: kDefaultFontSize
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    RectOffset border;   // edges of the background that do not stretch
+    RectOffset padding;  // between the box's edge and its text
+    GUIStyleState normal;
+    bool wordWrap = false;
+
+    int effectiveFontSize() const { return fontSize > 0 ? fontSize : kDefaultFontSize; }
+    // The size a box needs to show `text` as its content on one line per line break: the text's
+    // extent plus the padding, in pixels.
+    Vector2 CalcSize(std::string_view text) const;
+    TextStyle textStyle() const;
+};
+
+}  // namespace engine

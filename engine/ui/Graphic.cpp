@@ -1,0 +1,12 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/data/Register.h"
+
+namespace engine {
+
+const bool Graphic::registered_ = RegisterComponent<Graphic, Behaviour>("engine.Graphic", "engine", [](auto& t) {
+    t.Field("color", &Graphic::color_);
+    t.Field("raycastTarget", &Graphic::raycastTarget_);
+});
+
+}  // namespace engine

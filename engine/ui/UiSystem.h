@@ -1,0 +1,119 @@
+#pragma once
+// The UI's turn in the frame: lays out every canvas, draws it over the world (canvases in
+// sortingOrder, children after parents), hit-tests the pointer, and hosts the immediate-mode pass.
+// Its pointer calls and rectangles are screen pixels with y growing downwards, like the draw
+// list; the events handed on to widgets carry the input's positions (y up).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GUISkin.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiBox.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class GameObject;
+
+class UiSystem final : public WorldSystem {
+public:
+    // --- Pointer ---------------------------------------------------------------------------------
+    // Each frame the UI reads the input system's pointer events (left mouse button or the first
+    // finger down); these calls do the same by hand (the app, tests).
+    void PointerDown(Vector2 screenPx, int pointerId = -1);
+    // While pressed: sliders follow.
+    void PointerMove(Vector2 screenPx);
+    // A release over the element that took the press clicks it; true when an interactable widget
+    // (or a script's click handler) got the click.
+    bool PointerUp(Vector2 screenPx);
+    // The press ends without a click (touch cancelled, app paused).
+    void PointerCancel();
+    bool pointerHeld() const { return static_cast<bool>(pressed_); }
+
+    // The topmost graphic that catches the pointer here: a raycast target, enabled, not faded out
+    // to alpha 0 and not under a group that lets raycasts through. nullptr over bare world.
+    Graphic* Raycast(Vector2 screenPx);
+
+    // --- Widgets by object name (the app's scripted clicks and state reports) --------------------
+    struct WidgetInfo {
+        std::string name;
+        Rect rect;          // screen pixels, y down
+        bool interactable;  // a click would be taken
+        bool reachable;     // a tap at its centre lands on it (nothing covers it)
+    };
+    // Widgets are the active objects under a canvas with a Button, Toggle, Slider or click handler.
+    std::optional<Rect> FindButtonRect(std::string_view objectName);
+    std::vector<WidgetInfo> ListButtons();
+    // Presses and releases at the centre of the named widget, through the same hit-test as a finger.
+    bool ClickButton(std::string_view objectName);
+
+    // --- Drawing ---------------------------------------------------------------------------------
+    // Appends every canvas to `out`.
+    void DrawInto(DrawList& out);
+    // This frame's picture: the RenderSystem's list (the world already in it) when the world has
+    // one, else the UI's own list, started afresh each frame.
+    DrawList& frameList();
+    // Where GUI calls draw: this frame's list from the UI's draw until Present, else nullptr.
+    DrawList* guiTarget() { return guiOpen_ ? target_ : nullptr; }
+    GUISkin& skin() { return skin_; }
+
+    // --- Canvases announce themselves while enabled ----------------------------------------------
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+
+    void BeginFrame(World& world) override;
+    void Draw(World& world) override;
+    void Present(World&) override;
+    void SceneUnloading(World&) override { PointerCancel(); }
+    // After the input system (which reads the frame's events first) and after the world
+    // renderers (which fill the frame's list first).
+    int order() const override { return 100; }
+
+private:
+    struct Element {
+        Graphic* graphic;
+        GraphicPlacement place;
+        bool blocksRaycasts;
+    };
+    struct Widget {
+        Component* handler;
+        Rect rect;
+    };
+    // The enabled root canvases in drawing order (into a list kept between frames).
+    const std::vector<Canvas*>& RootCanvases();
+    // Visits every active object under the root canvases in drawing order with its box and groups.
+    template <class Fn>
+    void VisitAll(Fn&& fn);
+    template <class Fn>
+    void Visit(const GameObject& go, const UiBox& box, CanvasGroupState state, float screenHeight, Fn& fn);
+    void CollectElements();
+    std::vector<Widget> CollectWidgets(std::string_view onlyNamed);
+    static Component* HandlerOf(const GameObject& go);
+    static Component* HandlerAbove(const GameObject& go);
+    Component* HandlerAt(Vector2 screenPx);
+    PointerEvent EventAt(PointerPhase phase, Vector2 screenPx) const;
+
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Canvas*> roots_;      // reused every frame
+    std::vector<Element> elements_;  // reused every frame
+    Ref<Component> pressed_;
+    int pressedId_ = -1;
+    // The input pointer that went down first and is still down (whether or not it hit a widget):
+    // the only one that presses widgets until it is lifted.
+    std::optional<int> primaryPointer_;
+    World* world_ = nullptr;  // set by the first Draw; systems live exactly as long as their world
+    DrawList own_;
+    DrawList* target_ = nullptr;
+    bool guiOpen_ = false;
+    GUISkin skin_;
+};
+
+}  // namespace engine
