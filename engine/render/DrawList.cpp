@@ -18,7 +18,7 @@ void DrawList::Circle(Vector2 centre, float radius, Color color) {
     commands_.push_back(std::move(c));
 }
 
-void DrawList::Line(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB) {
+void DrawList::Line(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB, LineCap cap) {
     DrawCommand c;
     c.kind = DrawCommand::Kind::Line;
     c.a = a;
@@ -27,6 +27,7 @@ void DrawList::Line(Vector2 a, Vector2 b, float widthA, float widthB, Color colo
     c.widthB = widthB;
     c.colorA = colorA;
     c.colorB = colorB;
+    c.cap = cap;
     commands_.push_back(std::move(c));
 }
 
@@ -59,8 +60,10 @@ void DrawList::PushClip(Vector2 topLeft, Vector2 size) {
     commands_.push_back(std::move(c));
 }
 
-void DrawList::PopClip() { DrawCommand c;
+void DrawList::PopClip() {
+    DrawCommand c;
     c.kind = DrawCommand::Kind::PopClip;
-    commands_.push_back(std::move(c)); }
+    commands_.push_back(std::move(c));
+}
 
 }  // namespace engine

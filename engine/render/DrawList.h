@@ -14,6 +14,8 @@ class Texture2D;
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+// Line ends: cut square at the end points, or rounded by half the width beyond them.
+enum class LineCap { Butt, Round };
 
 struct TextStyle {
     int fontSize = 24;         // pixels
@@ -29,6 +31,7 @@ struct DrawCommand {
     Vector2 a, b;             // Circle: centre; Line: ends; Quad/Text/Clip: a = top left, b = size
     float radius = 0;         // Circle
     float widthA = 0, widthB = 0;  // Line widths at a and b
+    LineCap cap = LineCap::Butt;   // Line
     Color colorA, colorB;     // fill colour (Line: at a and b)
     std::shared_ptr<Texture2D> texture;  // Quad: optional picture, tinted by colorA
     Rect uv{0, 0, 1, 1};      // Quad: part of the texture (0..1, top left origin)
@@ -44,7 +47,8 @@ public:
     Color background() const { return background_; }
 
     void Circle(Vector2 centre, float radius, Color color);
-    void Line(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB);
+    void Line(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB,
+              LineCap cap = LineCap::Butt);
     void Quad(Vector2 topLeft, Vector2 size, Color tint, std::shared_ptr<Texture2D> texture = nullptr,
               Rect uv = {0, 0, 1, 1});
     void Text(Vector2 topLeft, Vector2 size, std::string text, const TextStyle& style);

@@ -37,6 +37,11 @@ public:
     Rect rect;                 // pixels of the texture, origin at the top left
     Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rect, origin at the bottom left
     float pixelsPerUnit = 100;
+    // Above 0 when the picture is a plain round disc centred in the rect, of this radius in rect
+    // pixels and this colour: renderers then draw a smooth circle of any size instead of scaling
+    // the picture (see DiscShape.h).
+    float discRadius = 0;
+    Color discColor = Color::white();
     // A sprite over the whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, float pixelsPerUnit = 100);
     // Size in world units.

@@ -1,5 +1,8 @@
 #include "engine/ui/TextMeasure.h"
 
+#include "engine/render/Texture2D.h"
+#include "engine/render/backends/text/TextRasterizer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,9 +21,9 @@ std::uint32_t Next(std::string_view s, std::size_t& i) {
 }
 }  // namespace
 
-// An estimate from average glyph widths: Latin-like letters about half an em, the wide scripts
-// (CJK, Hangul, full-width forms) a whole em; bold a little wider.
-Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style) {
+// An estimate from average glyph widths, for when no font is at hand: Latin-like letters about
+// half an em, the wide scripts (CJK, Hangul, full-width forms) a whole em; bold a little wider.
+static Vector2 EstimateText(std::string_view text, int fontSize, FontStyle style) {
     const float em = static_cast<float>(std::max(fontSize, 0));
     const float boldness = style == FontStyle::Bold || style == FontStyle::BoldAndItalic ? 1.06f : 1.0f;
     const float lineHeight = std::ceil(em * 1.2f);
@@ -41,6 +44,15 @@ Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style) {
     }
     widest = std::max(widest, line);
     return {std::ceil(widest), lineHeight * static_cast<float>(lines)};
+}
+
+// The size of the rendered picture (cached by the rasteriser, so layout and drawing share it).
+Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style) {
+    if (text.empty() || fontSize <= 0) return {0, 0};
+    const TextPicture picture = RenderText(text, fontSize, style, TextAnchor::UpperLeft, 0);
+    if (picture.missingGlyphs > 0 && picture.missingGlyphs >= static_cast<int>(text.size()))
+        return EstimateText(text, fontSize, style);
+    return {static_cast<float>(picture.texture->width()), static_cast<float>(picture.texture->height())};
 }
 
 }  // namespace engine

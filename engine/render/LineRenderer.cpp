@@ -1,0 +1,73 @@
+#include "engine/render/LineRenderer.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Register.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+const bool LineRenderer::registered_ =
+    RegisterComponent<LineRenderer, Renderer>("engine.LineRenderer", "engine", [](auto& t) {
+        t.Field("positions", &LineRenderer::positions_);
+        t.Field("useWorldSpace", &LineRenderer::useWorldSpace_);
+        t.Field("startWidth", &LineRenderer::startWidth_);
+        t.Field("endWidth", &LineRenderer::endWidth_);
+        t.Field("startColor", &LineRenderer::startColor_);
+        t.Field("endColor", &LineRenderer::endColor_);
+        t.Field("numCapVertices", &LineRenderer::numCapVertices_);
+    });
+
+void LineRenderer::positionCount(int count) { positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0); }
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+    if (index < 0 || index >= positionCount()) {
+        Debug::LogError("LineRenderer.SetPosition: index " + std::to_string(index) + " is outside 0.." +
+                            std::to_string(positionCount() - 1),
+                        this);
+        return;
+    }
+    positions_[static_cast<std::size_t>(index)] = position;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= positionCount()) {
+        Debug::LogError("LineRenderer.GetPosition: index " + std::to_string(index) + " is outside 0.." +
+                            std::to_string(positionCount() - 1),
+                        this);
+        return {};
+    }
+    return positions_[static_cast<std::size_t>(index)];
+}
+
+void LineRenderer::Render(DrawList& out, const CameraView& view) const {
+    const std::size_t n = positions_.size();
+    if (n < 2) return;
+    const Color tint = materialColor();
+    if (tint.a <= 0 || (startColor_.a <= 0 && endColor_.a <= 0)) return;
+    auto world = [&](std::size_t i) { return useWorldSpace_ ? positions_[i] : transform().TransformPoint(positions_[i]); };
+
+    // Width and colour follow the distance along the line (on screen, which is the world's x and y).
+    float total = 0;
+    for (std::size_t i = 1; i < n; ++i) total += Vector2::Distance(world(i - 1), world(i));
+    const LineCap cap = numCapVertices_ > 0 ? LineCap::Round : LineCap::Butt;
+    float along = 0;
+    Vector3 previous = world(0);
+    for (std::size_t i = 1; i < n; ++i) {
+        const Vector3 next = world(i);
+        const float step = Vector2::Distance(previous, next);
+        const float t0 = total > 0 ? along / total : static_cast<float>(i - 1) / static_cast<float>(n - 1);
+        const float t1 = total > 0 ? (along + step) / total : static_cast<float>(i) / static_cast<float>(n - 1);
+        auto width = [&](float t) { return (startWidth_ + (endWidth_ - startWidth_) * t) * view.pixelsPerUnit; };
+        out.Line(view.ToScreen(previous), view.ToScreen(next), width(t0), width(t1),
+                 Color::LerpUnclamped(startColor_, endColor_, t0) * tint,
+                 Color::LerpUnclamped(startColor_, endColor_, t1) * tint, cap);
+        along += step;
+        previous = next;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/backends/ImageFile.h"
+#include "engine/render/backends/SoftwareCanvas.h"
+
+namespace engine {
+
+namespace {
+// Shown where no camera looks at the world.
+constexpr Color kNoCameraBackground = Color::black();
+}  // namespace
+
+// The same choice as Camera::main(), among the cameras enabled by now: the oldest tagged one,
+// else the oldest.
+Camera* RenderSystem::mainCamera() const {
+    Camera* tagged = nullptr;
+    Camera* oldest = nullptr;
+    for (Camera* c : cameras_) {
+        if (!oldest || c->GetInstanceID() < oldest->GetInstanceID()) oldest = c;
+        if (c->gameObject().CompareTag("MainCamera") && (!tagged || c->GetInstanceID() < tagged->GetInstanceID()))
+            tagged = c;
+    }
+    return tagged ? tagged : oldest;
+}
+
+void RenderSystem::AddCamera(Camera& camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
+}
+
+void RenderSystem::RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }
+
+void RenderSystem::AddRenderer(Renderer& renderer) {
+    if (renderer.slot_ >= 0) return;
+    renderer.slot_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(&renderer);
+}
+
+void RenderSystem::RemoveRenderer(Renderer& renderer) {
+    const int slot = renderer.slot_;
+    if (slot < 0 || slot >= static_cast<int>(renderers_.size()) || renderers_[slot] != &renderer) return;
+    renderers_[slot] = renderers_.back();
+    renderers_[slot]->slot_ = slot;
+    renderers_.pop_back();
+    renderer.slot_ = -1;
+}
+
+void RenderSystem::Draw(World&) {
+    const Camera* camera = mainCamera();
+    list_.Begin(Screen::width(), Screen::height(), camera ? camera->backgroundColor() : kNoCameraBackground);
+    if (!camera) return;
+    const CameraView view = camera->view();
+    sorted_.assign(renderers_.begin(), renderers_.end());
+    std::sort(sorted_.begin(), sorted_.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        if (a->rank() != b->rank()) return a->rank() < b->rank();
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    for (const Renderer* r : sorted_) r->Render(list_, view);
+}
+
+void RenderSystem::Present(World&) {
+    if (backend_) backend_->Present(list_);
+}
+
+std::shared_ptr<Texture2D> RenderSystem::Capture() const {
+    auto picture = std::make_shared<Texture2D>(std::max(list_.width(), 1), std::max(list_.height(), 1));
+    SoftwareCanvas canvas(*picture);
+    canvas.Draw(list_);
+    return picture;
+}
+
+bool RenderSystem::SaveCapture(const std::string& pngFile) const { return SavePng(*Capture(), pngFile); }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The world's turn at drawing. In the Draw phase it starts the frame's draw list (screen size,
+// the main camera's background) and adds the world seen through the main camera: renderers by
+// sortingOrder (see Renderer.h). Systems with a later order() (the UI) append to drawList() in
+// their own Draw; immediate-mode GUI calls append after that. In the Present phase the list goes
+// to the backend, if one is set.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/WorldSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/backends/RenderBackend.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class Texture2D;
+
+class RenderSystem final : public WorldSystem {
+public:
+    static constexpr int kOrder = 50;  // before the UI (100)
+
+    void SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
+    RenderBackend* backend() const { return backend_.get(); }
+
+    // This frame's picture: complete from the end of the Draw phase to the next frame's Draw.
+    DrawList& drawList() { return list_; }
+    const DrawList& drawList() const { return list_; }
+    // The current draw list rasterised in software, whatever the backend (screenshots).
+    std::shared_ptr<Texture2D> Capture() const;
+    bool SaveCapture(const std::string& pngFile) const;
+
+    Camera* mainCamera() const;
+    const std::vector<Camera*>& cameras() const { return cameras_; }  // enabled ones
+    std::size_t rendererCount() const { return renderers_.size(); }
+
+    // Cameras and renderers announce themselves while enabled.
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    void AddRenderer(Renderer& renderer);
+    void RemoveRenderer(Renderer& renderer);
+
+    void Draw(World& world) override;
+    void Present(World& world) override;
+    int order() const override { return kOrder; }
+
+private:
+    std::unique_ptr<RenderBackend> backend_;
+    DrawList list_;
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;   // unordered; sorted into sorted_ each frame
+    std::vector<const Renderer*> sorted_;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/Register.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+const bool Renderer::registered_ = RegisterComponent<Renderer, Behaviour>("engine.Renderer", "engine", [](auto& t) {
+    t.Field("sortingOrder", &Renderer::sortingOrder_);
+    t.Field("sharedMaterial", &Renderer::sharedMaterial_);
+});
+
+// A copy is a new renderer: it joins the list when it is enabled.
+Renderer::Renderer(const Renderer& other)
+    : Behaviour(other), sortingOrder_(other.sortingOrder_), sharedMaterial_(other.sharedMaterial_) {}
+
+Color Renderer::materialColor() const { return sharedMaterial_ ? sharedMaterial_->color() : Color::white(); }
+
+void Renderer::OnEnableInternal() { gameObject().world().GetSystem<RenderSystem>().AddRenderer(*this); }
+void Renderer::OnDisableInternal() { gameObject().world().GetSystem<RenderSystem>().RemoveRenderer(*this); }
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Base of what the main camera draws in the world. Renderers are drawn by sortingOrder; among
+// equal orders sprites come first, then lines, then texts, then the older before the newer.
+// A shared material, when set, tints the drawing with its colour.
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class DrawList;
+class Material;
+struct CameraView;
+
+class Renderer : public Behaviour {
+public:
+    int sortingOrder() const { return sortingOrder_; }
+    void sortingOrder(int order) { sortingOrder_ = order; }
+    const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
+    void sharedMaterial(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m); }
+    // The material's colour, white without one.
+    Color materialColor() const;
+
+    enum class Rank { Sprite, Line, Text };
+    virtual Rank rank() const = 0;
+    virtual void Render(DrawList& out, const CameraView& view) const = 0;
+
+protected:
+    Renderer() = default;
+    Renderer(const Renderer& other);
+    void OnEnableInternal() override;
+    void OnDisableInternal() override;
+
+private:
+    friend class RenderSystem;
+    static const bool registered_;
+    int sortingOrder_ = 0;
+    std::shared_ptr<Material> sharedMaterial_;
+    int slot_ = -1;  // place in the render system's list while enabled
+};
+
+}  // namespace engine

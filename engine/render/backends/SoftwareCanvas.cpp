@@ -1,0 +1,220 @@
+#include "engine/render/backends/SoftwareCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture2D.h"
+#include "engine/render/backends/text/TextRasterizer.h"
+
+namespace engine {
+
+namespace {
+// How much of the pixel span [p - 0.5, p + 0.5] lies within [lo, hi]: a box filter's coverage.
+float Overlap(float p, float lo, float hi) { return std::clamp(std::min(p + 0.5f, hi) - std::max(p - 0.5f, lo), 0.0f, 1.0f); }
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Bilinear sample with premultiplied weights, so transparent texels do not darken the edges.
+Color Sample(const Texture2D& t, float u, float v) {
+    const float fx = u * static_cast<float>(t.width()) - 0.5f, fy = v * static_cast<float>(t.height()) - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const float ax = fx - static_cast<float>(x0), ay = fy - static_cast<float>(y0);
+    const auto& p = t.pixels();
+    float r = 0, g = 0, b = 0, a = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = std::clamp(x0 + (k & 1), 0, t.width() - 1), y = std::clamp(y0 + (k >> 1), 0, t.height() - 1);
+        const float w = ((k & 1) ? ax : 1 - ax) * ((k >> 1) ? ay : 1 - ay);
+        const std::uint8_t* texel = &p[(static_cast<std::size_t>(y) * t.width() + x) * 4];
+        const float ta = texel[3] / 255.0f * w;
+        r += texel[0] / 255.0f * ta;
+        g += texel[1] / 255.0f * ta;
+        b += texel[2] / 255.0f * ta;
+        a += ta;
+    }
+    if (a <= 0) return Color::clear();
+    return {r / a, g / a, b / a, a};
+}
+}  // namespace
+
+SoftwareCanvas::SoftwareCanvas(Texture2D& target) : target_(target) {
+    clips_.push_back({0, 0, target.width(), target.height()});
+}
+
+SoftwareCanvas::Box SoftwareCanvas::Clipped(float left, float top, float right, float bottom) const {
+    const Box& c = clips_.back();
+    Box b{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)),
+          static_cast<int>(std::ceil(bottom))};
+    b.x0 = std::max(b.x0, c.x0);
+    b.y0 = std::max(b.y0, c.y0);
+    b.x1 = std::min(b.x1, c.x1);
+    b.y1 = std::min(b.y1, c.y1);
+    return b;
+}
+
+void SoftwareCanvas::Blend(int x, int y, Color c, float coverage) {
+    const float sa = c.a * coverage;
+    if (sa <= 0) return;
+    std::uint8_t* d = &target_.pixels()[(static_cast<std::size_t>(y) * target_.width() + x) * 4];
+    if (sa >= 1) {
+        d[0] = Byte(c.r);
+        d[1] = Byte(c.g);
+        d[2] = Byte(c.b);
+        d[3] = 255;
+        return;
+    }
+    if (d[3] == 255) {  // over an opaque picture (the usual case): no division
+        const float keep = (1 - sa) / 255.0f;
+        d[0] = Byte(c.r * sa + d[0] * keep);
+        d[1] = Byte(c.g * sa + d[1] * keep);
+        d[2] = Byte(c.b * sa + d[2] * keep);
+        return;
+    }
+    const float da = d[3] / 255.0f;
+    const float oa = sa + da * (1 - sa);
+    const float keep = da * (1 - sa);
+    d[0] = Byte((c.r * sa + d[0] / 255.0f * keep) / oa);
+    d[1] = Byte((c.g * sa + d[1] / 255.0f * keep) / oa);
+    d[2] = Byte((c.b * sa + d[2] / 255.0f * keep) / oa);
+    d[3] = Byte(oa);
+}
+
+void SoftwareCanvas::Draw(const DrawList& list) {
+    clips_.resize(1);
+    Clear(list.background());
+    for (const DrawCommand& c : list.commands()) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Circle: FillCircle(c.a, c.radius, c.colorA); break;
+            case DrawCommand::Kind::Line: FillLine(c.a, c.b, c.widthA, c.widthB, c.colorA, c.colorB, c.cap); break;
+            case DrawCommand::Kind::Quad: FillQuad(c.a, c.b, c.colorA, c.texture.get(), c.uv); break;
+            case DrawCommand::Kind::Text: DrawText(c); break;
+            case DrawCommand::Kind::PushClip: PushClip(c.a, c.b); break;
+            case DrawCommand::Kind::PopClip: PopClip(); break;
+        }
+    }
+    clips_.resize(1);
+    target_.MarkChanged();
+}
+
+void SoftwareCanvas::Clear(Color color) {
+    auto& p = target_.pixels();
+    const std::uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    for (std::size_t i = 0; i < p.size(); i += 4) std::copy(rgba, rgba + 4, &p[i]);
+}
+
+void SoftwareCanvas::FillCircle(Vector2 centre, float radius, Color color) {
+    if (!(radius > 0) || color.a <= 0) return;
+    // A disc smaller than a pixel fades with its area instead of vanishing or staying a full pixel.
+    const float small = std::min(1.0f, radius * 2);
+    const float inner = radius - 0.5f, outer = radius + 0.5f;
+    const Box b = Clipped(centre.x - outer, centre.y - outer, centre.x + outer, centre.y + outer);
+    for (int y = b.y0; y < b.y1; ++y) {
+        const float dy = static_cast<float>(y) + 0.5f - centre.y;
+        // Pixels whose centre lies within radius - 0.5 are fully covered: only the rim needs a root.
+        int fullFrom = b.x1, fullTo = b.x1;
+        if (inner > 0 && small >= 1 && inner * inner > dy * dy) {
+            const float half = std::sqrt(inner * inner - dy * dy);
+            fullFrom = std::max(b.x0, static_cast<int>(std::ceil(centre.x - half - 0.5f)));
+            fullTo = std::max(fullFrom, std::min(b.x1, static_cast<int>(std::floor(centre.x + half - 0.5f)) + 1));
+        }
+        auto rim = [&](int x) {
+            const float dx = static_cast<float>(x) + 0.5f - centre.x;
+            const float coverage = std::clamp(outer - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f) * small;
+            if (coverage > 0) Blend(x, y, color, coverage);
+        };
+        for (int x = b.x0; x < fullFrom; ++x) rim(x);
+        for (int x = fullFrom; x < fullTo; ++x) Blend(x, y, color, 1);
+        for (int x = fullTo; x < b.x1; ++x) rim(x);
+    }
+}
+
+void SoftwareCanvas::FillLine(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB, LineCap cap) {
+    widthA = std::max(widthA, 0.0f);
+    widthB = std::max(widthB, 0.0f);
+    if ((widthA <= 0 && widthB <= 0) || (colorA.a <= 0 && colorB.a <= 0)) return;
+    const Vector2 d = b - a;
+    const float length = d.magnitude();
+    if (length < 1e-4f) {
+        if (cap == LineCap::Round) FillCircle(a, std::max(widthA, widthB) * 0.5f, colorA);
+        return;
+    }
+    const Vector2 along = d / length;
+    const Vector2 across{-along.y, along.x};
+    const float reach = std::max(widthA, widthB) * 0.5f + 1;
+    const Box box = Clipped(std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::max(a.x, b.x) + reach,
+                            std::max(a.y, b.y) + reach);
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const Vector2 rel{static_cast<float>(x) + 0.5f - a.x, static_cast<float>(y) + 0.5f - a.y};
+            const float s = Vector2::Dot(rel, along), q = Vector2::Dot(rel, across);
+            const float t = std::clamp(s / length, 0.0f, 1.0f);
+            const float half = (widthA + (widthB - widthA) * t) * 0.5f;
+            float coverage;
+            if (cap == LineCap::Round) {
+                const float dist = std::hypot(s - t * length, q);
+                coverage = Overlap(dist, -half, half);
+            } else {
+                coverage = Overlap(q, -half, half) * Overlap(s, 0, length);
+            }
+            if (coverage > 0) Blend(x, y, Color::LerpUnclamped(colorA, colorB, t), coverage);
+        }
+}
+
+void SoftwareCanvas::FillQuad(Vector2 topLeft, Vector2 size, Color tint, const Texture2D* texture, Rect uv) {
+    if (size.x < 0) {
+        topLeft.x += size.x;
+        size.x = -size.x;
+        uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+    }
+    if (size.y < 0) {
+        topLeft.y += size.y;
+        size.y = -size.y;
+        uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    }
+    if (size.x <= 0 || size.y <= 0 || tint.a <= 0) return;
+    const float right = topLeft.x + size.x, bottom = topLeft.y + size.y;
+    const Box b = Clipped(topLeft.x, topLeft.y, right, bottom);
+    for (int y = b.y0; y < b.y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        const float cy = Overlap(py, topLeft.y, bottom);
+        const float v = uv.y + (py - topLeft.y) / size.y * uv.height;
+        for (int x = b.x0; x < b.x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float coverage = cy * Overlap(px, topLeft.x, right);
+            if (coverage <= 0) continue;
+            if (!texture) {
+                Blend(x, y, tint, coverage);
+                continue;
+            }
+            const Color texel = Sample(*texture, uv.x + (px - topLeft.x) / size.x * uv.width, v);
+            Blend(x, y, texel * tint, coverage);
+        }
+    }
+}
+
+void SoftwareCanvas::DrawText(const DrawCommand& c) {
+    if (c.text.empty() || c.style.color.a <= 0) return;
+    const TextPicture picture = RenderText(c);
+    const Texture2D& t = *picture.texture;
+    const Vector2 at = PlaceText(c, t);
+    const int left = static_cast<int>(at.x), top = static_cast<int>(at.y);
+    const Box b = Clipped(at.x, at.y, at.x + static_cast<float>(t.width()), at.y + static_cast<float>(t.height()));
+    const auto& p = t.pixels();
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x) {
+            const std::uint8_t a = p[(static_cast<std::size_t>(y - top) * t.width() + (x - left)) * 4 + 3];
+            if (a) Blend(x, y, c.style.color, a / 255.0f);
+        }
+}
+
+void SoftwareCanvas::PushClip(Vector2 topLeft, Vector2 size) {
+    Box b = Clipped(std::round(topLeft.x), std::round(topLeft.y), std::round(topLeft.x + size.x), std::round(topLeft.y + size.y));
+    b.x1 = std::max(b.x1, b.x0);
+    b.y1 = std::max(b.y1, b.y0);
+    clips_.push_back(b);
+}
+
+void SoftwareCanvas::PopClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/data/Resources.h"
+#include "engine/render/DiscShape.h"
+#include "engine/render/Material.h"
+
+namespace {
+
+using engine::Color;
+
+class PictureResourcesTest : public render_test::RenderTest {};
+
+TEST_F(PictureResourcesTest, PngRoundTripAndSharedTexture) {
+    auto picture = std::make_shared<engine::Texture2D>(3, 2);
+    picture->SetPixel(0, 0, {1, 0, 0, 1});
+    picture->SetPixel(2, 1, {0, 0.5f, 1, 0.25f});
+    ASSERT_TRUE(engine::SavePng(*picture, (assets / "sprites/flag.png").string()));
+    render_test::WriteFile(assets / "sprites/flag.sprite.json", R"({"pixelsPerUnit": 30, "pivot": [0, 1]})");
+
+    auto texture = engine::Resources::Load<engine::Texture2D>("sprites/flag");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->pixels(), picture->pixels());
+    EXPECT_EQ(texture->name, "flag");
+    auto sprite = engine::Resources::Load<engine::Sprite>("sprites/flag");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture, texture);  // loaded once
+    EXPECT_EQ(sprite->pixelsPerUnit, 30);
+    EXPECT_EQ(sprite->pivot, (engine::Vector2{0, 1}));
+    EXPECT_EQ(sprite->discRadius, 0);
+
+    EXPECT_FALSE(engine::SavePng(*picture, (assets / "no/such/folder/x.png").string()));
+}
+
+TEST_F(PictureResourcesTest, BadFilesAreReportedNotFatal) {
+    render_test::WriteFile(assets / "sprites/broken.png", "not a picture");
+    render_test::WriteFile(assets / "materials/bad.json", R"({"color": [1, "red", 0]})");
+    render_test::WriteFile(assets / "materials/notjson.json", "{");
+    render_test::WriteFile(assets / "materials/hex.json", R"({"color": "#FF000080"})");
+    ASSERT_TRUE(engine::SavePng(*render_test::DiscPicture(16, 7), (assets / "sprites/odd.png").string()));
+    render_test::WriteFile(assets / "sprites/odd.sprite.json", R"({"pixelsPerUnit": -1})");
+
+    EXPECT_EQ(engine::Resources::Load<engine::Sprite>("sprites/broken"), nullptr);
+    EXPECT_EQ(engine::Resources::Load<engine::Material>("materials/bad"), nullptr);
+    EXPECT_TRUE(tw->log().Contains("materials/bad.json: /color"));
+    EXPECT_EQ(engine::Resources::Load<engine::Material>("materials/notjson"), nullptr);
+    EXPECT_EQ(engine::Resources::Load<engine::Material>("materials/missing"), nullptr);
+    auto hex = engine::Resources::Load<engine::Material>("materials/hex");
+    ASSERT_TRUE(hex);
+    EXPECT_NEAR(hex->color().a, 128 / 255.0f, 1e-6f);
+    // A bad settings file leaves the sprite as it would be without one.
+    auto odd = engine::Resources::Load<engine::Sprite>("sprites/odd");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->pixelsPerUnit, 100);
+    EXPECT_TRUE(tw->log().Contains("odd.sprite.json: /pixelsPerUnit"));
+}
+
+// The game's circle picture is recognised as a disc and drawn as one.
+TEST(DiscShapeTest, RecognisesDiscsOnly) {
+    testing_support::TestWorld tw;
+    auto circle = engine::Resources::Load<engine::Sprite>("sprites/circle");
+    ASSERT_TRUE(circle);
+    EXPECT_NEAR(circle->discRadius, 63, 1);
+    EXPECT_EQ(circle->discColor, Color::white());
+
+    auto ring = render_test::DiscPicture(32, 14);
+    ring->SetPixel(16, 16, Color::clear());  // a hole
+    auto holed = engine::Sprite::Create(ring);
+    EXPECT_FALSE(engine::DetectDisc(*holed));
+    auto square = std::make_shared<engine::Texture2D>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) square->SetPixel(x, y, Color::white());
+    EXPECT_FALSE(engine::DetectDisc(*engine::Sprite::Create(square)));
+    auto twoTone = render_test::DiscPicture(32, 14);
+    for (int x = 0; x < 16; ++x) twoTone->SetPixel(x, 16, {1, 0, 0, 1});
+    EXPECT_FALSE(engine::DetectDisc(*engine::Sprite::Create(twoTone)));
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/backends/WindowBackend.h"
+
+namespace {
+
+using engine::Color;
+using render_test::PixelIs;
+
+// The window draws the same list as the offscreen picture (the tests run on SDL's dummy video
+// driver, where the software renderer draws into memory).
+TEST(WindowBackendTest, DrawsTheListIntoTheWindow) {
+    engine::WindowOptions options;
+    options.width = 120;
+    options.height = 80;
+    options.vsync = false;
+    options.softwareOnly = true;
+    auto window = engine::WindowBackend::Create(options);
+    if (!window) GTEST_SKIP() << "no video driver";
+    EXPECT_EQ(engine::Screen::width(), 120);
+    EXPECT_EQ(engine::Screen::height(), 80);
+
+    auto picture = std::make_shared<engine::Texture2D>(2, 1);
+    picture->SetPixel(0, 0, {1, 1, 0, 1});
+    picture->SetPixel(1, 0, {1, 1, 0, 1});
+    engine::DrawList list;
+    list.Begin(120, 80, {0, 0, 0.5f, 1});
+    list.Circle({30, 40}, 12, {1, 0, 0, 1});
+    list.Line({60, 20}, {110, 20}, 6, 6, {0, 1, 0, 1}, {0, 1, 0, 1});
+    list.Quad({70, 50}, {30, 20}, Color::white(), picture);
+    list.PushClip({0, 0}, {80, 80});
+    list.Quad({75, 0}, {20, 10}, Color::white());
+    list.PopClip();
+    engine::TextStyle style;
+    style.fontSize = 16;
+    list.Text({2, 62}, {50, 18}, "Hi", style);
+    window->Draw(list);
+    const auto pixels = window->ReadPixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_TRUE(PixelIs(*pixels, 30, 40, {1, 0, 0, 1}, 4));
+    EXPECT_TRUE(PixelIs(*pixels, 30, 55, {0, 0, 0.5f, 1}, 4));
+    EXPECT_TRUE(PixelIs(*pixels, 85, 20, {0, 1, 0, 1}, 4));
+    EXPECT_TRUE(PixelIs(*pixels, 85, 26, {0, 0, 0.5f, 1}, 4));
+    EXPECT_TRUE(PixelIs(*pixels, 85, 60, {1, 1, 0, 1}, 4));
+    EXPECT_TRUE(PixelIs(*pixels, 77, 5, Color::white(), 4));
+    EXPECT_TRUE(PixelIs(*pixels, 90, 5, {0, 0, 0.5f, 1}, 4));  // clipped away
+    int inked = 0;
+    for (int y = 62; y < 80; ++y)
+        for (int x = 2; x < 40; ++x) inked += PixelIs(*pixels, x, y, {0, 0, 0.5f, 1}, 8) ? 0 : 1;
+    EXPECT_GT(inked, 10);
+    window->Present(list);
+    engine::Screen::Reset();
+}
+
+}  // namespace
