@@ -40,14 +40,7 @@ void BM_FrameWithIdleComponentsAndTasks(benchmark::State& state) {
         looper->StartCoroutine(looper->Loop());
     }
     for (int i = 0; i < 10; ++i) world.Frame(1.0 / 60.0);
-    std::size_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench::AllocationCount();
-        world.Frame(1.0 / 60.0);
-        allocations += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    bench::MeasureSteps(state, [&] { world.Frame(1.0 / 60.0); });
 }
 BENCHMARK(BM_FrameWithIdleComponentsAndTasks)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -63,14 +63,9 @@ void BM_OffscreenFrameOfCirclesAndLines(benchmark::State& state) {
     auto world = SnakeWorld(static_cast<int>(state.range(0)));
     world->GetSystem<engine::RenderSystem>().SetBackend(std::make_unique<engine::OffscreenBackend>());
     for (int i = 0; i < 3; ++i) world->Frame(1.0 / 60.0);
-    std::size_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench::AllocationCount();
+    bench::MeasureSteps(state, [&] {
         world->Frame(1.0 / 60.0);
-        allocations += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
 }
 BENCHMARK(BM_OffscreenFrameOfCirclesAndLines)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -79,14 +74,9 @@ void BM_FillDrawList(benchmark::State& state) {
     auto world = SnakeWorld(static_cast<int>(state.range(0)));
     world->GetSystem<engine::RenderSystem>().SetBackend(std::make_unique<engine::NullBackend>());
     for (int i = 0; i < 3; ++i) world->Frame(1.0 / 60.0);
-    std::size_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench::AllocationCount();
+    bench::MeasureSteps(state, [&] {
         world->Frame(1.0 / 60.0);
-        allocations += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
 }
 BENCHMARK(BM_FillDrawList)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

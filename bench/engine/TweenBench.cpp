@@ -40,14 +40,9 @@ void BM_FrameWithRunningTweens(benchmark::State& state) {
         }
     }
     for (int i = 0; i < 10; ++i) world.Frame(1.0 / 60.0);
-    std::size_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench::AllocationCount();
+    bench::MeasureSteps(state, [&] {
         world.Frame(1.0 / 60.0);
-        allocations += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
 }
 BENCHMARK(BM_FrameWithRunningTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -70,15 +65,8 @@ void BM_FrameMakingAndEndingTweens(benchmark::State& state) {
         world.Frame(1.0 / 60.0);
     };
     for (int i = 0; i < 30; ++i) frame();
-    std::size_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench::AllocationCount();
-        frame();
-        allocations += bench::AllocationCount() - before;
-        ++frames;
-    }
+    bench::MeasureSteps(state, frame);
     benchmark::DoNotOptimize(completed);
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameMakingAndEndingTweens)->Arg(100)->Unit(benchmark::kMicrosecond);
 

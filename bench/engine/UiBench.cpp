@@ -59,16 +59,11 @@ void BM_UiDrawMenu(benchmark::State& state) {
         list.Begin(540, 960, engine::Color::clear());
         ui.DrawInto(list);
     }
-    std::size_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench::AllocationCount();
+    bench::MeasureSteps(state, [&] {
         list.Begin(540, 960, engine::Color::clear());
         ui.DrawInto(list);
-        allocations += bench::AllocationCount() - before;
-        ++frames;
         benchmark::DoNotOptimize(list.commands().data());
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
     state.counters["commands"] = static_cast<double>(list.commands().size());
 }
 BENCHMARK(BM_UiDrawMenu)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -50,20 +50,15 @@ void BM_FrameWithRunningInterpolations(benchmark::State& state) {
         running.push_back(std::move(i));
     }
     for (int f = 0; f < 120; ++f) world.Frame(kFrame);
-    std::size_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench::AllocationCount();
+    bench::MeasureSteps(state, [&] {
         world.Frame(kFrame);
-        allocations += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
     benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(BM_FrameWithRunningInterpolations)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Argument: interpolations started every frame, each ending after about two frames, so the pool
-// hands the same objects out again and again. The frame task of each start is the one allocation.
+// hands the same objects out again and again.
 void BM_FrameStartingPooledInterpolations(benchmark::State& state) {
     engine::Debug::SetConsoleOutput(false);
     engine::World world;
@@ -77,16 +72,11 @@ void BM_FrameStartingPooledInterpolations(benchmark::State& state) {
         startBatch();
         world.Frame(kFrame);
     }
-    std::size_t allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench::AllocationCount();
+    bench::MeasureSteps(state, [&] {
         startBatch();
         world.Frame(kFrame);
-        allocations += bench::AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["allocs/start"] = static_cast<double>(allocations) / static_cast<double>(frames * perFrame);
+    });
+    state.counters["allocs/start"] = state.counters["allocs/frame"] / perFrame;
     benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(BM_FrameStartingPooledInterpolations)->Arg(100)->Unit(benchmark::kMicrosecond);
