@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Writes the shell's template objects under templates/shell/ (format: assets/README.md):
+
+  ShellCanvas    the shell's own UI canvas (drawn over the game's), fitted to the screen, shown
+                 while the game's start control is (the scene points FollowShown.target at it)
+  ShareButton    the share button with its ShareManager
+  LinkButtons    the maker's web page and the leaderboard button
+  LanguagePanel  the language button, and the panel with one entry per Language member
+  RatePanel      the rate panel (yes, later, never) and its game-over request
+  ShellServices  return reminders and analytics start-up
+
+Every text is a LocalizedString of an R3.strings key, except each language entry's own name.
+
+Usage: python3 make_shell_templates.py [assets_dir]   (default: the folder above this one)
+"""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, ".."), "templates", "shell")
+
+# The Language members in order; each entry is named after one and shows its flag.
+LANGS = ["English","French","Spanish","Italian","German","Korean","Chinese","Japanese","Russian","Portuguese","Polish",
+ "Bengali","Bosnian","Catalan","Czech","Welsh","Danish","Finnish","Hindi","Croatian","Hungarian","Indonesian","Dutch",
+ "Slovak","Albanian","Serbian","Swedish","Swahili","Tamil","Thai","Turkish","Vietnamese","Arabic","ChineseTW"]
+assert len(LANGS) == 34
+
+def rt(amin, amax, pivot, size, pos):
+    return {"type": "engine.RectTransform", "fields": {"anchorMin": amin, "anchorMax": amax, "pivot": pivot,
+            "sizeDelta": size, "anchoredPosition": pos}}
+STRETCH = rt([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
+def text(size, align=4, bold=False, literal=""):
+    f = {"text": literal, "fontSize": size, "alignment": align, "raycastTarget": False}
+    if bold:
+        f["fontStyle"] = 1
+    return {"type": "engine.Text", "fields": f}
+def localized(key):
+    return {"type": "VeyraEngine.Localization.LocalizedString", "fields": {"type": 0, "key": key}}
+def image(color):
+    return {"type": "engine.Image", "fields": {"color": color}}
+def button(*targets):
+    return {"type": "engine.Button", "fields": {"onClick": [
+        {"target": {"ref": ref, "component": comp}, "method": m} for ref, comp, m in targets]}}
+def label(key, size):
+    return {"name": "Label", "components": [STRETCH, text(size), localized(key)]}
+def text_button(name, rect, color, key, size, *targets, id=None):
+    o = {"name": name}
+    if id: o["id"] = id
+    o["components"] = [rect, image(color), button(*targets)]
+    o["children"] = [label(key, size)]
+    return o
+def centre(size, pos):
+    return rt([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], size, pos)
+def icon_rect(x):
+    return rt([1, 0], [1, 0], [1, 0], [64, 64], [x, 16])
+def raw(texture):
+    return {"type": "engine.RawImage", "fields": {"texture": texture}}
+
+def fmt(v, ind=0):
+    flat = json.dumps(v, ensure_ascii=False, separators=(", ", ": "))
+    if len(flat) + ind <= 120 or not isinstance(v, (dict, list)):
+        return flat
+    pad = " " * (ind + 2)
+    if isinstance(v, list):
+        return "[\n" + ",\n".join(pad + fmt(x, ind + 2) for x in v) + "\n" + " " * ind + "]"
+    return "{\n" + ",\n".join(pad + json.dumps(k) + ": " + fmt(x, ind + 2) for k, x in v.items()) + "\n" + " " * ind + "}"
+
+def write(name, obj):
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+        f.write(fmt(obj) + "\n")
+
+RATE = ("rate", "Zelvo.Plus.RateUsManger")
+write("RatePanel", {
+  "name": "RateUs", "id": "rate",
+  "components": [STRETCH,
+    {"type": "Zelvo.Plus.RateUsManger", "fields": {"RateUI": {"ref": "panel"}, "NeverBtn": {"ref": "never"}}},
+    {"type": "Zelvo.Plus.RateUsOnGameOver"}],
+  "children": [{
+    "name": "RatePanel", "id": "panel", "components": [STRETCH, image("#000000B3")],
+    "children": [{
+      "name": "Box", "components": [centre([460, 400], [0, 0]), image("#1F2A40F2")],
+      "children": [
+        {"name": "Message", "components": [rt([0.5, 1], [0.5, 1], [0.5, 1], [400, 150], [0, -30]), text(30), localized("RateUsTxt")]},
+        text_button("RateYesButton", centre([300, 64], [0, -20]), "#4CAF7DFF", "BtnYes", 30,
+                    RATE + ("OpenUrl",), RATE + ("RateUIHide",)),
+        text_button("RateLaterButton", centre([300, 56], [0, -95]), "#FFFFFF33", "BtnLater", 26, RATE + ("RateUIHide",)),
+        text_button("RateNeverButton", centre([300, 56], [0, -160]), "#FFFFFF1A", "BtnNever", 26, RATE + ("NeverShow",), id="never"),
+      ]}]}]})
+
+TRANS = ("trans", "Zelvo.Plus.TransManager")
+def entry(lang):
+    eid = "entry" + lang
+    return {"name": lang, "id": eid,
+            "components": [{"type": "engine.RectTransform", "fields": {"sizeDelta": [160, 52]}}, image("#FFFFFF1F"),
+                           button((eid, "Zelvo.Plus.TransEntry", "Changelanguage")),
+                           {"type": "Zelvo.Plus.TransEntry", "fields": {"languageName": lang}}],
+            "children": [
+              {"name": "Flag", "components": [rt([0, 0.5], [0, 0.5], [0, 0.5], [40, 25], [8, 0]),
+                 {"type": "engine.RawImage", "fields": {"texture": "localization/flags/" + lang.lower() + "_flag",
+                                                        "raycastTarget": False}}]},
+              {"name": "Name", "components": [rt([0, 0], [1, 1], [0.5, 0.5], [-60, 0], [26, 0]), text(18, align=3, literal=lang)]}]}
+write("LanguagePanel", {
+  "name": "Language", "id": "trans",
+  "components": [STRETCH, {"type": "Zelvo.Plus.TransManager", "fields": {"TransUI": {"ref": "panel"}, "TransList": {"ref": "list"}}}],
+  "children": [
+    text_button("LanguageButton", rt([0, 0], [0, 0], [0, 0], [170, 64], [16, 16]), "#FFFFFF33", "TxtLanguage", 26,
+                TRANS + ("UIShow",)),
+    {"name": "LanguagePanel", "id": "panel", "active": False, "components": [STRETCH, image("#101820F2")],
+     "children": [
+       {"name": "Title", "components": [rt([0, 1], [1, 1], [0.5, 1], [0, 70], [0, -24]), text(40, bold=True), localized("TxtLanguage")]},
+       {"name": "List", "id": "list",
+        "components": [rt([0.5, 1], [0.5, 1], [0.5, 1], [500, 712], [0, -104]),
+                       {"type": "Zelvo.Plus.ChildGrid", "fields": {"columns": 3, "cellSize": [160, 52], "spacing": [10, 8], "top": 0}}],
+        "children": [entry(l) for l in LANGS]},
+       text_button("LanguageCloseButton", rt([0.5, 0], [0.5, 0], [0.5, 0], [240, 64], [0, 24]), "#FFFFFF33", "BtnClose", 28,
+                   TRANS + ("UIHide",))]}]})
+
+write("ShareButton", {
+  "name": "ShareButton", "id": "share",
+  "components": [icon_rect(-16), raw("sprites/shell/share"),
+                 button(("share", "Zelvo.Plus.ShareManager", "ShareString")), {"type": "Zelvo.Plus.ShareManager"}]})
+
+write("LinkButtons", {
+  "name": "LinkButtons", "components": [STRETCH],
+  "children": [
+    {"name": "LeaderboardButton", "id": "leaderboard",
+     "components": [icon_rect(-88), raw("sprites/shell/leaderboard"),
+                    button(("leaderboard", "ButtonLeaderboard", "OnClickedOpenLeaderboard")), {"type": "ButtonLeaderboard"}]},
+    {"name": "HomePageButton",
+     "components": [icon_rect(-160), raw("sprites/shell/website"), {"type": "engine.Button"}, {"type": "ButtonOpenUrl"}]}]})
+
+write("ShellCanvas", {
+  "name": "ShellCanvas",
+  "components": [{"type": "engine.Canvas", "fields": {"sortingOrder": 10}},
+                 {"type": "engine.CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [540, 960], "matchWidthOrHeight": 0}},
+                 {"type": "Pellorin.Plus.CanvasFit"},
+                 {"type": "engine.CanvasGroup"},
+                 {"type": "Zelvo.Plus.FollowShown"}]})
+
+write("ShellServices", {
+  "name": "ShellServices",
+  "components": [{"type": "Zelvo.Plus.Notification"}, {"type": "Zelvo.Plus.AnalyticsManager"}]})

@@ -1,0 +1,68 @@
+#include "shell/RateUsManger.h"
+
+#include "engine/data/Register.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "shell/AppSettings.h"
+
+namespace Zelvo::Plus {
+
+namespace {
+constexpr const char* kRequestCountKey = "ShowRate";
+constexpr const char* kNeverKey = "AutoShowRate";
+constexpr int kRequestsBeforeShowing = 3;
+constexpr const char* kStorePagePrefix = "market://details?id=";
+
+void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (engine::GameObject* go = object.get()) go->SetActive(on);
+}
+
+const bool registered =
+    engine::RegisterComponent<RateUsManger, engine::MonoBehaviour>("Zelvo.Plus.RateUsManger", "Zelvo.Plus", [](auto& t) {
+        t.Field("RateUI", &RateUsManger::RateUI);
+        t.Field("NeverBtn", &RateUsManger::NeverBtn);
+        t.Method("RateUIAutoShow", &RateUsManger::RateUIAutoShow);
+        t.Method("RateUIShow", &RateUsManger::RateUIShow);
+        t.Method("RateUIHide", &RateUsManger::RateUIHide);
+        t.Method("NeverShow", &RateUsManger::NeverShow);
+        t.Method("OpenUrl", &RateUsManger::OpenUrl);
+    });
+}  // namespace
+
+void RateUsManger::Awake() {
+    instance = this;
+    Link = kStorePagePrefix + AppSettings::Load().packageId;
+}
+
+void RateUsManger::Start() { RateUIHide(); }
+
+void RateUsManger::RateUIAutoShow() {
+    int count = engine::PlayerPrefs::GetInt(kRequestCountKey, 0);
+    if (engine::PlayerPrefs::GetInt(kNeverKey, 0) != 0) return;
+    if (count < kRequestsBeforeShowing) {
+        ++count;
+    } else {
+        RateUIShow();
+        Show(NeverBtn, true);
+        count = 0;
+    }
+    engine::PlayerPrefs::SetInt(kRequestCountKey, count);
+    engine::PlayerPrefs::Save();
+}
+
+void RateUsManger::RateUIShow() { Show(RateUI, true); }
+
+void RateUsManger::RateUIHide() {
+    Show(NeverBtn, false);
+    Show(RateUI, false);
+}
+
+void RateUsManger::NeverShow() {
+    engine::PlayerPrefs::SetInt(kNeverKey, 1);
+    engine::PlayerPrefs::Save();
+    RateUIHide();
+}
+
+void RateUsManger::OpenUrl() { engine::Application::OpenURL(Link); }
+
+}  // namespace Zelvo::Plus

@@ -1,0 +1,36 @@
+#include "shell/RateUsOnGameOver.h"
+
+#include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/data/Register.h"
+#include "shell/RateUsManger.h"
+
+namespace Zelvo::Plus {
+
+namespace {
+
+// Lives as long as the world: the scene objects that would count are destroyed by the unload.
+class LevelEnds final : public engine::WorldSystem {
+public:
+    void SceneUnloading(engine::World&) override { ++ended; }
+    int ended = 0;
+    int requested = 0;
+};
+
+const bool registered = engine::RegisterComponent<RateUsOnGameOver, engine::MonoBehaviour>(
+    "Zelvo.Plus.RateUsOnGameOver", "Zelvo.Plus", [](auto&) {});
+
+}  // namespace
+
+void RateUsOnGameOver::Awake() { engine::World::Current().GetSystem<LevelEnds>(); }
+
+void RateUsOnGameOver::Update() {
+    if (checked_) return;
+    checked_ = true;
+    LevelEnds& levels = engine::World::Current().GetSystem<LevelEnds>();
+    if (levels.ended == levels.requested) return;
+    levels.requested = levels.ended;
+    if (RateUsManger* rate = RateUsManger::instance.get()) rate->RateUIAutoShow();
+}
+
+}  // namespace Zelvo::Plus

@@ -1,0 +1,70 @@
+#include "shell/TransManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Register.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/localization/Language.h"
+#include "framework/localization/QELLocalization.h"
+
+namespace Zelvo::Plus {
+
+namespace {
+using VeyraEngine::Localization::Language;
+
+constexpr const char* kUserLanguageKey = "userlanguage";
+constexpr const char* kNoneChosen = "null";
+constexpr const char* kFallback = "English";
+
+const bool registered =
+    engine::RegisterComponent<TransManager, engine::MonoBehaviour>("Zelvo.Plus.TransManager", "Zelvo.Plus", [](auto& t) {
+        t.Field("TransUI", &TransManager::TransUI);
+        t.Field("TransList", &TransManager::TransList);
+        t.Method("UIShow", &TransManager::UIShow);
+        t.Method("UIHide", &TransManager::UIHide);
+    });
+}  // namespace
+
+void TransManager::Awake() { instance = this; }
+
+void TransManager::Start() {
+    std::string name = engine::PlayerPrefs::GetString(kUserLanguageKey, kNoneChosen);
+    engine::Debug::Log("userlanguage" + name, this);
+    if (name == kNoneChosen) {
+        name = engine::Application::systemLanguage();
+        if (!PanelOffers(name)) name = kFallback;
+    }
+    Changelanguage(name);
+}
+
+bool TransManager::PanelOffers(std::string_view name) const {
+    const engine::GameObject* list = TransList.get();
+    if (!list) return false;
+    for (const engine::Transform* child : list->transform().children())
+        if (child->gameObject().name() == name) return true;
+    return false;
+}
+
+void TransManager::Changelanguage(std::string_view requested) {
+    std::string name(requested);
+    std::optional<Language> language = VeyraEngine::Localization::ParseLanguage(name, true);
+    if (!language) {
+        engine::Debug::LogWarning("No language is called \"" + name + "\"; using " + kFallback, this);
+        name = kFallback;
+        language = Language::English;
+    }
+    VeyraEngine::Localization::QELLocalization::ChangeLanguage(*language);
+    engine::PlayerPrefs::SetString(kUserLanguageKey, name);
+    engine::Debug::Log("changelanguage" + name, this);
+}
+
+void TransManager::UIShow() {
+    if (engine::GameObject* panel = TransUI.get()) panel->SetActive(true);
+}
+
+void TransManager::UIHide() {
+    if (engine::GameObject* panel = TransUI.get()) panel->SetActive(false);
+}
+
+}  // namespace Zelvo::Plus

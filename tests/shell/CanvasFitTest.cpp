@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "shell/CanvasFit.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Pellorin::Plus::CanvasFit;
+
+struct Fit {
+    int width, height;
+    float expectedMatch;
+};
+
+class ScreenFit : public ::testing::TestWithParam<Fit> {
+protected:
+    void TearDown() override { engine::Screen::Reset(); }
+};
+
+TEST_P(ScreenFit, ScalesByHeightOnlyOnARelativelyWiderScreen) {
+    const Fit& c = GetParam();
+    testing_support::TestWorld tw;
+    engine::Screen::SetSize(c.width, c.height);
+    auto* canvas = tw.Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution({720, 1280});
+    scaler->matchWidthOrHeight(0.5f);
+    auto* fit = canvas->AddComponent<CanvasFit>();
+    tw.Step();
+    EXPECT_EQ(fit->GameCanvas.get(), scaler);
+    EXPECT_FLOAT_EQ(fit->SystemNum, static_cast<float>(c.height) / static_cast<float>(c.width));
+    EXPECT_FLOAT_EQ(fit->CanvasNum, 1280.0f / 720.0f);
+    EXPECT_EQ(scaler->matchWidthOrHeight(), c.expectedMatch);
+
+    fit->SetMatch1();
+    EXPECT_EQ(scaler->matchWidthOrHeight(), 1.0f);
+    fit->SetMatch0();
+    EXPECT_EQ(scaler->matchWidthOrHeight(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
+                         ::testing::Values(Fit{1080, 1920, 0.0f},   // the reference's own ratio
+                                           Fit{1080, 2340, 0.0f},   // taller
+                                           Fit{1536, 2048, 1.0f},   // wider
+                                           Fit{1920, 1080, 1.0f}));  // landscape
+
+TEST(ScreenFitWithoutScaler, SaysSoAndChangesNothing) {
+    testing_support::TestWorld tw;
+    auto* fit = tw.Create("Canvas")->AddComponent<CanvasFit>();
+    tw.Step();
+    EXPECT_FALSE(fit->GameCanvas);
+    EXPECT_TRUE(tw.log().Contains("CanvasScaler", engine::LogLevel::Error));
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/plugins/Plugins.h"
+#include "engine/plugins/RecordingShare.h"
+#include "framework/localization/QELLocalization.h"
+#include "framework/localization/R3.h"
+#include "shell/AppSettings.h"
+#include "shell/ShareManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Zelvo::Plus::ShareManager;
+
+struct ShareScene {
+    explicit ShareScene(const std::string& fields = "{}") {
+        tw.LoadSceneJson("Share", R"({"objects": [{"name": "Share", "components": [
+            {"type": "Zelvo.Plus.ShareManager", "fields": )" + fields + "}]}]}");
+        tw.Step();
+        manager = engine::GameObject::Find("Share")->GetComponent<ShareManager>();
+    }
+    engine::RecordingShare& plugin() { return dynamic_cast<engine::RecordingShare&>(engine::Plugins::share()); }
+    testing_support::TestWorld tw;
+    ShareManager* manager = nullptr;
+};
+
+TEST(Share, TextIsTheMessageInTheCurrentLanguageThenBothStoreLinks) {
+    ShareScene scene;
+    ASSERT_TRUE(VeyraEngine::Localization::QELLocalization::ChangeLanguage(VeyraEngine::Localization::Language::German));
+    const auto settings = Zelvo::Plus::AppSettings::Load();
+    ASSERT_FALSE(settings.androidStorePrefix.empty());
+    ASSERT_FALSE(settings.iosStoreId.empty());
+    const std::string message = *static_cast<std::optional<std::string>>(VeyraEngine::Localization::R3::strings::ShareMsg);
+
+    scene.manager->ShareString();
+    ASSERT_EQ(scene.plugin().texts.size(), 1u);
+    EXPECT_EQ(scene.plugin().texts[0], message + "  Google Play  " + settings.androidStorePrefix + settings.packageId +
+                                           "  App Store  " + settings.iosStorePrefix + settings.iosStoreId);
+    EXPECT_EQ(scene.plugin().callbacksGiven, 0);
+}
+
+TEST(Share, APictureIsSharedOnlyWhenOneIsSet) {
+    ShareScene without;
+    without.manager->ShareImg();
+    EXPECT_TRUE(without.plugin().pictures.empty());
+
+    ShareScene with(R"({"image": "localization/flags/french_flag"})");
+    ASSERT_TRUE(with.manager->image);
+    with.manager->ShareImg();
+    ASSERT_EQ(with.plugin().pictures.size(), 1u);
+    EXPECT_EQ(with.plugin().pictures[0], with.manager->image.get());
+    EXPECT_EQ(with.plugin().callbacksGiven, 0);
+}
+
+}  // namespace
