@@ -11,9 +11,11 @@ namespace {
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 64;  // frames up to 4 KiB are pooled
 
+// Never destroyed: frames may be freed into it while statics are torn down at exit, and what it
+// holds stays reachable instead of showing up as leaks.
 std::array<std::vector<void*>, kClasses>& FreeLists() {
-    static std::array<std::vector<void*>, kClasses> lists;
-    return lists;
+    static auto* lists = new std::array<std::vector<void*>, kClasses>();
+    return *lists;
 }
 std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
 }  // namespace
