@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/DataValue.h"
@@ -144,15 +145,21 @@ struct FieldCodec<std::shared_ptr<T>> {
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
+    // A bad element is reported and left out; the good ones are kept in order.
     static void Read(std::vector<T>& v, const DataValue& d, LoadContext& c) {
         v.clear();
         if (d.isNull()) return;
         const std::size_t n = d.size();
-        v.resize(n);
+        v.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
             T item{};
-            FieldCodec<T>::Read(item, d[i], c);
-            v[i] = std::move(item);
+            try {
+                FieldCodec<T>::Read(item, d[i], c);
+            } catch (const DataError& e) {
+                Debug::LogError(e.what());
+                continue;
+            }
+            v.push_back(std::move(item));
         }
     }
     static void Remap(std::vector<T>& v, const RemapFn& f) {

@@ -68,6 +68,11 @@ TEST(TemplateAndScene, BadDataIsReportedWithFileAndPlace) {
     EXPECT_TRUE(tw.log().Contains("Bad: /objects/0/components/0/fields/value: expected a number", engine::LogLevel::Error));
     EXPECT_TRUE(tw.log().Contains("unknown component type No.Such.Type", engine::LogLevel::Error));
     EXPECT_NE(engine::GameObject::Find("A"), nullptr) << "what can be built is built";
+
+    ASSERT_TRUE(tw.LoadSceneJson("List", R"({"objects": [
+        {"name": "L", "id": "l", "components": [{"type": "Tests.Link", "fields": {"many": [{"ref": "l"}, 5, {"ref": "l"}]}}]}]})"));
+    EXPECT_EQ(engine::GameObject::Find("L")->GetComponent<Link>()->many.size(), 2u) << "the bad element is left out";
+    EXPECT_TRUE(tw.log().Contains("List: /objects/0/components/0/fields/many/1", engine::LogLevel::Error));
     EXPECT_FALSE(tw.LoadSceneJson("Broken", "{ not json"));
     EXPECT_TRUE(tw.log().Contains("Broken: not valid JSON", engine::LogLevel::Error));
 }

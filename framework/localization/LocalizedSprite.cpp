@@ -1,0 +1,51 @@
+#include "framework/localization/LocalizedSprite.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/data/Register.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "framework/core/Debugger.h"
+#include "framework/localization/LocalizedRegistry.h"
+#include "framework/localization/QELLocalization.h"
+
+namespace VeyraEngine::Localization {
+
+namespace {
+const bool registered = engine::RegisterComponent<LocalizedSprite, engine::MonoBehaviour>(
+    "VeyraEngine.Localization.LocalizedSprite", "VeyraEngine", [](auto& t) {
+        t.Field("type", &LocalizedSprite::type);
+        t.Field("key", &LocalizedSprite::key);
+    });
+}  // namespace
+
+void LocalizedSprite::Start() {
+    if (type == SpriteComponentType::SpriteRenderer) {
+        spriteRenderer = GetComponent<engine::SpriteRenderer>();
+        if (!spriteRenderer) {
+            Utils::Debugger::LogError("There is no SpriteRenderer attached to {0}", &gameObject(), gameObject().name());
+            return;
+        }
+    } else {
+        image = GetComponent<engine::Image>();
+        if (!image) {
+            Utils::Debugger::LogError("There is no Image attached to {0}", &gameObject(), gameObject().name());
+            return;
+        }
+    }
+    detail::LoadStoreThenRefresh([self = engine::Ref<LocalizedSprite>(this)] {
+        if (self) self->Refresh();
+    });
+    detail::Register(LocalizedSprites, *this);
+}
+
+void LocalizedSprite::OnLanguageChanged() { detail::RefreshAll(LocalizedSprites, &LocalizedSprite::Refresh); }
+
+void LocalizedSprite::Refresh() {
+    if (type == SpriteComponentType::SpriteRenderer) {
+        if (engine::SpriteRenderer* renderer = spriteRenderer.get()) renderer->sprite(QELLocalization::GetSprite(key));
+    } else if (engine::Image* picture = image.get()) {
+        picture->sprite(QELLocalization::GetSprite(key));
+    }
+}
+
+}  // namespace VeyraEngine::Localization

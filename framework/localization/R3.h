@@ -1,0 +1,54 @@
+#pragma once
+// The keys the code uses: texts by QELString, and the audio clips and sprites looked up by name.
+// Each table's Names lists its keys in table order.
+#include <memory>
+#include <string_view>
+
+#include "framework/localization/QELString.h"
+
+namespace engine {
+class AudioClip;
+class Sprite;
+}  // namespace engine
+
+namespace VeyraEngine::Localization {
+
+struct R3 {
+    struct strings {
+        static constexpr std::string_view Names =
+            "NoticeTitle,Notice01,Notice02,Notice03,Notice04,BtnClose,BtnLater,RateUsTxt,BtnYes,BtnNever,BtnStart,"
+            "TxtLanguage,AppName,TxtScoreNum,TxtLastNum,TxtBestNum,TxtHelp,TxtStartWords,ShareMsg";
+
+        static inline const QELString NoticeTitle{"NoticeTitle"};
+        static inline const QELString Notice01{"Notice01"};
+        static inline const QELString Notice02{"Notice02"};
+        static inline const QELString Notice03{"Notice03"};
+        static inline const QELString Notice04{"Notice04"};
+        static inline const QELString BtnClose{"BtnClose"};
+        static inline const QELString BtnLater{"BtnLater"};
+        static inline const QELString RateUsTxt{"RateUsTxt"};
+        static inline const QELString BtnYes{"BtnYes"};
+        static inline const QELString BtnNever{"BtnNever"};
+        static inline const QELString BtnStart{"BtnStart"};
+        static inline const QELString TxtLanguage{"TxtLanguage"};
+        static inline const QELString AppName{"AppName"};
+        static inline const QELString TxtScoreNum{"TxtScoreNum"};
+        static inline const QELString TxtLastNum{"TxtLastNum"};
+        static inline const QELString TxtBestNum{"TxtBestNum"};
+        static inline const QELString TxtHelp{"TxtHelp"};
+        static inline const QELString TxtStartWords{"TxtStartWords"};
+        static inline const QELString ShareMsg{"ShareMsg"};
+    };
+
+    struct audios {
+        static constexpr std::string_view Names = "Hello";
+        static std::shared_ptr<engine::AudioClip> Hello();
+    };
+
+    struct sprites {
+        static constexpr std::string_view Names = "LocalizedSprite";
+        static std::shared_ptr<engine::Sprite> LocalizedSprite();
+    };
+};
+
+}  // namespace VeyraEngine::Localization
