@@ -1,0 +1,73 @@
+#include "framework/ui/BlendingEffect.h"
+
+#include <algorithm>
+
+#include "engine/data/Register.h"
+#include "engine/render/Texture2D.h"
+#include "framework/ui/ScreenShader.h"
+#include "framework/ui/ShaderMaterial.h"
+#include "framework/ui/TextureSampling.h"
+
+const bool BlendingEffect::registered_ =
+    engine::RegisterComponent<BlendingEffect, engine::MonoBehaviour>("BlendingEffect", "VeyraEngine", [](auto& t) {
+        t.Field("amount", &BlendingEffect::amount);
+        t.Field("minBlendingValue", &BlendingEffect::minBlendingValue);
+        t.Field("maxBlendingValue", &BlendingEffect::maxBlendingValue);
+        t.Field("edgeSharpness", &BlendingEffect::edgeSharpness);
+        t.Field("seethroughness", &BlendingEffect::seethroughness);
+        t.Field("distortion", &BlendingEffect::distortion);
+        t.Field("mainTexture", &BlendingEffect::mainTexture);
+        t.Field("normalTexture", &BlendingEffect::normalTexture);
+        t.Field("shader", &BlendingEffect::shader);
+        for (const char* name : {"Amount", "SeeThroughness", "Distortion", "EdgeSharpness", "MinBlendingValue",
+                                 "MaxBlendingValue"})
+            t.Property(name, "float");
+        t.Property("MainTexture", "engine.Texture2D");
+        t.Property("NormalTexture", "engine.Texture2D");
+    });
+
+// A copy makes its own material.
+BlendingEffect::BlendingEffect(const BlendingEffect& other)
+    : engine::MonoBehaviour(other),
+      amount(other.amount),
+      minBlendingValue(other.minBlendingValue),
+      maxBlendingValue(other.maxBlendingValue),
+      edgeSharpness(other.edgeSharpness),
+      seethroughness(other.seethroughness),
+      distortion(other.distortion),
+      mainTexture(other.mainTexture),
+      normalTexture(other.normalTexture),
+      shader(other.shader) {}
+
+float BlendingEffect::BlendAmount() const {
+    return std::clamp(minBlendingValue + std::clamp(amount, 0.0f, 1.0f) * (maxBlendingValue - minBlendingValue), 0.0f,
+                      1.0f);
+}
+
+bool BlendingEffect::UpdateMaterial() {
+    if (!mainTexture || !normalTexture || !shader) return false;
+    if (!material) {
+        material = std::make_shared<VeyraEngine::ShaderMaterial>(shader);
+        material->SetTexture("_BlendTex", mainTexture);
+        material->SetTexture("_BumpMap", normalTexture);
+    }
+    if (mainTexture != _lastMainTex) material->SetTexture("_BlendTex", mainTexture);
+    if (normalTexture != _lastNormalTex) material->SetTexture("_BumpMap", normalTexture);
+    return true;
+}
+
+void BlendingEffect::OnRenderImage(const engine::Texture2D& source, engine::Texture2D& destination) {
+    if (!UpdateMaterial()) {
+        VeyraEngine::CopyScaled(source, destination);
+        return;
+    }
+    material->SetFloat("_BlendAmount", BlendAmount());
+    material->SetFloat("_EdgeSharpness", edgeSharpness);
+    material->SetFloat("_SeeThroughness", seethroughness);
+    material->SetFloat("_Distortion", distortion);
+    material->Blit(source, destination);
+    _lastMainTex = mainTexture;
+    _lastNormalTex = normalTexture;
+}
+
+void BlendingEffect::OnValidate() { edgeSharpness = std::max(edgeSharpness, 1.0f); }
