@@ -24,8 +24,9 @@ std::optional<std::string> ParseLine(const json& j, ScriptEvent& e) {
         return std::nullopt;
     };
     if (type == "mouse" || type == "mouse_down" || type == "mouse_up") {
-        e.type = type == "mouse" ? ScriptEvent::Type::Mouse
-                 : type == "mouse_down" ? ScriptEvent::Type::MouseDown : ScriptEvent::Type::MouseUp;
+        e.type = type == "mouse"        ? ScriptEvent::Type::Mouse
+                 : type == "mouse_down" ? ScriptEvent::Type::MouseDown
+                                        : ScriptEvent::Type::MouseUp;
         return position();
     }
     if (type == "touch") {
@@ -72,7 +73,8 @@ std::optional<std::string> ParseInputScript(const std::string& text, std::vector
         if (auto error = ParseLine(j, e)) return "line " + std::to_string(number) + ": " + *error;
         out.push_back(std::move(e));
     }
-    std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     return std::nullopt;
 }
 

@@ -10,12 +10,12 @@ struct ScriptEvent {
     enum class Type { Mouse, MouseDown, MouseUp, Touch, Click, Key, Pause };
     long frame = 0;
     Type type = Type::Mouse;
-    float x = 0, y = 0;       // screen pixels, y down
-    int id = 0;               // touch finger
-    std::string phase;        // touch: began, moved, stationary, ended, canceled
-    std::string target;       // click: object name of a button
-    std::string key;          // key: escape, left, right, up, down
-    bool paused = false;      // pause
+    float x = 0, y = 0;   // screen pixels, y down
+    int id = 0;           // touch finger
+    std::string phase;    // touch: began, moved, stationary, ended, canceled
+    std::string target;   // click: object name of a button
+    std::string key;      // key: escape, left, right, up, down
+    bool paused = false;  // pause
 };
 
 // Reads the script; an error names the line and what is wrong with it.

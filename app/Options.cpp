@@ -8,29 +8,48 @@ namespace wibblo {
 
 const char* const kUsage = R"(usage: wibblo [options]
 
-Plays Wibblo in a window (mouse or touch). Options:
-  --headless              no window: draws offscreen (or not at all) and records audio
-  --autoplay              a built-in player presses start and steers toward loose circles
-  --games N               stop after N finished games (autoplay plays them one after another)
+Plays Wibblo in a window (540x960, resizable): move the mouse or drag a finger and the head
+follows. Minimising pauses, closing quits (stored settings are saved). Without a display it says
+so and plays a headless autoplay demo instead, printing each game's score.
+
+Options:
+  --headless              no window: fixed 1/60 s frames, the offscreen picture (or none, see
+                          --renderer) and recorded sound. It stops after --frames, else after
+                          --games (autoplay plays 3 when neither is given), else 600 frames after
+                          the last event of --input
+  --autoplay              a built-in player presses start, steers toward loose circles and tries
+                          not to cross its own chain; it plays whole games, one after another.
+                          Each finished game's score is printed
+  --games N               stop once N games are finished and the menu is back
   --frames N              stop after N frames
-  --seed N                seed of every random draw: the same seed and input give the same game
-  --input FILE            scripted input, JSON lines, one event each, by frame number:
+  --seed N                seed of every random draw (the engine's and the game's generators):
+                          the same seed and input give the same game, frame for frame. A headless
+                          run without it prints the seed it picked
+  --input FILE            scripted input, JSON lines, one event each, by frame number (the first
+                          frame is 1; 0 means the first frame too):
                             {"frame": 12, "type": "mouse", "x": 270, "y": 480}
                             {"frame": 12, "type": "mouse_down", "x": 270, "y": 480}   (and "mouse_up")
                             {"frame": 30, "type": "touch", "id": 0, "phase": "began", "x": 10, "y": 20}
                                 phases: began, moved, stationary, ended, canceled
                             {"frame": 35, "type": "click", "target": "StartButton"}
+                                a press and release at the centre of the active button of that
+                                object name
                             {"frame": 40, "type": "key", "key": "escape"}   (left, right, up, down)
                             {"frame": 50, "type": "pause", "paused": true}
-                          positions are screen pixels, y growing downwards
+                                the app in the background: no frame runs until "paused": false
+                          positions are screen pixels, y growing downwards, as a window reports them
   --screenshot FILE.png   save the last frame as a picture
-  --screenshot-every N DIR  save every Nth frame into DIR
-  --state-out FILE.json   write the game state at the end (score, chain, circles, texts,
-                          buttons, stored settings)
-  --data-dir DIR          where stored settings and logs go (default: $WIBBLO_DATA_DIR,
-                          $XDG_DATA_HOME/wibblo or ~/.local/share/wibblo)
-  --renderer KIND         headless drawing: offscreen or none
+  --screenshot-every N DIR  save every Nth frame into DIR (frame_000060.png...)
+  --state-out FILE.json   write the game state at the end: frame, game_state (menu, playing,
+                          ending), point, chain (head first) and loose circles (world units, and
+                          screen_x/screen_y in pixels), games_finished, texts and text_boxes of
+                          the active labels, buttons (screen pixels, y down), settings
+  --data-dir DIR          where stored settings, the analytics log and other files go (default:
+                          $WIBBLO_DATA_DIR, $XDG_DATA_HOME/wibblo or ~/.local/share/wibblo)
+  --renderer KIND         headless drawing: offscreen (default) or none
   --size WxH              window or picture size in pixels (default 540x960)
+  --quiet                 print no score lines
+  --verbose               print the game's information log too (warnings and errors always)
   --help                  this text
 )";
 
@@ -58,9 +77,16 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             target = n;
             return std::nullopt;
         };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--quiet")
+            o.quiet = true;
+        else if (a == "--verbose")
+            o.verbose = true;
         else if (a == "--frames") {
             long n = 0;
             if (auto e = number(n)) return e;
@@ -73,13 +99,18 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             std::uint64_t n = 0;
             if (auto e = number(n)) return e;
             o.seed = n;
-        } else if (a == "--input" || a == "--screenshot" || a == "--state-out" || a == "--data-dir" || a == "--renderer") {
+        } else if (a == "--input" || a == "--screenshot" || a == "--state-out" || a == "--data-dir" ||
+                   a == "--renderer") {
             const char* v = value("path");
             if (!v || !*v) return a + " needs a value";
-            if (a == "--input") o.inputFile = v;
-            else if (a == "--screenshot") o.screenshot = v;
-            else if (a == "--state-out") o.stateOut = v;
-            else if (a == "--data-dir") o.dataDir = v;
+            if (a == "--input")
+                o.inputFile = v;
+            else if (a == "--screenshot")
+                o.screenshot = v;
+            else if (a == "--state-out")
+                o.stateOut = v;
+            else if (a == "--data-dir")
+                o.dataDir = v;
             else {
                 o.renderer = v;
                 if (o.renderer != "offscreen" && o.renderer != "none") return "--renderer is offscreen or none";
@@ -102,6 +133,12 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
         }
     }
     return std::nullopt;
+}
+
+void MakeDemo(Options& options) {
+    options.headless = true;
+    options.autoplay = true;
+    if (options.renderer.empty()) options.renderer = "none";
 }
 
 std::string ResolveDataDir(const std::string& fromCommandLine) {

@@ -10,6 +10,8 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     bool help = false;
+    bool quiet = false;    // no score lines
+    bool verbose = false;  // the game's information log too
     std::optional<long> frames;
     std::optional<long> games;
     std::optional<std::uint64_t> seed;
@@ -26,6 +28,9 @@ struct Options {
 // Fills `out`, or returns an error message naming the bad argument.
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, Options& out);
 extern const char* const kUsage;
+
+// The run played when there is no display: headless, the built-in player, no picture.
+void MakeDemo(Options& options);
 
 // --data-dir, else $WIBBLO_DATA_DIR, else $XDG_DATA_HOME/wibblo, else ~/.local/share/wibblo.
 std::string ResolveDataDir(const std::string& fromCommandLine);

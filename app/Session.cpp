@@ -1,33 +1,154 @@
 #include "app/Session.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <memory>
+#include <nlohmann/json.hpp>
 
-#include "engine/core/Debug.h"
+#include "app/GameProbe.h"
+#include "app/HouseAdPanel.h"
+#include "app/StateDump.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
+#include "engine/plugins/Plugins.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/backends/RenderBackend.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Util.h"
 
 namespace wibblo {
 
-int RunSession(const Options& options) {
-    if (options.seed) engine::Random::InitState(*options.seed);
+namespace {
+constexpr double kAdLoadSeconds = 2.0;
+
+std::uint64_t SeedFromClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) %
+           1000000000ULL;
+}
+}  // namespace
+
+Session::Session(const Options& options, std::vector<ScriptEvent> script, Backends backends)
+    : options_(options),
+      seed_(options.seed.value_or(SeedFromClock())),
+      script_(std::move(script)),
+      tracker_((options.headless || options.autoplay) && !options.quiet),
+      screenshots_(options.screenshot, options.screenshotEvery, options.screenshotDir),
+      frameLimit_(options.frames),
+      gameLimit_(options.games) {
+    // Both generators: the engine's (theme colour, ads) and the game's own (spawns, kinds).
+    engine::Random::InitState(seed_);
+    Zelvo::Wibblo::Util::Seed(seed_);
+
+    if (!backends.window) {
+        engine::Screen::SetSize(options.width, options.height);
+        // A headless run always ends: after its games (autoplay), else soon after its script.
+        if (!frameLimit_ && options.autoplay) {
+            if (!gameLimit_) gameLimit_ = kDefaultAutoplayGames;
+            stopAt_ = std::max<long>(*gameLimit_, 1) * kMaxFramesPerGame;
+        } else if (!frameLimit_) {
+            stopAt_ = script_.lastFrame() + kIdleFramesAfterScript;
+        }
+    }
+
     engine::WorldConfig config;
     config.assetsDir = WIBBLO_ASSETS_DIR;
     config.dataDir = options.dataDir;
     config.prefs = std::make_unique<engine::FilePrefsStore>(options.dataDir + "/settings.json");
-    config.platform = std::make_unique<engine::DesktopPlatform>(options.dataDir, !options.headless);
-    engine::World world(std::move(config));
-    if (world.buildScenes().empty()) {
-        std::fprintf(stderr, "wibblo: no scenes in %s/scenes/build.json\n", WIBBLO_ASSETS_DIR);
-        return 1;
+    config.platform = std::make_unique<engine::DesktopPlatform>(options.dataDir, backends.window);
+    world_ = std::make_unique<engine::World>(std::move(config));
+
+    engine::Plugins::InstallDesktop(options.dataDir, {kAdLoadSeconds, backends.adCloseAfter});
+    if (backends.audio) world_->GetSystem<engine::AudioSystem>().UseBackend(std::move(backends.audio));
+    // The render system builds the frame's draw list even with no backend: screenshots draw it.
+    auto& render = world_->GetSystem<engine::RenderSystem>();
+    if (backends.render) render.SetBackend(std::move(backends.render));
+    world_->GetSystem<engine::UiSystem>();
+    adPanel_ = &world_->GetSystem<HouseAdPanel>();
+}
+
+Session::~Session() = default;
+
+void Session::Fail(const std::string& message) {
+    std::fprintf(stderr, "wibblo: %s\n", message.c_str());
+    failed_ = true;
+}
+
+bool Session::Start() {
+    std::string error;
+    if (!screenshots_.Prepare(error)) {
+        Fail(error);
+        return false;
     }
-    world.LoadSceneNow(world.buildScenes().front());
-    const long frames = options.frames.value_or(600);
-    for (long f = 0; f < frames && !world.quitRequested(); ++f) world.Frame(1.0 / 60.0);
-    world.Quit();
-    return 0;
+    if (world_->buildScenes().empty() || !world_->LoadSceneNow(world_->buildScenes().front())) {
+        Fail(std::string("no playable scene in ") + WIBBLO_ASSETS_DIR + "/scenes (build.json lists them)");
+        return false;
+    }
+    if (!options_.seed && options_.headless)
+        std::fprintf(stderr, "wibblo: playing with --seed %llu\n", static_cast<unsigned long long>(seed_));
+    return true;
+}
+
+bool Session::paused() const { return world_->paused(); }
+
+void Session::SetAppPaused(bool paused) {
+    if (world_->paused() == paused) return;
+    world_->SetPaused(paused);
+    // No frame runs while in the background: the sounds must follow now.
+    world_->GetSystem<engine::AudioSystem>().BeginFrame(*world_);
+}
+
+void Session::Deliver(const engine::InputEvent& event) {
+    switch (event.type) {
+        case engine::InputEventType::Pause: SetAppPaused(true); return;
+        case engine::InputEventType::Resume: SetAppPaused(false); return;
+        case engine::InputEventType::Quit: world_->RequestQuit(); return;
+        default: break;
+    }
+    if (adPanel_->Takes(event)) return;
+    world_->GetSystem<engine::InputSystem>().Queue(event);
+}
+
+void Session::Frame(double realDeltaSeconds) {
+    ++frame_;
+    auto& ui = world_->GetSystem<engine::UiSystem>();
+    for (const engine::InputEvent& e : script_.EventsFor(frame_, ui, engine::Screen::height())) Deliver(e);
+    if (options_.autoplay && !world_->paused())
+        for (const engine::InputEvent& e : player_.EventsFor(ProbeGame(*world_), ui)) Deliver(e);
+    if (!world_->paused()) world_->Frame(realDeltaSeconds);
+    tracker_.Update(ProbeGame(*world_));
+    if (!screenshots_.AfterFrame(*world_, frame_))
+        Fail("cannot write the screenshot of frame " + std::to_string(frame_));
+}
+
+bool Session::done() const {
+    if (failed_ || world_->quitRequested()) return true;
+    if (frameLimit_ && frame_ >= *frameLimit_) return true;
+    if (stopAt_ && frame_ >= *stopAt_) return true;
+    // The last game is over once its ending has run and the menu is back.
+    if (gameLimit_ && tracker_.finished() >= *gameLimit_ && tracker_.phase() == GamePhase::Menu &&
+        tracker_.framesInPhase() >= kMenuSettleFrames)
+        return true;
+    return false;
+}
+
+int Session::Finish() {
+    if (!frameLimit_ && gameLimit_ && tracker_.finished() < *gameLimit_ && !world_->quitRequested() && !failed_)
+        Fail("the run stopped before " + std::to_string(*gameLimit_) + " games were finished");
+    world_->Quit();
+    if (!options_.stateOut.empty()) {
+        std::string error;
+        const auto state = DumpState(*world_, ProbeGame(*world_), frame_, tracker_.finished());
+        if (!WriteState(options_.stateOut, state, error)) Fail(error);
+    }
+    if (!screenshots_.Finish(*world_)) Fail("cannot write the screenshot " + options_.screenshot);
+    return failed_ ? 1 : 0;
 }
 
 }  // namespace wibblo

@@ -1,9 +1,83 @@
 #pragma once
-// One run of the game: builds the world, picks the backends, runs the loop, writes the outputs.
+// One run of the game, windowed or headless: builds the world with the backends the loop chose,
+// feeds it the script's, the player's or the window's input, runs it one app frame at a time, and
+// at the end saves the settings and writes the state file and the last picture.
+#include <memory>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/GameTracker.h"
+#include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/Screenshots.h"
+#include "app/ScriptFeed.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/InputEvent.h"
+#include "engine/render/backends/RenderBackend.h"
+
+namespace engine {
+class World;
+}
 
 namespace wibblo {
 
-int RunSession(const Options& options);
+class HouseAdPanel;
+
+struct Backends {
+    std::unique_ptr<engine::RenderBackend> render;  // nullptr: nothing is drawn (the list still is)
+    std::unique_ptr<engine::AudioBackend> audio;    // nullptr: sounds are recorded
+    bool window = false;                            // links go to the desktop's opener; no run limits by default
+    double adCloseAfter = 0;                        // > 0: the house ad closes by itself after this many seconds
+};
+
+class Session {
+public:
+    static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+    static constexpr long kDefaultAutoplayGames = 3;
+    static constexpr long kIdleFramesAfterScript = 600;      // a headless run ends 10 s after its script
+    static constexpr long kMaxFramesPerGame = 10 * 60 * 60;  // a headless game stuck this long is an error
+    static constexpr long kMenuSettleFrames = 30;            // after the last game, the menu shows this long
+
+    Session(const Options& options, std::vector<ScriptEvent> script, Backends backends);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Loads the first scene of the build list; false (with a message) when there is none.
+    bool Start();
+    // A window's or script's event: pause, resume and quit act at once; the house ad takes presses.
+    void Deliver(const engine::InputEvent& event);
+    // One app frame: this frame's script and autoplay input, then a world frame unless paused.
+    void Frame(double realDeltaSeconds);
+    // The run's limits are reached or the app was asked to quit.
+    bool done() const;
+    bool paused() const;
+    // The settings saved, the state file and the last picture written; the exit code.
+    int Finish();
+
+    engine::World& world() { return *world_; }
+    long frame() const { return frame_; }
+    const GameTracker& games() const { return tracker_; }
+    bool autoplay() const { return options_.autoplay; }
+    // The seed of every random draw of this run (the one given, or one picked from the clock).
+    std::uint64_t seed() const { return seed_; }
+
+private:
+    void SetAppPaused(bool paused);
+    void Fail(const std::string& message);
+
+    Options options_;
+    std::uint64_t seed_ = 0;
+    std::unique_ptr<engine::World> world_;
+    HouseAdPanel* adPanel_ = nullptr;
+    ScriptFeed script_;
+    Autoplay player_;
+    GameTracker tracker_;
+    Screenshots screenshots_;
+    std::optional<long> frameLimit_, gameLimit_;
+    std::optional<long> stopAt_;  // headless: the end when no limit was given, or a safety stop
+    long frame_ = 0;
+    bool failed_ = false;
+};
 
 }  // namespace wibblo

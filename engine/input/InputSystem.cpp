@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
 
 namespace engine {
@@ -19,10 +18,6 @@ bool IsTouch(InputEventType t) {
 void InputSystem::Queue(const InputEvent& event) { queued_.push_back(event); }
 
 void InputSystem::Schedule(std::uint64_t frame, const InputEvent& event) { scheduled_.emplace(frame, event); }
-
-void InputSystem::Schedule(const std::vector<ScriptedInput>& script) {
-    for (const auto& s : script) Schedule(s.frame, s.event);
-}
 
 Touch* InputSystem::FindTouch(int fingerId) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });

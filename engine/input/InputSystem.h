@@ -14,8 +14,6 @@
 
 namespace engine {
 
-struct ScriptedInput;
-
 class InputSystem final : public WorldSystem {
 public:
     // Applied at the start of the next frame, in order (the SDL event pump).
@@ -23,7 +21,6 @@ public:
     // Applied at the start of the frame whose Time::frameCount() is `frame` (a past frame: the
     // next one). Events of one frame keep their order.
     void Schedule(std::uint64_t frame, const InputEvent& event);
-    void Schedule(const std::vector<ScriptedInput>& script);
     bool hasPendingEvents() const { return !queued_.empty() || !scheduled_.empty() || !deferred_.empty(); }
 
     const std::vector<Touch>& touches() const { return touches_; }

@@ -8,10 +8,11 @@
 namespace {
 
 TEST(CommandLine, ParsesTheOptions) {
-    const char* argv[] = {"wibblo", "--headless", "--autoplay", "--games", "3", "--seed", "42",
-                          "--screenshot-every", "10", "shots", "--size", "360x640"};
+    const char* argv[] = {"wibblo",  "--headless",         "--autoplay", "--games", "3",      "--seed",
+                          "42",      "--screenshot-every", "10",         "shots",   "--size", "360x640",
+                          "--quiet", "--verbose"};
     wibblo::Options o;
-    ASSERT_FALSE(wibblo::ParseOptions(12, argv, o));
+    ASSERT_FALSE(wibblo::ParseOptions(14, argv, o));
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(*o.games, 3);
@@ -19,12 +20,14 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_EQ(o.screenshotEvery, 10);
     EXPECT_EQ(o.screenshotDir, "shots");
     EXPECT_EQ(o.width, 360);
+    EXPECT_TRUE(o.quiet);
+    EXPECT_TRUE(o.verbose);
 }
 
 TEST(CommandLine, RejectsBadArguments) {
-    const std::vector<std::vector<const char*>> cases = {
-        {"wibblo", "--frames"}, {"wibblo", "--frames", "-3"}, {"wibblo", "--frames", "12x"},
-        {"wibblo", "--size", "10x10"}, {"wibblo", "--renderer", "gpu"}, {"wibblo", "--nope"}};
+    const std::vector<std::vector<const char*>> cases = {{"wibblo", "--frames"},          {"wibblo", "--frames", "-3"},
+                                                         {"wibblo", "--frames", "12x"},   {"wibblo", "--size", "10x10"},
+                                                         {"wibblo", "--renderer", "gpu"}, {"wibblo", "--nope"}};
     for (const auto& argv : cases) {
         wibblo::Options o;
         EXPECT_TRUE(wibblo::ParseOptions(static_cast<int>(argv.size()), argv.data(), o)) << argv.back();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "support/TestWorld.h"
@@ -33,16 +33,13 @@ protected:
 };
 
 TEST_F(InputSystemTest, ScriptedTouchGivesOnePhasePerFrame) {
-    const auto script = engine::InputScript::Parse(
-        "1 touch-down 0 100 200\n"
-        "3 touch-move 0 110 190\n"
-        "4 touch-up 0 120 190\n"
-        "6 touch-down 0 50 50   # down and up in one frame still show Began first\n"
-        "6 touch-up 0 60 50\n"
-        "8 touch-down 0 5 5\n"
-        "9 touch-cancel 0\n");
-    ASSERT_TRUE(script.errors.empty());
-    input().Schedule(script.events);
+    // Down and up in one frame (frame 6) still show Began first.
+    const std::vector<std::pair<std::uint64_t, InputEvent>> script = {
+        {1, InputEvent::TouchDown(0, {100, 200})}, {3, InputEvent::TouchMove(0, {110, 190})},
+        {4, InputEvent::TouchUp(0, {120, 190})},   {6, InputEvent::TouchDown(0, {50, 50})},
+        {6, InputEvent::TouchUp(0, {60, 50})},     {8, InputEvent::TouchDown(0, {5, 5})},
+        {9, InputEvent::TouchCancel(0)}};
+    for (const auto& [frame, event] : script) input().Schedule(frame, event);
 
     EXPECT_EQ(PhasesOver(11), (std::vector<std::string>{"Began", "Stationary", "Moved", "Ended", "-", "Began", "Ended",
                                                         "Began", "Canceled", "-", "-"}));
@@ -122,30 +119,6 @@ TEST_F(InputSystemTest, WindowEventsPauseResumeQuitAndResize) {
     input().Queue(InputEvent::Of(engine::InputEventType::Quit));
     tw.Step();
     EXPECT_TRUE(tw.world().quitRequested());
-}
-
-TEST(InputScriptTest, BadLinesAreReportedWithTheirLineAndSkipped) {
-    const auto script = engine::InputScript::Parse(
-        "# comment\n"
-        "\n"
-        "5 key-down LeftArrow\n"
-        "0 key-down Escape\n"
-        "7 tuch-down 0 1 2\n"
-        "8 key-down Banana\n"
-        "9 touch-down 0 1\n"
-        "x mouse-move 1 2\n"
-        "10 mouse-down 5 1 2\n"
-        "11 mouse-move 1 nan\n"
-        "12 resize 1080 1920\n",
-        "play.txt");
-    ASSERT_EQ(script.events.size(), 2u);
-    EXPECT_EQ(script.events[0].frame, 5u);
-    EXPECT_EQ(script.events[0].event.key, KeyCode::LeftArrow);
-    EXPECT_EQ(script.events[1].event.width, 1080);
-    ASSERT_EQ(script.errors.size(), 7u);
-    EXPECT_EQ(script.errors[0].rfind("play.txt:4:", 0), 0u);
-    EXPECT_NE(script.errors[1].find("unknown event"), std::string::npos);
-    EXPECT_EQ(engine::InputScript::Load("/nonexistent/input.txt").errors.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// The run without a window: fixed 1/60 s frames, the offscreen picture (or none), recorded sound.
+#include <vector>
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+
+namespace wibblo {
+
+int RunHeadless(const Options& options, std::vector<ScriptEvent> script);
+
+}  // namespace wibblo

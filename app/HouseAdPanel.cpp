@@ -1,0 +1,110 @@
+#include "app/HouseAdPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/InputKinds.h"
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
+#include "engine/plugins/DesktopAds.h"
+#include "engine/plugins/Plugins.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "shell/AppParseManager.h"
+
+namespace wibblo {
+
+namespace {
+constexpr std::size_t kGamesShown = 4;
+constexpr engine::Color kShade{0.07f, 0.08f, 0.12f, 0.97f};
+constexpr engine::Color kCard{1, 1, 1, 0.08f};
+constexpr engine::Color kAccent{1.0f, 0.78f, 0.25f, 1};
+
+engine::TextStyle Style(int size, engine::Color color, engine::FontStyle weight = engine::FontStyle::Normal) {
+    engine::TextStyle s;
+    s.fontSize = std::max(size, 6);
+    s.fontStyle = weight;
+    s.alignment = engine::TextAnchor::MiddleCenter;
+    s.color = color;
+    s.wrap = true;
+    return s;
+}
+}  // namespace
+
+engine::DesktopAds* HouseAdPanel::Ads() {
+    if (!engine::World::HasCurrent()) return nullptr;
+    return dynamic_cast<engine::DesktopAds*>(&engine::Plugins::ads());
+}
+
+bool HouseAdPanel::Showing() {
+    const engine::DesktopAds* ads = Ads();
+    return ads && ads->showingInterstitial();
+}
+
+bool HouseAdPanel::Takes(const engine::InputEvent& e) {
+    engine::DesktopAds* ads = Ads();
+    if (!ads || !ads->showingInterstitial() || !IsPointerEvent(e)) return false;
+    if (IsPress(e)) ads->Dismiss();
+    // Releases pass, so that no button or finger stays held down under the panel.
+    return e.type != engine::InputEventType::MouseUp && e.type != engine::InputEventType::TouchUp &&
+           e.type != engine::InputEventType::TouchCancel;
+}
+
+void HouseAdPanel::Present(engine::World& world) {
+    if (!Showing()) return;
+    DrawInto(world.GetSystem<engine::RenderSystem>().drawList(), world.clock().realtimeSinceStartup);
+}
+
+void HouseAdPanel::LoadGames() {
+    loaded_ = true;
+    const auto list = engine::Resources::Load<engine::TextAsset>("apps/applist");
+    const Zelvo::Plus::AppParseManager apps(list.get());
+    for (const auto& app : apps.GetAppList()) {
+        if (games_.size() == kGamesShown) break;
+        games_.push_back({app.name, app.icon.empty() ? nullptr : engine::Resources::Load<engine::Texture2D>(app.icon)});
+    }
+}
+
+void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
+    if (!loaded_) LoadGames();
+    const float w = static_cast<float>(out.width()), h = static_cast<float>(out.height());
+    const float u = std::min(w / 540.0f, h / 960.0f);  // layout unit: one pixel of a 540x960 screen
+    const float left = (w - 540 * u) / 2, top = (h - 960 * u) / 2;
+    auto at = [&](float x, float y) { return engine::Vector2{left + x * u, top + y * u}; };
+    auto size = [&](float x, float y) { return engine::Vector2{x * u, y * u}; };
+
+    out.Quad({0, 0}, {w, h}, kShade);
+    out.Quad(at(24, 24), size(44, 26), kAccent);
+    out.Text(at(24, 24), size(44, 26), "AD",
+             Style(static_cast<int>(16 * u), kShade.WithAlpha(1), engine::FontStyle::Bold));
+    out.Circle(at(492, 37), 20 * u, engine::Color{1, 1, 1, 0.15f});
+    out.Text(at(472, 17), size(40, 40), "X",
+             Style(static_cast<int>(22 * u), engine::Color::white(), engine::FontStyle::Bold));
+
+    out.Text(at(40, 110), size(460, 60), "More games from Zelvo",
+             Style(static_cast<int>(36 * u), engine::Color::white(), engine::FontStyle::Bold));
+    out.Text(at(40, 170), size(460, 40), "Free to play, one finger each",
+             Style(static_cast<int>(20 * u), engine::Color{1, 1, 1, 0.7f}));
+
+    for (std::size_t i = 0; i < games_.size(); ++i) {
+        const float x = 60 + static_cast<float>(i % 2) * 220, y = 250 + static_cast<float>(i / 2) * 260;
+        out.Quad(at(x, y), size(200, 230), kCard);
+        if (games_[i].icon)
+            out.Quad(at(x + 40, y + 24), size(120, 120), engine::Color::white(), games_[i].icon);
+        else
+            out.Circle(at(x + 100, y + 84), 60 * u, kAccent);
+        out.Text(at(x + 10, y + 156), size(180, 34), games_[i].name,
+                 Style(static_cast<int>(20 * u), engine::Color::white(), engine::FontStyle::Bold));
+        out.Quad(at(x + 50, y + 192), size(100, 26), kAccent);
+        out.Text(at(x + 50, y + 192), size(100, 26), "GET",
+                 Style(static_cast<int>(16 * u), kShade.WithAlpha(1), engine::FontStyle::Bold));
+    }
+
+    // A slow pulse, so the way out is easy to see.
+    const float pulse = 0.55f + 0.45f * static_cast<float>(0.5 + 0.5 * std::sin(realTime * 3.0));
+    out.Text(at(40, 840), size(460, 50), "Tap anywhere to continue",
+             Style(static_cast<int>(24 * u), engine::Color{1, 1, 1, pulse}));
+}
+
+}  // namespace wibblo

@@ -1,0 +1,43 @@
+#pragma once
+// The desktop's interstitial: while the house ad shows, a full-screen panel of the maker's other
+// games covers the frame, and the next press anywhere closes it (the press goes no further).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/WorldSystem.h"
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+class DesktopAds;
+class DrawList;
+class Texture2D;
+}  // namespace engine
+
+namespace wibblo {
+
+class HouseAdPanel final : public engine::WorldSystem {
+public:
+    // The desktop ads installed on the current world, or nullptr (tests keep the fake).
+    static engine::DesktopAds* Ads();
+    static bool Showing();
+    // True when the panel took the event: presses close it, pointer moves under it go nowhere.
+    bool Takes(const engine::InputEvent& event);
+
+    // Drawn over everything else, just before the frame goes to the backend.
+    void Present(engine::World& world) override;
+    int order() const override { return 40; }  // before the render system presents (50)
+
+    void DrawInto(engine::DrawList& out, double realTime);
+
+private:
+    struct Game {
+        std::string name;
+        std::shared_ptr<engine::Texture2D> icon;
+    };
+    void LoadGames();
+    bool loaded_ = false;
+    std::vector<Game> games_;
+};
+
+}  // namespace wibblo

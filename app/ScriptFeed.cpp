@@ -1,0 +1,86 @@
+#include "app/ScriptFeed.h"
+
+#include <cstdio>
+
+#include "engine/input/KeyCode.h"
+#include "engine/ui/UiSystem.h"
+
+namespace wibblo {
+
+namespace {
+using engine::InputEvent;
+
+engine::KeyCode KeyOf(const std::string& name) {
+    if (name == "escape") return engine::KeyCode::Escape;
+    if (name == "left") return engine::KeyCode::LeftArrow;
+    if (name == "right") return engine::KeyCode::RightArrow;
+    if (name == "up") return engine::KeyCode::UpArrow;
+    return engine::KeyCode::DownArrow;
+}
+
+InputEvent FromTouch(InputEvent e) {
+    e.fromTouch = true;
+    return e;
+}
+}  // namespace
+
+ScriptFeed::ScriptFeed(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+
+std::vector<InputEvent> ScriptFeed::EventsFor(long frame, engine::UiSystem& ui, int screenHeight) {
+    std::vector<InputEvent> out;
+    while (next_ < events_.size() && events_[next_].frame <= frame)
+        Convert(events_[next_++], ui, static_cast<float>(screenHeight), out);
+    return out;
+}
+
+void ScriptFeed::Convert(const ScriptEvent& e, engine::UiSystem& ui, float screenHeight, std::vector<InputEvent>& out) {
+    const engine::Vector2 p{e.x, screenHeight - e.y};
+    switch (e.type) {
+        case ScriptEvent::Type::Mouse: out.push_back(InputEvent::MouseMove(p)); break;
+        case ScriptEvent::Type::MouseDown: out.push_back(InputEvent::MouseDown(0, p)); break;
+        case ScriptEvent::Type::MouseUp: out.push_back(InputEvent::MouseUp(0, p)); break;
+        case ScriptEvent::Type::Touch:
+            if (e.phase == "began") {
+                out.push_back(InputEvent::TouchDown(e.id, p));
+                if (mouseFinger_ < 0) {
+                    mouseFinger_ = e.id;
+                    out.push_back(FromTouch(InputEvent::MouseMove(p)));
+                    out.push_back(FromTouch(InputEvent::MouseDown(0, p)));
+                }
+            } else if (e.phase == "moved") {
+                out.push_back(InputEvent::TouchMove(e.id, p));
+                if (mouseFinger_ == e.id) out.push_back(FromTouch(InputEvent::MouseMove(p)));
+            } else if (e.phase == "ended" || e.phase == "canceled") {
+                out.push_back(e.phase == "ended" ? InputEvent::TouchUp(e.id, p) : InputEvent::TouchCancel(e.id));
+                if (mouseFinger_ == e.id) {
+                    out.push_back(FromTouch(InputEvent::MouseUp(0, p)));
+                    mouseFinger_ = -1;
+                }
+            }
+            // "stationary": a finger that does not move needs no event.
+            break;
+        case ScriptEvent::Type::Click: {
+            const auto rect = ui.FindButtonRect(e.target);
+            if (!rect) {
+                std::fprintf(stderr, "wibblo: frame %ld: no active button named \"%s\"; click skipped\n", e.frame,
+                             e.target.c_str());
+                break;
+            }
+            const engine::Vector2 centre{rect->x + rect->width / 2, screenHeight - (rect->y + rect->height / 2)};
+            out.push_back(InputEvent::MouseMove(centre));
+            out.push_back(InputEvent::MouseDown(0, centre));
+            out.push_back(InputEvent::MouseUp(0, centre));
+            break;
+        }
+        case ScriptEvent::Type::Key:
+            // A tap of the key: down and up within the frame.
+            out.push_back(InputEvent::KeyDown(KeyOf(e.key)));
+            out.push_back(InputEvent::KeyUp(KeyOf(e.key)));
+            break;
+        case ScriptEvent::Type::Pause:
+            out.push_back(InputEvent::Of(e.paused ? engine::InputEventType::Pause : engine::InputEventType::Resume));
+            break;
+    }
+}
+
+}  // namespace wibblo

@@ -1,0 +1,118 @@
+#include "app/StateDump.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace wibblo {
+
+namespace {
+using json = nlohmann::json;
+
+json Box(const engine::Rect& r) { return {{"x", r.x}, {"y", r.y}, {"w", r.width}, {"h", r.height}}; }
+
+json Circles(const std::vector<CircleView>& circles, bool withType) {
+    json out = json::array();
+    for (const CircleView& c : circles) {
+        json entry = {{"x", c.world.x}, {"y", c.world.y}, {"screen_x", c.screen.x}, {"screen_y", c.screen.y}};
+        if (withType) entry["type"] = c.type;
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+struct Label {
+    const engine::Text* text;
+    std::string name;
+};
+
+// Every active label by object name; labels that share a name are told apart by their parent's.
+std::vector<Label> ActiveLabels(engine::World& world) {
+    std::vector<Label> labels;
+    std::map<std::string, int> uses;
+    for (const auto& go : world.objects()) {
+        if (!go || !go->activeInHierarchy()) continue;
+        for (const engine::Text* t : go->GetComponents<engine::Text>())
+            if (t->enabled()) {
+                labels.push_back({t, go->name()});
+                ++uses[go->name()];
+            }
+    }
+    for (Label& l : labels)
+        if (uses[l.name] > 1)
+            if (const engine::Transform* parent = l.text->transform().parent())
+                l.name = parent->gameObject().name() + "/" + l.name;
+    return labels;
+}
+
+json Settings(const engine::PrefsStore& prefs) {
+    json out = json::object();
+    for (const auto& [key, value] : prefs.values()) std::visit([&](const auto& v) { out[key] = v; }, value);
+    return out;
+}
+}  // namespace
+
+json DumpState(engine::World& world, const GameView& game, long frame, int gamesFinished) {
+    json state;
+    state["frame"] = frame;
+    state["game_state"] = PhaseName(game.phase);
+    state["point"] = game.point;
+    state["chain"] = Circles(game.chain, false);
+    state["loose"] = Circles(game.loose, true);
+    state["games_finished"] = gamesFinished;
+
+    json texts = json::object(), textBoxes = json::object();
+    for (const Label& l : ActiveLabels(world)) {
+        texts[l.name] = l.text->text();
+        if (const auto* rect = l.text->gameObject().GetComponent<engine::RectTransform>())
+            textBoxes[l.name] = Box(rect->ScreenRect());
+    }
+    state["texts"] = std::move(texts);
+    state["text_boxes"] = std::move(textBoxes);
+
+    json buttons = json::object();
+    for (const auto& b : world.GetSystem<engine::UiSystem>().ListButtons()) {
+        if (buttons.contains(b.name)) continue;  // the first of a name is the one a click finds
+        json entry = Box(b.rect);
+        entry["interactable"] = b.interactable;
+        entry["reachable"] = b.reachable;
+        buttons[b.name] = std::move(entry);
+    }
+    state["buttons"] = std::move(buttons);
+    state["settings"] = Settings(world.prefs());
+    return state;
+}
+
+bool WriteState(const std::string& file, const json& state, std::string& error) {
+    const std::filesystem::path target(file);
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    std::error_code ec;
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << state.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+        if (!out.flush()) {
+            error = "cannot write " + temp.string();
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, target, ec);
+    if (ec) {
+        error = "cannot replace " + file + ": " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace wibblo

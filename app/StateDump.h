@@ -1,0 +1,20 @@
+#pragma once
+// The --state-out file: the game as it stands at the end of a run (frame, phase, score, chain,
+// loose circles, finished games, the texts shown, the buttons' places, every stored setting).
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "app/GameProbe.h"
+
+namespace engine {
+class World;
+}
+
+namespace wibblo {
+
+nlohmann::json DumpState(engine::World& world, const GameView& game, long frame, int gamesFinished);
+// Written whole or not at all (a temporary file renamed over it); the reason on failure.
+bool WriteState(const std::string& file, const nlohmann::json& state, std::string& error);
+
+}  // namespace wibblo

@@ -1,0 +1,53 @@
+// The built-in player through the real binary: many whole games, each one's score stored.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "WibbloRun.h"
+
+namespace {
+
+using app_tests::RunResult;
+using app_tests::WibbloRun;
+
+std::vector<int> PrintedScores(const std::string& output) {
+    std::vector<int> scores;
+    const std::regex line("game (\\d+): (\\d+) points?");
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ(std::stoi((*it)[1]), static_cast<int>(scores.size()) + 1);
+        scores.push_back(std::stoi((*it)[2]));
+    }
+    return scores;
+}
+
+TEST(AutoplayRun, TwentyGamesFinishWithEveryScoreStored) {
+    const WibbloRun run("autoplay");
+    const RunResult r = run.Run("--autoplay --games 20 --seed 5 --renderer none");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::vector<int> scores = PrintedScores(r.output);
+    ASSERT_EQ(scores.size(), 20u) << r.output;
+    EXPECT_EQ(r.state["games_finished"], 20);
+    EXPECT_EQ(r.state["game_state"], "menu");
+    // It plays, not just presses start: every game scores.
+    EXPECT_GT(*std::min_element(scores.begin(), scores.end()), 0);
+    const auto& settings = r.state["settings"];
+    EXPECT_EQ(settings.value("_LASTSCORE", -1), scores.back());
+    EXPECT_EQ(settings.value("_BESTSCORE", -1), *std::max_element(scores.begin(), scores.end()));
+    // Each game that ended on the chain was reported, one analytics event each.
+    int events = 0;
+    for (const std::string& line : WibbloRun::Lines(run.dataDir() / "analytics.jsonl"))
+        events += nlohmann::json::parse(line, nullptr, false).value("kind", "") == "event";
+    EXPECT_EQ(events, settings.value("Startstimes", -1));
+    EXPECT_GE(events, 1);
+}
+
+TEST(AutoplayRun, StopsAfterTheGivenFrames) {
+    const WibbloRun run("autoplay_frames");
+    const RunResult r = run.Run("--autoplay --frames 240 --seed 9 --renderer none");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.state["frame"], 240);
+    EXPECT_EQ(r.state["game_state"], "playing");
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// Runs the real `wibblo --headless` binary in a fresh data folder and reads back what it wrote:
+// its output, exit code, state file and pictures.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace app_tests {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;    // stdout and stderr together
+    nlohmann::json state;  // empty when no state file was written
+};
+
+class WibbloRun {
+public:
+    // A new, empty folder named after the test.
+    explicit WibbloRun(const std::string& name);
+    ~WibbloRun();
+
+    const std::filesystem::path& dir() const { return dir_; }
+    std::filesystem::path file(const std::string& name) const { return dir_ / name; }
+    // The script as JSON lines in <dir>/<name>; returns its path.
+    std::string WriteScript(const std::vector<nlohmann::json>& events, const std::string& name = "input.jsonl") const;
+    // `wibblo --headless --data-dir <dir>/data --state-out <dir>/<stateName> <arguments>`.
+    RunResult Run(const std::string& arguments, const std::string& stateName = "state.json") const;
+    std::filesystem::path dataDir() const { return dir_ / "data"; }
+    // The lines of a file, empty when it is missing.
+    static std::vector<std::string> Lines(const std::filesystem::path& file);
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Presses start at frame 40, then moves the mouse for `frames` frames along a curve that sweeps
+// the whole field and keeps crossing its own way: it eats what lies on its way, and its chain
+// soon ends the game. Screen pixels of a 540x960 screen.
+std::vector<nlohmann::json> SweepScript(int frames);
+
+}  // namespace app_tests
