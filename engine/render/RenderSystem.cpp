@@ -66,14 +66,41 @@ void RenderSystem::Draw(World&) {
 }
 
 void RenderSystem::Present(World&) {
-    if (backend_) backend_->Present(list_);
+    if (!backend_) return;
+    if (imagePasses_.empty()) {
+        backend_->Present(list_);
+        return;
+    }
+    passedList_.Begin(list_.width(), list_.height(), Color::black());
+    passedList_.Quad({0, 0}, {static_cast<float>(list_.width()), static_cast<float>(list_.height())},
+                     Color::white(), Capture());
+    backend_->Present(passedList_);
 }
 
 std::shared_ptr<Texture2D> RenderSystem::Capture() const {
-    auto picture = std::make_shared<Texture2D>(std::max(list_.width(), 1), std::max(list_.height(), 1));
+    const int w = std::max(list_.width(), 1), h = std::max(list_.height(), 1);
+    auto picture = std::make_shared<Texture2D>(w, h);
     SoftwareCanvas canvas(*picture);
     canvas.Draw(list_);
+    if (imagePasses_.empty()) return picture;
+    auto target = std::make_shared<Texture2D>(w, h);
+    // A pass may remove passes; it runs over a copy of the list.
+    const auto passes = imagePasses_;
+    for (const auto& [id, pass] : passes) {
+        pass(*picture, *target);
+        target->MarkChanged();
+        std::swap(picture, target);
+    }
     return picture;
+}
+
+int RenderSystem::AddImagePass(ImagePass pass) {
+    imagePasses_.emplace_back(++lastPassId_, std::move(pass));
+    return lastPassId_;
+}
+
+void RenderSystem::RemoveImagePass(int id) {
+    std::erase_if(imagePasses_, [id](const auto& p) { return p.first == id; });
 }
 
 bool RenderSystem::SaveCapture(const std::string& pngFile) const { return SavePng(*Capture(), pngFile); }

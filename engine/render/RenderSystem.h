@@ -4,6 +4,7 @@
 // sortingOrder (see Renderer.h). Systems with a later order() (the UI) append to drawList() in
 // their own Draw; immediate-mode GUI calls append after that. In the Present phase the list goes
 // to the backend, if one is set.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +29,15 @@ public:
     // This frame's picture: complete from the end of the Draw phase to the next frame's Draw.
     DrawList& drawList() { return list_; }
     const DrawList& drawList() const { return list_; }
-    // The current draw list rasterised in software, whatever the backend (screenshots).
+    // The current draw list rasterised in software, whatever the backend (screenshots), with the
+    // full-screen passes applied.
     std::shared_ptr<Texture2D> Capture() const;
+
+    // Full-screen passes (camera effects) over the finished picture, in the order they were added.
+    // While any is set, the frame is rasterised in software and handed on as one picture.
+    using ImagePass = std::function<void(const Texture2D& source, Texture2D& destination)>;
+    int AddImagePass(ImagePass pass);
+    void RemoveImagePass(int id);
     bool SaveCapture(const std::string& pngFile) const;
 
     Camera* mainCamera() const;
@@ -52,6 +60,9 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;   // unordered; sorted into sorted_ each frame
     std::vector<const Renderer*> sorted_;
+    std::vector<std::pair<int, ImagePass>> imagePasses_;
+    int lastPassId_ = 0;
+    DrawList passedList_;  // the processed picture as one quad
 };
 
 }  // namespace engine

@@ -1,9 +1,15 @@
 #include "framework/ui/BlendingEffect.h"
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 
+#include "engine/core/World.h"
 #include "engine/data/Register.h"
+#include "engine/data/Resources.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "framework/ui/BlendingShader.h"
 #include "framework/ui/ScreenShader.h"
 #include "framework/ui/ShaderMaterial.h"
 #include "framework/ui/TextureSampling.h"
@@ -25,6 +31,30 @@ const bool BlendingEffect::registered_ =
         t.Property("MainTexture", "engine.Texture2D");
         t.Property("NormalTexture", "engine.Texture2D");
     });
+
+namespace {
+// Shaders are built in; a ".shader" resource names one ("Blending"), so scenes can pick it.
+const bool kShaderLoader = [] {
+    engine::Resources::RegisterLoader<VeyraEngine::ScreenShader>(
+        {".shader"}, [](const std::string& file, engine::World&) -> std::shared_ptr<VeyraEngine::ScreenShader> {
+            std::ifstream in(file);
+            std::string name;
+            in >> name;
+            return name == "Blending" ? VeyraEngine::BlendingShader() : nullptr;
+        });
+    return true;
+}();
+}  // namespace
+
+void BlendingEffect::OnEnable() {
+    passId_ = engine::World::Current().GetSystem<engine::RenderSystem>().AddImagePass(
+        [this](const engine::Texture2D& source, engine::Texture2D& destination) { OnRenderImage(source, destination); });
+}
+
+void BlendingEffect::OnDisable() {
+    if (auto* render = engine::World::Current().FindSystem<engine::RenderSystem>()) render->RemoveImagePass(passId_);
+    passId_ = 0;
+}
 
 // A copy makes its own material.
 BlendingEffect::BlendingEffect(const BlendingEffect& other)

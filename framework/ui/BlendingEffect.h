@@ -26,6 +26,9 @@ public:
     void OnRenderImage(const engine::Texture2D& source, engine::Texture2D& destination);
     // The editor's check of an edited value: edge sharpness is at least 1.
     void OnValidate();
+    // While enabled, the effect is one of the renderer's full-screen passes.
+    void OnEnable() override;
+    void OnDisable() override;
 
     float Amount() const { return amount; }
     void Amount(float value) { amount = value; }
@@ -66,4 +69,5 @@ private:
     std::shared_ptr<engine::Texture2D> normalTexture;  // scene-set
     std::shared_ptr<VeyraEngine::ScreenShader> shader;  // scene-set
     std::shared_ptr<VeyraEngine::ShaderMaterial> material;
+    int passId_ = 0;
 };

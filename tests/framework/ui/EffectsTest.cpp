@@ -9,6 +9,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "framework/ui/AutoStretchSprite.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/data/Resources.h"
+#include "framework/ui/ScreenShader.h"
 #include "framework/ui/BlendingEffect.h"
 #include "framework/ui/BlendingShader.h"
 #include "framework/ui/SceneSkybox.h"
@@ -77,6 +80,24 @@ TEST_F(EffectsTest, TheEffectFeedsItsShaderAndPassesThePictureThroughWithoutItsI
     effect->MainTexture(Filled(2, 2, {0, 1, 0, 1}));
     effect->OnRenderImage(*source, destination);
     EXPECT_EQ(material->textureWrites(), writes + 1);
+}
+
+TEST_F(EffectsTest, WhileEnabledTheEffectProcessesTheDrawnFrame) {
+    engine::Screen::SetSize(8, 8);
+    auto* cameraObject = world.Create("Camera");
+    cameraObject->AddComponent<engine::Camera>()->backgroundColor({1, 0, 0, 1});
+    auto* effect = cameraObject->AddComponent<BlendingEffect>();
+    effect->MainTexture(Filled(2, 2, {0, 0, 1, 1}));
+    effect->NormalTexture(Filled(2, 2, {0.5f, 0.5f, 1, 1}));
+    effect->Shader(engine::Resources::Load<VeyraEngine::ScreenShader>("shaders/Blending"));
+    effect->SeeThroughness(0);
+    effect->Amount(1);
+    auto& render = world.world().GetSystem<engine::RenderSystem>();
+    world.Step();
+    EXPECT_EQ(render.Capture()->GetPixel(4, 4), (engine::Color{0, 0, 1, 1}));
+    effect->enabled(false);
+    world.Step();
+    EXPECT_EQ(render.Capture()->GetPixel(4, 4), (engine::Color{1, 0, 0, 1})) << "the plain frame again";
 }
 
 TEST_F(EffectsTest, AStretchedSpriteFillsTheCameraView) {
