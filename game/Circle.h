@@ -1,0 +1,54 @@
+#pragma once
+// Every circle of the game: the head's own, a loose circle on the field, and a chain segment.
+// One class in three roles, told apart by `isItem` (only the head reacts to contacts) and
+// `isOnSnake` (the head and joined segments).
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/CircleColor.h"
+#include "game/E_CircleType.h"
+
+namespace Zelvo::Wibblo {
+
+class GameManager;
+
+class Circle : public engine::MonoBehaviour {
+public:
+    bool is_clear = false;             // being removed: no line, skipped by the pulse, ignored on contact
+    bool isOnSnake = false;            // scene-set: the head and joined segments
+    bool isItem = true;                // scene-set: false only on the head, which alone hears contacts
+    engine::Ref<Circle> circleToFollow;  // the circle ahead in the chain; reads empty once it is gone
+    engine::Ref<engine::Collider2D> _collider;
+    engine::Ref<engine::LineRenderer> line;  // scene-set: to `circleToFollow`, two points, world space
+    engine::Ref<engine::SpriteRenderer> sr;
+    engine::Ref<GameManager> gm;
+    bool imFirstBody = false;          // joined right behind the head: draws its line, never casts it
+    E_CircleType _circle_type = E_CircleType::add_scroe_length;
+
+    // Redraws the line to the leader every frame and casts it (the head crossing ends the game).
+    engine::FrameTask DOCheck();
+    void SetLinePosition(engine::Vector3 startPos, engine::Vector3 endPos);
+    void DOLineCast(engine::Vector3 startPos, engine::Vector3 endPos);
+    // Starts joining: flies along the chain from the head to the tail.
+    void ActivateAsSnakePart();
+    // The end of the joining flight: hands itself to the game, then shows as a segment if it stays.
+    void DOActivateElement();
+    // One pulse step toward where the leader is now.
+    void DOMove();
+    void SetInfo(const CircleColor& info);
+    void SetDefaultColor();
+
+    int GetScore() const;
+    bool UpdateLength() const;
+    bool IsAddLength() const;
+    bool IsRemoveLength() const;
+
+    void Awake() override;
+    void Start() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+};
+
+}  // namespace Zelvo::Wibblo

@@ -1,0 +1,47 @@
+#include "game/Sound.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/data/Register.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace Zelvo::Wibblo {
+
+void Sound::Awake() {
+    if (instance && instance.get() != this) {
+        engine::DestroyImmediate(&gameObject());
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+    IsMuted = engine::PlayerPrefs::GetInt("Sound", 1) == 0;
+    if (IsMuted) Mute();
+}
+
+void Sound::Mute() {
+    if (engine::AudioSource* source = audioSource.get()) source->mute(true);
+}
+
+void Sound::UnMute() {
+    if (engine::AudioSource* source = audioSource.get()) source->mute(false);
+}
+
+void Sound::PlayHitSound() {
+    if (engine::AudioSource* source = audioSource.get()) source->PlayOneShot(hit);
+}
+
+void Sound::PlayFailSound() {
+    if (engine::AudioSource* source = audioSource.get()) source->PlayOneShot(fail);
+}
+
+namespace {
+const bool registered =
+    engine::RegisterComponent<Sound, engine::MonoBehaviour>("Zelvo.Wibblo.Sound", "Zelvo.Wibblo", [](auto& t) {
+        t.Field("audioSource", &Sound::audioSource);
+        t.Field("hit", &Sound::hit);
+        t.Field("fail", &Sound::fail);
+        t.Method("Mute", &Sound::Mute);
+        t.Method("UnMute", &Sound::UnMute);
+    });
+}  // namespace
+
+}  // namespace Zelvo::Wibblo

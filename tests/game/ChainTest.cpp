@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "GameScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+using game_test::GameScene;
+using Zelvo::Wibblo::Circle;
+using Zelvo::Wibblo::E_CircleType;
+
+// Chains standing still end by a line through the head at the next pulse; tests of the chain's
+// own rules switch the head's collider off.
+void NoLineGameOver(GameScene& s) { s.head()._collider->enabled(false); }
+
+TEST(Eating, EachKindAddsItsPointsAndJoinsOrIsUsedUp) {
+    GameScene s;
+    s.ClickStart();
+    struct Case {
+        E_CircleType kind;
+        int points;
+        std::size_t chain;
+        const char* what;
+    };
+    const Case cases[] = {
+        {E_CircleType::add_double_scroe, 2, 2, "two points, a segment"},
+        {E_CircleType::add_scroe, 3, 2, "one point, used up"},
+        {E_CircleType::remove_length, 4, 2, "a chain of 2 keeps its segment"},
+        {E_CircleType::add_scroe_length, 5, 3, "one point, a segment"},
+    };
+    int hits = 0;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(s.Eat(c.kind)) << c.what;
+        ++hits;
+        EXPECT_EQ(s.gm().point, c.points) << c.what;
+        ASSERT_EQ(s.gm().listCirles.size(), c.chain) << c.what;
+    }
+    EXPECT_EQ(s.SoundsPlayed("hit"), hits);
+    NoLineGameOver(s);
+    s.RunFor(0.35);
+    Circle& first = *s.gm().listCirles[1];
+    EXPECT_TRUE(first.imFirstBody) << "joined right behind the head";
+    EXPECT_FALSE(s.gm().listCirles[2]->imFirstBody);
+    EXPECT_EQ(first.sr->color(), engine::Color::white()) << "a segment is plain white once faded in";
+    EXPECT_TRUE(first.line->enabled());
+    EXPECT_FALSE(first._collider) << "the head's contact removed its collider";
+}
+
+TEST(Eating, RemoveLengthHalvesChainsOfThreeOrMore) {
+    struct Case {
+        std::size_t before, after;
+    };
+    const Case cases[] = {{1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 3}, {9, 5}};
+    for (const Case& c : cases) {
+        GameScene s;
+        s.ClickStart();
+        s.HoldStill();
+        NoLineGameOver(s);
+        std::vector<engine::Ref<Circle>> segments;
+        for (std::size_t i = 1; i < c.before; ++i) segments.emplace_back(s.Join(E_CircleType::add_scroe_length));
+        ASSERT_EQ(s.gm().listCirles.size(), c.before);
+        const int points = s.gm().point;
+        s.Join(E_CircleType::remove_length);
+        EXPECT_EQ(s.gm().point, points + 1) << "chain of " << c.before;
+        ASSERT_EQ(s.gm().listCirles.size(), c.after) << "chain of " << c.before;
+        EXPECT_EQ(s.gm().listCirles[0].get(), &s.head());
+        for (std::size_t i = 0; i < segments.size(); ++i)
+            EXPECT_EQ(static_cast<bool>(segments[i]), i + 1 < c.after) << "the tail goes, chain of " << c.before;
+    }
+}
+
+TEST(Chain, PulseMovesEverySegmentOneLinkFromTheHeadBack) {
+    GameScene s;
+    s.ClickStart();
+    s.HoldStill();
+    NoLineGameOver(s);
+    Circle* segs[3];
+    for (auto& seg : segs) seg = s.Join(E_CircleType::add_scroe_length);
+    s.RunFor(1.0);
+    s.gm().StopCoroutine("_Start");
+    engine::Tweens::KillAll();
+    const engine::Vector3 head = s.head().transform().position();
+    const engine::Vector3 at[3] = {head + engine::Vector3{1, 0, 0}, head + engine::Vector3{2, 0.5f, 0},
+                                   head + engine::Vector3{3, -0.5f, 0}};
+    for (int i = 0; i < 3; ++i) segs[i]->transform().position(at[i]);
+
+    s.gm().StartCoroutine("_Start");
+    s.Step(3);  // the head's turn, then the first segment's, then the second's
+    EXPECT_NE(segs[0]->transform().position(), at[0]) << "the first segment is on its way";
+    EXPECT_EQ(segs[2]->transform().position(), at[2]) << "the last has not started";
+    s.Step(21);
+    const engine::Vector3 expected[3] = {head, at[0], at[1]};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(segs[i]->transform().position().x, expected[i].x, 1e-4) << "segment " << i + 1;
+        EXPECT_NEAR(segs[i]->transform().position().y, expected[i].y, 1e-4) << "segment " << i + 1;
+    }
+}
+
+TEST(Chain, FirstSegmentDrawsItsLineButNeverCastsIt) {
+    GameScene s;
+    s.ClickStart();
+    ASSERT_TRUE(s.Eat(E_CircleType::add_scroe_length));
+    Circle& first = *s.gm().listCirles[1];
+    ASSERT_TRUE(first.imFirstBody);
+    // Nothing left to eat, so the chain stays head and one segment.
+    for (Circle* loose : s.LooseCircles()) engine::DestroyImmediate(&loose->gameObject());
+    // Its line always ends in the head; the game goes on while the head wanders.
+    for (int i = 0; i < 120; ++i) {
+        s.AimAt({3.0f * ((i / 30) % 2 ? 1 : -1), -2, 0});
+        s.Step();
+    }
+    s.RunFor(1.0);
+    EXPECT_EQ(s.SoundsPlayed("fail"), 0);
+    EXPECT_NEAR(first.line->GetPosition(1).x, s.head().transform().position().x, 0.5f) << "the line is drawn to the head";
+
+    first.imFirstBody = false;
+    s.Step();
+    EXPECT_EQ(s.SoundsPlayed("fail"), 1) << "a cast line through the head ends it";
+}
+
+TEST(Chain, SegmentWhoseLeaderWasRemovedStaysFrozenWithoutALine) {
+    GameScene s;
+    s.ClickStart();
+    s.HoldStill();
+    NoLineGameOver(s);
+    for (int i = 0; i < 3; ++i) s.Join(E_CircleType::add_scroe_length);
+    // A joins behind the tail, but the tail goes before A arrives.
+    Circle* a = s.gm().InstantiateCircle();
+    a->SetInfo({engine::Color::white(), 1, E_CircleType::add_scroe_length});
+    a->ActivateAsSnakePart();
+    const engine::Ref<Circle> leader = a->circleToFollow;
+    Circle* cut = s.gm().InstantiateCircle();
+    cut->SetInfo({engine::Color::white(), 1, E_CircleType::remove_length});
+    cut->isOnSnake = true;
+    s.gm().AddToList(*cut);
+    ASSERT_FALSE(leader) << "the tail was removed";
+
+    const engine::Ref<Circle> joined(a);
+    s.RunFor(1.5);
+    ASSERT_TRUE(joined);
+    EXPECT_TRUE(joined->isOnSnake);
+    EXPECT_FALSE(joined->circleToFollow);
+    const engine::Vector3 frozen = joined->transform().position();
+    s.RunFor(1.0);
+    EXPECT_EQ(joined->transform().position(), frozen) << "the pulse does not move it";
+}
+
+TEST(Chain, LooseCircleOnALineIsIgnoredAndHidesACrossingBehindIt) {
+    GameScene s;
+    s.ClickStart();
+    s.HoldStill();
+    NoLineGameOver(s);
+    Circle& first = *s.Join(E_CircleType::add_scroe_length);
+    Circle& second = *s.Join(E_CircleType::add_scroe_length);
+    s.head()._collider->enabled(true);
+    s.gm().StopCoroutine("_Start");
+    Circle& loose = *s.LooseCircles().front();
+    const engine::Vector3 head = s.head().transform().position();
+    const auto place = [&](engine::Vector3 a, engine::Vector3 b, engine::Vector3 item) {
+        first.transform().position(head + a);
+        second.transform().position(head + b);
+        loose.transform().position(head + item);
+        s.Step();
+    };
+    place({3, -2, 0}, {3, 2, 0}, {3, 0, 0});
+    EXPECT_EQ(s.SoundsPlayed("fail"), 0) << "a loose circle on a line ends nothing";
+    place({-2, 0, 0}, {2, 0, 0}, {1.2f, 0, 0});
+    EXPECT_EQ(s.SoundsPlayed("fail"), 0) << "the loose circle is hit first, the head is hidden";
+    place({-2, 0, 0}, {2, 0, 0}, {3, 3, 0});
+    EXPECT_EQ(s.SoundsPlayed("fail"), 1) << "nothing in front of the head: the crossing counts";
+}
+
+TEST(Chain, OnlyTheHeadHearsContacts) {
+    GameScene s;
+    s.ClickStart();
+    s.HoldStill();
+    NoLineGameOver(s);
+    Circle& segment = *s.Join(E_CircleType::add_scroe_length);
+    s.RunFor(0.6);
+    segment._collider->enabled(true);  // a segment that kept its collider, as an item
+    s.Wall(segment.transform().position());
+    s.Step(3);
+    EXPECT_EQ(s.SoundsPlayed("fail"), 0);
+    EXPECT_FALSE(s.Ended());
+}
+
+TEST(CircleKinds, QueriesForEveryKindAndAnUnknownValue) {
+    GameScene s;
+    Circle& c = *s.gm().InstantiateCircle();
+    struct Case {
+        int kind, score;
+        bool updates, adds, removes;
+    };
+    const Case cases[] = {{0, 2, true, true, false}, {1, 1, true, true, false}, {2, 1, false, false, false},
+                          {3, 1, true, false, true},  {7, 1, false, false, false}};
+    for (const Case& k : cases) {
+        c._circle_type = static_cast<E_CircleType>(k.kind);
+        EXPECT_EQ(c.GetScore(), k.score) << k.kind;
+        EXPECT_EQ(c.UpdateLength(), k.updates) << k.kind;
+        EXPECT_EQ(c.IsAddLength(), k.adds) << k.kind;
+        EXPECT_EQ(c.IsRemoveLength(), k.removes) << k.kind;
+    }
+}
+
+}  // namespace
