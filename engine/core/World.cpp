@@ -83,6 +83,7 @@ World::~World() {
     templates_.clear();
     tasks_.reset();
     systemOrder_.clear();
+    systemById_.clear();
     systems_.clear();
     resources_.reset();
     g_current = outer == this ? previous_ : outer;
@@ -258,8 +259,14 @@ void World::MarkKept(GameObject& root) {
 
 // --- Systems ---------------------------------------------------------------------------------------
 
-void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
-    systemIndex_[type] = system.get();
+std::size_t detail::NextSystemTypeId() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void World::AddSystem(std::size_t typeId, std::unique_ptr<WorldSystem> system) {
+    if (systemById_.size() <= typeId) systemById_.resize(typeId + 1, nullptr);
+    systemById_[typeId] = system.get();
     systems_.push_back(std::move(system));
     if (systemWalks_ == 0) RebuildSystemOrder();
     else systemsDirty_ = true;

@@ -36,6 +36,15 @@ struct WorldConfig {
     std::vector<std::string> buildScenes;
 };
 
+namespace detail {
+std::size_t NextSystemTypeId();
+}
+template <class T>
+std::size_t SystemTypeId() {
+    static const std::size_t id = detail::NextSystemTypeId();
+    return id;
+}
+
 class World {
 public:
     explicit World(WorldConfig config = {});
@@ -80,19 +89,19 @@ public:
     // Engine systems, one per type, made on first use.
     template <class T>
     T& GetSystem() {
-        auto it = systemIndex_.find(typeid(T));
-        if (it != systemIndex_.end()) return static_cast<T&>(*it->second);
+        if (T* found = FindSystem<T>()) return *found;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        AddSystem(typeid(T), std::move(owned));
+        AddSystem(SystemTypeId<T>(), std::move(owned));
         return ref;
     }
+    // Static engine calls look systems up all the time: by a dense per-type number, not a map.
     template <class T>
     T* FindSystem() {
-        auto it = systemIndex_.find(typeid(T));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t id = SystemTypeId<T>();
+        return id < systemById_.size() ? static_cast<T*>(systemById_[id]) : nullptr;
     }
-    void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+    void AddSystem(std::size_t typeId, std::unique_ptr<WorldSystem> system);
 
     // Scene objects in creation order (an entry is null from its destruction to the frame's end).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -160,7 +169,7 @@ private:
     void RebuildSystemOrder();
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
-    std::map<std::type_index, WorldSystem*> systemIndex_;
+    std::vector<WorldSystem*> systemById_;  // by SystemTypeId; null where none was made
     int systemWalks_ = 0;
     bool systemsDirty_ = false;
 

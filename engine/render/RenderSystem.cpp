@@ -56,13 +56,16 @@ void RenderSystem::Draw(World&) {
     list_.Begin(Screen::width(), Screen::height(), camera ? camera->backgroundColor() : kNoCameraBackground);
     if (!camera) return;
     const CameraView view = camera->view();
-    sorted_.assign(renderers_.begin(), renderers_.end());
-    std::sort(sorted_.begin(), sorted_.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
-        if (a->rank() != b->rank()) return a->rank() < b->rank();
-        return a->GetInstanceID() < b->GetInstanceID();
+    // Keys are read once per renderer, so the sort itself touches no renderer.
+    sorted_.clear();
+    for (const Renderer* r : renderers_)
+        sorted_.push_back({r->sortingOrder(), static_cast<int>(r->rank()), r->GetInstanceID(), r});
+    std::sort(sorted_.begin(), sorted_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.id < b.id;
     });
-    for (const Renderer* r : sorted_) r->Render(list_, view);
+    for (const SortKey& k : sorted_) k.renderer->Render(list_, view);
 }
 
 void RenderSystem::Present(World&) {

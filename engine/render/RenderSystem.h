@@ -4,6 +4,7 @@
 // sortingOrder (see Renderer.h). Systems with a later order() (the UI) append to drawList() in
 // their own Draw; immediate-mode GUI calls append after that. In the Present phase the list goes
 // to the backend, if one is set.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,7 +60,13 @@ private:
     DrawList list_;
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;   // unordered; sorted into sorted_ each frame
-    std::vector<const Renderer*> sorted_;
+    struct SortKey {
+        int order;
+        int rank;
+        std::int64_t id;
+        const Renderer* renderer;
+    };
+    std::vector<SortKey> sorted_;
     std::vector<std::pair<int, ImagePass>> imagePasses_;
     int lastPassId_ = 0;
     DrawList passedList_;  // the processed picture as one quad
