@@ -25,13 +25,6 @@ constexpr std::string_view kModuleSuffix = ", Version=1.0.0.0, Culture=neutral, 
 constexpr std::string_view kCantFind = "Reflection Utils : Can't find the type ({0})\n {1}";
 constexpr std::string_view kRelativeFormat = "{0}.{1},{2}";
 
-// Load order 1: after the engine's module once it declares 0, before the product's modules, which
-// follow in the order their first type registered unless they declare an order.
-const bool declared = [] {
-    engine::TypeRegistry::Instance().DeclareModule("VeyraEngine", 1);
-    return true;
-}();
-
 // --- Conversions -------------------------------------------------------------------------------------
 // Components in order: x, y, z, w; r, g, b, a; x, y, width, height. Missing ones are 0.
 
