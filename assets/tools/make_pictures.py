@@ -9,14 +9,13 @@
 Usage: python3 make_pictures.py [assets_dir]   (default: the folder above this one)
 """
 
-import math
 import os
-import struct
 import sys
-import zlib
+
+sys.dont_write_bytecode = True  # keep the asset folder free of caches
+from raster import SUPERSAMPLE, disc, polygon, ring, star, union, write_png  # noqa: E402
 
 SIZE = 96  # icons
-SUPERSAMPLE = 4
 CIRCLE_SIZE = 128
 CIRCLE_EDGE = 1.5  # anti-aliasing width of the circle sprite, pixels
 CORNER = 20
@@ -26,39 +25,6 @@ def rounded_square(x, y):
     cx = min(max(x, CORNER), SIZE - CORNER)
     cy = min(max(y, CORNER), SIZE - CORNER)
     return (x - cx) ** 2 + (y - cy) ** 2 <= CORNER * CORNER
-
-
-def disc(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 < r * r
-
-
-def ring(cx, cy, outer, inner):
-    return lambda x, y: inner * inner <= (x - cx) ** 2 + (y - cy) ** 2 < outer * outer
-
-
-def polygon(points):
-    def inside(x, y):
-        hit, j = False, len(points) - 1
-        for i, (xi, yi) in enumerate(points):
-            xj, yj = points[j]
-            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                hit = not hit
-            j = i
-        return hit
-    return inside
-
-
-def star(cx, cy, r_outer, r_inner, tips):
-    pts = []
-    for k in range(tips * 2):
-        r = r_outer if k % 2 == 0 else r_inner
-        a = -math.pi / 2 + k * math.pi / tips
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return polygon(pts)
-
-
-def union(*shapes):
-    return lambda x, y: any(s(x, y) for s in shapes)
 
 
 # Motifs, in pixels of the 96 px icon.
@@ -104,26 +70,10 @@ def pixel(x, y, background, shapes):
     return tuple(round(v / a * 255) for v in (r, g, b)) + (round(a / (n * n) * 255),)
 
 
-def png(width, height, rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
-            + chunk(b"IEND", b""))
-
-
 def circle_alpha(x, y):
     c = CIRCLE_SIZE / 2
     d = ((x + 0.5 - c) ** 2 + (y + 0.5 - c) ** 2) ** 0.5
     return max(0.0, min(1.0, (c - 1 - d) / CIRCLE_EDGE + 0.5))
-
-
-def write(path, width, height, rows):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png(width, height, rows))
 
 
 def main():
@@ -131,11 +81,11 @@ def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..")
     circle = [[(255, 255, 255, round(circle_alpha(x, y) * 255)) for x in range(CIRCLE_SIZE)]
               for y in range(CIRCLE_SIZE)]
-    write(os.path.join(assets, "sprites", "circle.png"), CIRCLE_SIZE, CIRCLE_SIZE, circle)
+    write_png(os.path.join(assets, "sprites", "circle.png"), circle)
     for name, background, motifs in ICONS:
         shapes = [MOTIFS[m] for m in motifs]
         rows = [[pixel(x, y, background, shapes) for x in range(SIZE)] for y in range(SIZE)]
-        write(os.path.join(assets, "apps", "icons", name + ".png"), SIZE, SIZE, rows)
+        write_png(os.path.join(assets, "apps", "icons", name + ".png"), rows)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,8 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder among the assets
-from make_pictures import SIZE, disc, pixel, polygon, ring, union, write  # noqa: E402
+from make_pictures import SIZE, pixel  # noqa: E402
+from raster import disc, polygon, rect, ring, union, write_png  # noqa: E402
 
 
 def bar(x0, y0, x1, y1, width):
@@ -24,18 +25,14 @@ def bar(x0, y0, x1, y1, width):
     return polygon([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)])
 
 
-def box(x0, y0, x1, y1):
-    return polygon([(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
-
-
 ICONS = [
     ("share", (0.3, 0.6, 0.9),
      union(disc(66, 26, 11), disc(30, 48, 11), disc(66, 70, 11), bar(30, 48, 66, 26, 6), bar(30, 48, 66, 70, 6))),
     ("website", (0.35, 0.7, 0.5),
-     union(ring(48, 48, 32, 26), box(18, 45, 78, 51), box(45, 18, 51, 78),
+     union(ring(48, 48, 32, 26), rect(18, 45, 78, 51), rect(45, 18, 51, 78),
            lambda x, y: 0.72 <= ((x - 48) / 15) ** 2 + ((y - 48) / 30) ** 2 < 1.0)),
     ("leaderboard", (0.95, 0.65, 0.2),
-     union(box(18, 50, 38, 78), box(38, 26, 58, 78), box(58, 58, 78, 78))),
+     union(rect(18, 50, 38, 78), rect(38, 26, 58, 78), rect(58, 58, 78, 78))),
 ]
 
 
@@ -44,7 +41,7 @@ def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..")
     for name, background, motif in ICONS:
         rows = [[pixel(x, y, background, [motif]) for x in range(SIZE)] for y in range(SIZE)]
-        write(os.path.join(assets, "sprites", "shell", name + ".png"), SIZE, SIZE, rows)
+        write_png(os.path.join(assets, "sprites", "shell", name + ".png"), rows)
 
 
 if __name__ == "__main__":

@@ -6,9 +6,11 @@ Usage: python3 make_audio.py [output_dir]
 
 import math
 import os
-import struct
 import sys
-import wave
+
+sys.dont_write_bytecode = True  # keep the asset folder free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from wavwrite import finish, write_wav  # noqa: E402
 
 RATE = 44100
 DURATION = 0.4
@@ -33,23 +35,14 @@ def note(t, start, freq):
 def samples():
     count = round(RATE * DURATION)
     raw = [sum(note(i / RATE, s, f) for s, f in NOTES) for i in range(count)]
-    for i in range(count):
-        remaining = (count - 1 - i) / RATE
-        if remaining < FADE_OUT:
-            raw[i] *= remaining / FADE_OUT
-    scale = PEAK / max(abs(v) for v in raw)
-    return [round(v * scale * 32767) for v in raw]
+    return finish(raw, RATE, PEAK, FADE_OUT)
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "audio")
     os.makedirs(out_dir, exist_ok=True)
-    with wave.open(os.path.join(out_dir, "hello.wav"), "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(b"".join(struct.pack("<h", s) for s in samples()))
+    write_wav(os.path.join(out_dir, "hello.wav"), samples(), RATE)
 
 
 if __name__ == "__main__":

@@ -13,9 +13,10 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the asset folder free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 
-from raster import (band, both, darken_border, disc, everywhere, minus, polygon, rect,
-                    rotated, star, union, write_png, paint)
+from raster import (band, both, darken_border, disc, everywhere, minus,  # noqa: E402
+                    polygon, rect, rotated, star, union, write_png, paint)
 
 W, H = 64, 40
 

@@ -8,8 +8,9 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the asset folder free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 
-from raster import disc, paint, polygon, rounded_rect, union, write_png
+from raster import disc, paint, polygon, rounded_rect, union, write_png  # noqa: E402
 
 SIZE = 64
 OUTLINE = (40, 50, 80, 255)

@@ -9,9 +9,11 @@ Usage: python3 make_sounds.py [output_dir]   (default: the folder above this one
 
 import math
 import os
-import struct
 import sys
-import wave
+
+sys.dont_write_bytecode = True  # keep the asset folder free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from wavwrite import finish, write_wav  # noqa: E402
 
 RATE = 44100
 PEAK = 0.6  # below the localization chime, so effects never clip when they overlap
@@ -44,22 +46,8 @@ def fail():
     return first + second
 
 
-def finish(raw):
-    count = len(raw)
-    for i in range(count):
-        remaining = (count - 1 - i) / RATE
-        if remaining < FADE_OUT:
-            raw[i] *= remaining / FADE_OUT
-    scale = PEAK / max(abs(v) for v in raw)
-    return [round(v * scale * 32767) for v in raw]
-
-
 def write(path, raw):
-    with wave.open(path, "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(b"".join(struct.pack("<h", s) for s in finish(raw)))
+    write_wav(path, finish(raw, RATE, PEAK, FADE_OUT), RATE)
 
 
 def main():

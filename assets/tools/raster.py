@@ -1,11 +1,14 @@
 """Tiny dependency-free painter: shapes as point tests, supersampled, written as PNG.
 
+Shared by every picture script under assets/ so all PNGs are written the same way.
+
 A picture is a list of layers (colour, shape); later layers paint over earlier ones.
 A shape is a function (x, y) -> bool in pixel units, so shapes combine with
 plain boolean logic (union, difference) and stay readable.
 """
 
 import math
+import os
 import struct
 import zlib
 
@@ -172,6 +175,7 @@ def write_png(path, rows, with_alpha=True):
         for r, g, b, a in row:
             raw += bytes((r, g, b, a)) if with_alpha else bytes((r, g, b))
     header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n")
         f.write(_chunk(b"IHDR", header))
