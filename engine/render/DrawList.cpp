@@ -10,16 +10,15 @@ void DrawList::Begin(int width, int height, Color background) {
 }
 
 void DrawList::Circle(Vector2 centre, float radius, Color color) {
-    DrawCommand c;
+    DrawCommand& c = commands_.emplace_back();
     c.kind = DrawCommand::Kind::Circle;
     c.a = centre;
     c.radius = radius;
     c.colorA = color;
-    commands_.push_back(std::move(c));
 }
 
 void DrawList::Line(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB, LineCap cap) {
-    DrawCommand c;
+    DrawCommand& c = commands_.emplace_back();
     c.kind = DrawCommand::Kind::Line;
     c.a = a;
     c.b = b;
@@ -28,42 +27,37 @@ void DrawList::Line(Vector2 a, Vector2 b, float widthA, float widthB, Color colo
     c.colorA = colorA;
     c.colorB = colorB;
     c.cap = cap;
-    commands_.push_back(std::move(c));
 }
 
 void DrawList::Quad(Vector2 topLeft, Vector2 size, Color tint, std::shared_ptr<Texture2D> texture, Rect uv) {
-    DrawCommand c;
+    DrawCommand& c = commands_.emplace_back();
     c.kind = DrawCommand::Kind::Quad;
     c.a = topLeft;
     c.b = size;
     c.colorA = tint;
     c.texture = std::move(texture);
     c.uv = uv;
-    commands_.push_back(std::move(c));
 }
 
 void DrawList::Text(Vector2 topLeft, Vector2 size, std::string text, const TextStyle& style) {
-    DrawCommand c;
+    DrawCommand& c = commands_.emplace_back();
     c.kind = DrawCommand::Kind::Text;
     c.a = topLeft;
     c.b = size;
     c.text = std::move(text);
     c.style = style;
-    commands_.push_back(std::move(c));
 }
 
 void DrawList::PushClip(Vector2 topLeft, Vector2 size) {
-    DrawCommand c;
+    DrawCommand& c = commands_.emplace_back();
     c.kind = DrawCommand::Kind::PushClip;
     c.a = topLeft;
     c.b = size;
-    commands_.push_back(std::move(c));
 }
 
 void DrawList::PopClip() {
-    DrawCommand c;
+    DrawCommand& c = commands_.emplace_back();
     c.kind = DrawCommand::Kind::PopClip;
-    commands_.push_back(std::move(c));
 }
 
 }  // namespace engine

@@ -36,10 +36,26 @@ void RenderSystem::AddCamera(Camera& camera) {
 
 void RenderSystem::RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }
 
+RenderSystem::SortKey RenderSystem::KeyOf(const Renderer& renderer) {
+    return {renderer.sortingOrder(), static_cast<int>(renderer.rank()), renderer.GetInstanceID(), &renderer};
+}
+
+bool RenderSystem::Before(const SortKey& a, const SortKey& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return a.id < b.id;
+}
+
 void RenderSystem::AddRenderer(Renderer& renderer) {
     if (renderer.slot_ >= 0) return;
     renderer.slot_ = static_cast<int>(renderers_.size());
     renderers_.push_back(&renderer);
+    if (resort_) return;
+    const SortKey key = KeyOf(renderer);
+    if (sorted_.empty() || Before(sorted_.back(), key))
+        sorted_.push_back(key);
+    else
+        resort_ = true;
 }
 
 void RenderSystem::RemoveRenderer(Renderer& renderer) {
@@ -49,22 +65,33 @@ void RenderSystem::RemoveRenderer(Renderer& renderer) {
     renderers_[slot]->slot_ = slot;
     renderers_.pop_back();
     renderer.slot_ = -1;
+    if (resort_) return;
+    // Its key is unchanged since it was placed (a change of order sets resort_).
+    const SortKey key = KeyOf(renderer);
+    const auto at = std::lower_bound(sorted_.begin(), sorted_.end(), key, Before);
+    if (at != sorted_.end() && at->renderer == &renderer) {
+        at->renderer = nullptr;
+        holes_ = true;
+    } else {
+        resort_ = true;
+    }
 }
 
 void RenderSystem::Draw(World&) {
     const Camera* camera = mainCamera();
     list_.Begin(Screen::width(), Screen::height(), camera ? camera->backgroundColor() : kNoCameraBackground);
+    if (resort_) {
+        // Keys are read once per renderer, so the sort itself touches no renderer.
+        sorted_.clear();
+        for (const Renderer* r : renderers_) sorted_.push_back(KeyOf(*r));
+        std::sort(sorted_.begin(), sorted_.end(), Before);
+        resort_ = holes_ = false;
+    } else if (holes_) {
+        std::erase_if(sorted_, [](const SortKey& k) { return k.renderer == nullptr; });
+        holes_ = false;
+    }
     if (!camera) return;
     const CameraView view = camera->view();
-    // Keys are read once per renderer, so the sort itself touches no renderer.
-    sorted_.clear();
-    for (const Renderer* r : renderers_)
-        sorted_.push_back({r->sortingOrder(), static_cast<int>(r->rank()), r->GetInstanceID(), r});
-    std::sort(sorted_.begin(), sorted_.end(), [](const SortKey& a, const SortKey& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.rank != b.rank) return a.rank < b.rank;
-        return a.id < b.id;
-    });
     for (const SortKey& k : sorted_) k.renderer->Render(list_, view);
 }
 

@@ -50,6 +50,8 @@ public:
     void RemoveCamera(Camera& camera);
     void AddRenderer(Renderer& renderer);
     void RemoveRenderer(Renderer& renderer);
+    // An enabled renderer's sortingOrder changed: the order is rebuilt before the next drawing.
+    void OrderChanged() { resort_ = true; }
 
     void Draw(World& world) override;
     void Present(World& world) override;
@@ -59,14 +61,20 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;
     std::vector<Camera*> cameras_;
-    std::vector<Renderer*> renderers_;   // unordered; sorted into sorted_ each frame
+    std::vector<Renderer*> renderers_;   // unordered
     struct SortKey {
         int order;
         int rank;
         std::int64_t id;
-        const Renderer* renderer;
+        const Renderer* renderer;  // nullptr: removed, dropped before the next drawing
     };
+    static SortKey KeyOf(const Renderer& renderer);
+    static bool Before(const SortKey& a, const SortKey& b);
+    // Drawing order of renderers_, kept between frames: newer renderers usually sort last, so
+    // most frames need no sort at all.
     std::vector<SortKey> sorted_;
+    bool resort_ = false;  // sorted_ is stale: rebuild it from renderers_
+    bool holes_ = false;   // sorted_ has removed entries
     std::vector<std::pair<int, ImagePass>> imagePasses_;
     int lastPassId_ = 0;
     DrawList passedList_;  // the processed picture as one quad

@@ -17,6 +17,13 @@ const bool Renderer::registered_ = RegisterComponent<Renderer, Behaviour>("engin
 Renderer::Renderer(const Renderer& other)
     : Behaviour(other), sortingOrder_(other.sortingOrder_), sharedMaterial_(other.sharedMaterial_) {}
 
+// The render system keeps its order between frames; it hears of a change while enabled.
+void Renderer::sortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    if (slot_ >= 0) gameObject().world().GetSystem<RenderSystem>().OrderChanged();
+}
+
 Color Renderer::materialColor() const { return sharedMaterial_ ? sharedMaterial_->color() : Color::white(); }
 
 void Renderer::OnEnableInternal() { gameObject().world().GetSystem<RenderSystem>().AddRenderer(*this); }

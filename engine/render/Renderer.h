@@ -16,7 +16,7 @@ struct CameraView;
 class Renderer : public Behaviour {
 public:
     int sortingOrder() const { return sortingOrder_; }
-    void sortingOrder(int order) { sortingOrder_ = order; }
+    void sortingOrder(int order);
     const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
     void sharedMaterial(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m); }
     // The material's colour, white without one.

@@ -147,6 +147,40 @@ TEST_F(OffscreenSceneTest, SortingOrderDecidesWhatIsOnTop) {
     EXPECT_TRUE(PixelIs(Picture(), 100, 200, kGreen));
 }
 
+// The drawing order is kept from frame to frame while renderers leave, come back, are destroyed
+// and change order.
+TEST_F(OffscreenSceneTest, DrawingOrderFollowsRenderersBetweenFrames) {
+    MakeCamera(kBackground);
+    auto dot = engine::Resources::Load<engine::Sprite>("sprites/dot");
+    ASSERT_TRUE(dot);
+    auto addDot = [&](const char* name, Color c, int order) {
+        auto* r = tw->Create(name)->AddComponent<engine::SpriteRenderer>();
+        r->sprite(dot);
+        r->color(c);
+        r->sortingOrder(order);
+        return r;
+    };
+    auto* low = addDot("low", kBlue, 0);
+    auto* mid = addDot("mid", kGreen, 1);
+    auto* top = addDot("top", kRed, 2);
+    EXPECT_TRUE(PixelIs(Picture(), 100, 200, kRed));
+    mid->enabled(false);
+    top->enabled(false);
+    EXPECT_TRUE(PixelIs(Picture(), 100, 200, kBlue));
+    mid->enabled(true);
+    EXPECT_TRUE(PixelIs(Picture(), 100, 200, kGreen));
+    top->enabled(true);
+    EXPECT_TRUE(PixelIs(Picture(), 100, 200, kRed));
+    engine::DestroyImmediate(top);
+    EXPECT_TRUE(PixelIs(Picture(), 100, 200, kGreen));
+    low->sortingOrder(5);
+    EXPECT_TRUE(PixelIs(Picture(), 100, 200, kBlue));
+    addDot("under", kRed, -1);
+    mid->enabled(false);
+    EXPECT_TRUE(PixelIs(Picture(), 100, 200, kBlue));
+    EXPECT_EQ(tw->world().GetSystem<engine::RenderSystem>().rendererCount(), 2u);
+}
+
 // A picture that is not a disc is drawn as a textured quad, tinted, flipped on request.
 TEST_F(OffscreenSceneTest, OtherSpritesAreTexturedQuads) {
     MakeCamera(kBackground);
