@@ -244,6 +244,7 @@ void World::DestroyObjectNow(GameObject& root) {
         GameObject* go = *it;
         if (go->slot_ >= 0) {
             objects_[go->slot_].reset();
+            objectsDirty_ = true;
         } else {
             auto t = std::find_if(templates_.begin(), templates_.end(), [go](const auto& p) { return p.get() == go; });
             if (t != templates_.end()) templates_.erase(t);
@@ -450,8 +451,11 @@ void World::EndOfFrame() {
     }
 
     // Compact the lists; slots follow their entries.
-    std::erase_if(objects_, [](const auto& p) { return !p; });
-    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = static_cast<int>(i);
+    if (objectsDirty_) {
+        std::erase_if(objects_, [](const auto& p) { return !p; });
+        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = static_cast<int>(i);
+        objectsDirty_ = false;
+    }
     if (behavioursDirty_) {
         std::erase(behaviours_, nullptr);
         for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = static_cast<int>(i);

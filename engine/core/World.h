@@ -143,6 +143,7 @@ private:
     std::unique_ptr<ResourceCache> resources_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    bool objectsDirty_ = false;  // an entry was destroyed: compact at the end of the frame
     std::vector<std::unique_ptr<GameObject>> templates_;
     std::vector<MonoBehaviour*> behaviours_;
     bool behavioursDirty_ = false;
