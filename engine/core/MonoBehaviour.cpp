@@ -43,8 +43,8 @@ void MonoBehaviour::StopAllCoroutines() { Tasks(*this).StopAll(*this); }
 void MonoBehaviour::Invoke(std::string_view method, float delaySeconds) {
     const TypeInfo* type = TypeOf(*this);
     const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
-    if (!m) {
-        Debug::LogError("No method named \"" + std::string(method) + "\" to invoke", this);
+    if (!m || !m->call) {
+        Debug::LogError("No method named \"" + std::string(method) + "\" without arguments to invoke", this);
         return;
     }
     Tasks(*this).Invoke(*this, *m, gameObject().world().clock().time + delaySeconds);

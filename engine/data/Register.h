@@ -15,6 +15,7 @@
 #include <typeinfo>
 
 #include "engine/data/FieldCodec.h"
+#include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {
@@ -39,7 +40,31 @@ public:
 
     template <class R>
     TypeBuilder& Method(std::string name, R (T::*method)()) {
-        info_.methods.push_back({std::move(name), [method](void* owner) { (static_cast<T*>(owner)->*method)(); }});
+        MethodInfo m;
+        m.name = std::move(name);
+        m.call = [method](void* owner) { (static_cast<T*>(owner)->*method)(); };
+        info_.methods.push_back(std::move(m));
+        return *this;
+    }
+
+    template <class R>
+    TypeBuilder& Method(std::string name, R (T::*method)(const std::string&)) {
+        MethodInfo m;
+        m.name = std::move(name);
+        m.callWithText = [method](void* owner, const std::string& text) { (static_cast<T*>(owner)->*method)(text); };
+        info_.methods.push_back(std::move(m));
+        return *this;
+    }
+
+    // The argument names an asset by resource path.
+    template <class R, class A>
+    TypeBuilder& Method(std::string name, R (T::*method)(const std::shared_ptr<A>&)) {
+        MethodInfo m;
+        m.name = std::move(name);
+        m.callWithText = [method](void* owner, const std::string& path) {
+            (static_cast<T*>(owner)->*method)(Resources::Load<A>(path));
+        };
+        info_.methods.push_back(std::move(m));
         return *this;
     }
 

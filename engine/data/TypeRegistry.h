@@ -28,7 +28,9 @@ struct FieldInfo {
 
 struct MethodInfo {
     std::string name;
-    std::function<void(void* owner)> call;
+    std::function<void(void* owner)> call;  // empty for a method that takes an argument
+    // A method of one argument, given as text: the text itself, or a resource path for an asset.
+    std::function<void(void* owner, const std::string& argument)> callWithText;
 };
 
 struct RoutineInfo {

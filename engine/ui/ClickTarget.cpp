@@ -10,6 +10,7 @@ namespace {
 const bool registered = RegisterType<ClickTarget>("engine.ClickTarget", "engine", [](auto& t) {
     t.Field("target", &ClickTarget::target);
     t.Field("method", &ClickTarget::method);
+    t.Field("argument", &ClickTarget::argument);
 });
 
 const MethodInfo* MethodOf(const Component& c, const std::string& name) {
@@ -36,7 +37,8 @@ void ClickTarget::Call(const Object* context) const {
         return;
     }
     // Registered methods take the component as it was registered (engine base first).
-    m->call(receiver);
+    if (m->call) m->call(receiver);
+    else m->callWithText(receiver, argument);
 }
 
 }  // namespace engine

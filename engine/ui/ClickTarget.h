@@ -11,6 +11,7 @@ namespace engine {
 struct ClickTarget {
     Ref<Object> target;
     std::string method;
+    std::string argument;  // for a method of one argument: the text, or an asset's resource path
 
     // Nothing when the target is gone; an error in the log when it has no such method.
     void Call(const Object* context) const;

@@ -11,7 +11,12 @@ namespace {
 constexpr std::string_view kMarketFormat = "market://details?id={0}";
 
 const bool registered = engine::RegisterComponent<Helper, engine::MonoBehaviour>(
-    "VeyraEngine.Helper", "VeyraEngine", [](auto& t) { t.Method("Quit", &Helper::Quit); });
+    "VeyraEngine.Helper", "VeyraEngine", [](auto& t) {
+        t.Method("Quit", &Helper::Quit);
+        t.Method("OpenUrl", &Helper::OpenUrl);
+        t.Method("OpenAndroidMarketUrl", &Helper::OpenAndroidMarketUrl);
+        t.Method("PlaySound", &Helper::PlaySound);
+    });
 }  // namespace
 
 void Helper::Quit() { engine::Application::Quit(); }

@@ -17,10 +17,15 @@ namespace {
 class ClickCounter : public engine::MonoBehaviour {
 public:
     int clicks = 0;
+    std::string opened;
     void OnClickedStart() { ++clicks; }
+    void Open(const std::string& url) { opened = url; }
 };
 const bool registered = engine::RegisterComponent<ClickCounter, engine::MonoBehaviour>(
-    "tests.ui.ClickCounter", "tests", [](auto& t) { t.Method("OnClickedStart", &ClickCounter::OnClickedStart); });
+    "tests.ui.ClickCounter", "tests", [](auto& t) {
+        t.Method("OnClickedStart", &ClickCounter::OnClickedStart);
+        t.Method("Open", &ClickCounter::Open);
+    });
 
 class ButtonTest : public ui_test::UiTest {
 public:
@@ -151,7 +156,7 @@ TEST_F(ButtonTest, FindsAndClicksButtonsByName) {
 
 TEST_F(ButtonTest, ACopyKeepsItsSceneBindingsButNotTheListenersAddedInCode) {
     auto* counter = tw.Create("head")->AddComponent<ClickCounter>();
-    button->AddClickTarget({engine::Ref<engine::Object>(counter), "OnClickedStart"});
+    button->AddClickTarget({engine::Ref<engine::Object>(counter), "OnClickedStart", ""});
     engine::GameObject* copy = engine::Instantiate(*start, &menu->transform());
     copy->name("copy");
     start->SetActive(false);
@@ -177,6 +182,7 @@ TEST_F(SceneBoundButtonTest, AClickCallsTheMethodsTheSceneBound) {
             {"type": "engine.Button", "fields": {"onClick": [
                {"target": {"ref": "head", "component": "tests.ui.ClickCounter"}, "method": "OnClickedStart"},
                {"target": {"ref": "head"}, "method": "OnClickedStart"},
+               {"target": {"ref": "head"}, "method": "Open", "argument": "https://example.org/more"},
                {"target": {"ref": "head"}, "method": "NoSuchMethod"}]}}]}]}]})"));
     auto* counter = engine::GameObject::Find("Head")->GetComponent<ClickCounter>();
     ASSERT_NE(counter, nullptr);
@@ -184,6 +190,7 @@ TEST_F(SceneBoundButtonTest, AClickCallsTheMethodsTheSceneBound) {
 
     Tap({200, 120});
     EXPECT_EQ(counter->clicks, 2) << "bound to the component and to its object";
+    EXPECT_EQ(counter->opened, "https://example.org/more") << "a method of one argument gets the scene's text";
     EXPECT_TRUE(tw.log().Contains("NoSuchMethod", engine::LogLevel::Error));
 
     engine::DestroyImmediate(counter);
