@@ -45,6 +45,17 @@ public:
         render_test::WriteFile(assets / "sprites/dot.sprite.json", R"({"pixelsPerUnit": 64})");
         render_test::WriteFile(assets / "materials/line.json", R"({"color": [1, 1, 1, 1]})");
     }
+
+    // A dot sprite of the given colour and sorting order.
+    engine::SpriteRenderer* addDot(const char* name, Color c, int order) {
+        auto dot = engine::Resources::Load<engine::Sprite>("sprites/dot");
+        EXPECT_TRUE(dot);
+        auto* r = tw->Create(name)->AddComponent<engine::SpriteRenderer>();
+        r->sprite(dot);
+        r->color(c);
+        r->sortingOrder(order);
+        return r;
+    }
 };
 
 // A circle, a line and a text from a scene file: 40 pixels a world unit, the origin at (100, 200)
@@ -119,15 +130,6 @@ TEST_F(OffscreenSceneTest, SharedMaterialAlphaFadesEveryUser) {
 
 TEST_F(OffscreenSceneTest, SortingOrderDecidesWhatIsOnTop) {
     MakeCamera(kBackground);
-    auto dot = engine::Resources::Load<engine::Sprite>("sprites/dot");
-    ASSERT_TRUE(dot);
-    auto addDot = [&](const char* name, Color c, int order) {
-        auto* r = tw->Create(name)->AddComponent<engine::SpriteRenderer>();
-        r->sprite(dot);
-        r->color(c);
-        r->sortingOrder(order);
-        return r;
-    };
     addDot("blue", kBlue, 1);
     auto* red = addDot("red", kRed, 0);
     EXPECT_TRUE(PixelIs(Picture(), 100, 200, kBlue));
@@ -151,15 +153,6 @@ TEST_F(OffscreenSceneTest, SortingOrderDecidesWhatIsOnTop) {
 // and change order.
 TEST_F(OffscreenSceneTest, DrawingOrderFollowsRenderersBetweenFrames) {
     MakeCamera(kBackground);
-    auto dot = engine::Resources::Load<engine::Sprite>("sprites/dot");
-    ASSERT_TRUE(dot);
-    auto addDot = [&](const char* name, Color c, int order) {
-        auto* r = tw->Create(name)->AddComponent<engine::SpriteRenderer>();
-        r->sprite(dot);
-        r->color(c);
-        r->sortingOrder(order);
-        return r;
-    };
     auto* low = addDot("low", kBlue, 0);
     auto* mid = addDot("mid", kGreen, 1);
     auto* top = addDot("top", kRed, 2);
