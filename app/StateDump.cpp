@@ -56,7 +56,8 @@ std::vector<Label> ActiveLabels(engine::World& world) {
 
 json Settings(const engine::PrefsStore& prefs) {
     json out = json::object();
-    for (const auto& [key, value] : prefs.values()) std::visit([&](const auto& v) { out[key] = v; }, value);
+    for (const auto& entry : prefs.values())
+        std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
     return out;
 }
 }  // namespace

@@ -98,9 +98,10 @@ GameObject* CopyHierarchy(CopyState& s, const GameObject& from, Scene* scene, st
     to->transform().localScale(from.transform().localScale());
     for (const auto& c : from.components()) {
         if (c.get() == &from.transform()) continue;
-        const TypeInfo* type = TypeRegistry::Instance().Find(typeid(*c));
+        const Component& source = *c;
+        const TypeInfo* type = TypeRegistry::Instance().Find(typeid(source));
         if (!type || !type->clone) {
-            Debug::LogError("Cannot copy a component of unregistered type " + std::string(typeid(*c).name()), &from);
+            Debug::LogError("Cannot copy a component of unregistered type " + std::string(typeid(source).name()), &from);
             continue;
         }
         Component* copy = to->Attach(type->clone(*c));

@@ -71,7 +71,8 @@ namespace {
 
 Component* FindComponentOfType(GameObject& go, std::string_view typeName) {
     for (const auto& c : go.components()) {
-        const TypeInfo* t = TypeRegistry::Instance().Find(typeid(*c));
+        const Component& component = *c;
+        const TypeInfo* t = TypeRegistry::Instance().Find(typeid(component));
         if (t && t->IsA(typeName)) return c.get();
     }
     return nullptr;

@@ -8,8 +8,8 @@
 //       }
 //   }
 //
-// The only engine header that includes <coroutine>.
-#include <coroutine>
+// The coroutine library comes through engine/tasks/Coroutine.h only.
+#include "engine/tasks/Coroutine.h"
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -33,7 +33,7 @@ struct WaitState {
     Kind kind = Kind::NextFrame;
     double until = 0;                               // GameSeconds, RealSeconds: clock value to reach
     const std::function<bool()>* condition = nullptr;  // Until, While: lives in the awaiter
-    std::coroutine_handle<> nested{};               // Nested: the child task
+    coro::coroutine_handle<> nested{};               // Nested: the child task
     CustomWait* custom = nullptr;
     std::uint64_t frame = 0;                        // frame of the suspension
 };
@@ -53,22 +53,22 @@ class FrameTask {
 public:
     struct promise_type {
         WaitState wait;
-        std::coroutine_handle<> parent{};  // resumed by the scheduler when this nested task ends
+        coro::coroutine_handle<> parent{};  // resumed by the scheduler when this nested task ends
         std::exception_ptr error;
         bool done = false;
 
         static void* operator new(std::size_t size) { return detail::AllocateTaskFrame(size); }
         static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeTaskFrame(frame, size); }
 
-        FrameTask get_return_object() { return FrameTask(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        FrameTask get_return_object() { return FrameTask(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         // A nested task that ends hands control straight back to the task that awaited it.
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                 h.promise().done = true;
                 if (h.promise().parent) return h.promise().parent;
-                return std::noop_coroutine();
+                return coro::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -76,7 +76,7 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     FrameTask() = default;
     explicit FrameTask(Handle h) : handle_(h) {}
@@ -99,7 +99,7 @@ public:
 
     // Awaiting a task runs it at once as a nested task; the awaiting task resumes when it ends.
     bool await_ready() const noexcept { return !handle_; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> awaiting) {
+    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> awaiting) {
         WaitState& w = awaiting.promise().wait;
         w = WaitState{WaitState::Kind::Nested};
         w.nested = handle_;
@@ -119,7 +119,7 @@ namespace detail {
 template <WaitState::Kind K>
 struct SimpleAwaiter {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<FrameTask::promise_type> h) const noexcept {
+    void await_suspend(coro::coroutine_handle<FrameTask::promise_type> h) const noexcept {
         h.promise().wait = WaitState{K};
         h.promise().wait.frame = FrameNow();
     }
@@ -136,7 +136,7 @@ struct WaitForFixedUpdate : detail::SimpleAwaiter<WaitState::Kind::FixedStep> {}
 struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<FrameTask::promise_type> h) const noexcept;
+    void await_suspend(coro::coroutine_handle<FrameTask::promise_type> h) const noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -144,7 +144,7 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<FrameTask::promise_type> h) const noexcept;
+    void await_suspend(coro::coroutine_handle<FrameTask::promise_type> h) const noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -152,7 +152,7 @@ struct WaitForSecondsRealtime {
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<FrameTask::promise_type> h) const noexcept;
+    void await_suspend(coro::coroutine_handle<FrameTask::promise_type> h) const noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -160,7 +160,7 @@ struct WaitUntil {
 struct WaitWhile {
     std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<FrameTask::promise_type> h) const noexcept;
+    void await_suspend(coro::coroutine_handle<FrameTask::promise_type> h) const noexcept;
     void await_resume() const noexcept {}
 };
 
@@ -168,7 +168,7 @@ struct WaitWhile {
 struct WaitFor {
     CustomWait& wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<FrameTask::promise_type> h) const noexcept;
+    void await_suspend(coro::coroutine_handle<FrameTask::promise_type> h) const noexcept;
     void await_resume() const noexcept {}
 };
 

@@ -3,12 +3,13 @@
 // braces give one brace; alignment (",5") and format (":F2") parts are accepted and ignored; an
 // index without an argument or a malformed placeholder is kept as written, so bad text never
 // throws. Shared by the framework log and the localization.
-#include <charconv>
 #include <concepts>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/core/NumberText.h"
 
 namespace VeyraEngine::Utils {
 
@@ -24,9 +25,10 @@ inline std::string FormatArgument(char value) { return std::string(1, value); }
 template <class N>
     requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> && !std::same_as<N, char>)
 std::string FormatArgument(N value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    if constexpr (std::is_same_v<N, float>) return engine::NumberText(value);
+    else if constexpr (std::is_floating_point_v<N>) return engine::NumberText(static_cast<double>(value));
+    else if constexpr (std::is_signed_v<N>) return engine::NumberText(static_cast<long long>(value));
+    else return engine::NumberText(static_cast<unsigned long long>(value));
 }
 
 }  // namespace VeyraEngine::Utils

@@ -3,7 +3,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <ranges>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
@@ -14,10 +13,13 @@ template <class T>
 using Predicate = std::function<bool(const T&)>;
 
 // The elements of a source whose key has not been seen before, in source order. Lazy: each
-// enumeration walks the source again with a fresh set of seen keys.
-template <std::ranges::input_range Source, class KeySelector>
+// enumeration walks the source again with a fresh set of seen keys. `Source` is a container held by
+// value or a std::reference_wrapper to one.
+template <class Source, class KeySelector>
 class DistinctBySequence {
-    using Element = std::ranges::range_reference_t<const Source>;
+    using Container = std::unwrap_reference_t<Source>;
+    using Inner = decltype(std::cbegin(std::declval<const Container&>()));
+    using Element = decltype(*std::declval<Inner>());
     using Key = std::decay_t<std::invoke_result_t<const KeySelector&, Element>>;
 
 public:
@@ -26,7 +28,7 @@ public:
 
     class iterator {
     public:
-        using value_type = std::ranges::range_value_t<const Source>;
+        using value_type = typename std::iterator_traits<Inner>::value_type;
         using difference_type = std::ptrdiff_t;
         using iterator_concept = std::input_iterator_tag;
 
@@ -42,9 +44,8 @@ public:
 
     private:
         friend class DistinctBySequence;
-        using Inner = std::ranges::iterator_t<const Source>;
-        iterator(const DistinctBySequence& owner)
-            : mAt(std::ranges::begin(owner.mSource)), mEnd(std::ranges::end(owner.mSource)),
+        explicit iterator(const DistinctBySequence& owner)
+            : mAt(std::cbegin(owner.container())), mEnd(std::cend(owner.container())),
               mKeySelector(&owner.mKeySelector), mSeen(std::make_shared<std::unordered_set<Key>>()) {
             SkipSeen();
         }
@@ -55,7 +56,7 @@ public:
             }
         }
         Inner mAt{};
-        std::ranges::sentinel_t<const Source> mEnd{};
+        Inner mEnd{};
         const KeySelector* mKeySelector = nullptr;
         std::shared_ptr<std::unordered_set<Key>> mSeen;  // shared by copies of one enumeration
     };
@@ -64,6 +65,8 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
+    const Container& container() const { return mSource; }
+
     Source mSource;
     KeySelector mKeySelector;
 };
@@ -78,11 +81,14 @@ public:
     }
 
     // A container passed as a temporary is kept inside the sequence; a named one is referenced.
-    template <std::ranges::viewable_range Source, class KeySelector>
+    template <class Source, class KeySelector>
     static auto DistinctBy(Source&& source, KeySelector keySelector) {
-        using View = std::views::all_t<Source>;
-        return DistinctBySequence<View, KeySelector>(std::views::all(std::forward<Source>(source)),
-                                                     std::move(keySelector));
+        if constexpr (std::is_lvalue_reference_v<Source>) {
+            using Held = std::reference_wrapper<const std::remove_reference_t<Source>>;
+            return DistinctBySequence<Held, KeySelector>(Held(source), std::move(keySelector));
+        } else {
+            return DistinctBySequence<Source, KeySelector>(std::move(source), std::move(keySelector));
+        }
     }
 };
 

@@ -56,7 +56,7 @@ void EditorFrameTask::Step() {
     }
     if (current_) {
         // A nested task runs at once when awaited; it is the innermost task's wait that counts.
-        const engine::FrameTask::Handle leaf = Innermost();
+        engine::FrameTask::Handle leaf = Innermost();
         const engine::WaitState& wait = leaf.promise().wait;
         switch (wait.kind) {
             case engine::WaitState::Kind::Custom:

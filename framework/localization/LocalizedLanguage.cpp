@@ -77,10 +77,11 @@ const bool LocalizedLanguage::registered_ = engine::RegisterType<LocalizedLangua
             }));
         t.Field("m_localizedAudio", &LocalizedLanguage::m_localizedAudio);
         t.Field("m_localizedSprites", &LocalizedLanguage::m_localizedSprites);
-        for (auto [name, member] : {std::pair{"m_languageName", &LocalizedLanguage::m_languageName},
-                                    std::pair{"m_languageCode", &LocalizedLanguage::m_languageCode}}) {
+        for (const auto& nameAndMember : {std::pair{"m_languageName", &LocalizedLanguage::m_languageName},
+                                          std::pair{"m_languageCode", &LocalizedLanguage::m_languageCode}}) {
+            const auto member = nameAndMember.second;
             fields.push_back(HandReadField(
-                name, typeid(std::string).name(),
+                nameAndMember.first, typeid(std::string).name(),
                 [member](LocalizedLanguage& self, const engine::DataValue& d, engine::LoadContext&) {
                     if (d.isNull()) self.*member = std::nullopt;
                     else self.*member = d.asString();
