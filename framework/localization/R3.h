@@ -17,7 +17,8 @@ struct R3 {
     struct strings {
         static constexpr std::string_view Names =
             "NoticeTitle,Notice01,Notice02,Notice03,Notice04,BtnClose,BtnLater,RateUsTxt,BtnYes,BtnNever,BtnStart,"
-            "TxtLanguage,AppName,TxtScoreNum,TxtLastNum,TxtBestNum,TxtHelp,TxtStartWords,ShareMsg";
+            "TxtLanguage,AppName,TxtScoreNum,TxtLastNum,TxtBestNum,TxtHelp,TxtStartWords,ShareMsg,"
+            "TxtNewBest,TxtCopied,TxtShared,TxtShareSaved,TxtShareFailed,TxtBestScores,TxtNoScores";
 
         static inline const QELString NoticeTitle{"NoticeTitle"};
         static inline const QELString Notice01{"Notice01"};
@@ -38,6 +39,13 @@ struct R3 {
         static inline const QELString TxtHelp{"TxtHelp"};
         static inline const QELString TxtStartWords{"TxtStartWords"};
         static inline const QELString ShareMsg{"ShareMsg"};
+        static inline const QELString TxtNewBest{"TxtNewBest"};
+        static inline const QELString TxtCopied{"TxtCopied"};
+        static inline const QELString TxtShared{"TxtShared"};
+        static inline const QELString TxtShareSaved{"TxtShareSaved"};
+        static inline const QELString TxtShareFailed{"TxtShareFailed"};
+        static inline const QELString TxtBestScores{"TxtBestScores"};
+        static inline const QELString TxtNoScores{"TxtNoScores"};
     };
 
     struct audios {
