@@ -73,9 +73,9 @@ void GameManager::Start() {
     point = 0;
     if (engine::Text* t = textScore.get()) t->text(R3::strings::TxtScoreNum.Format(0).value_or(""));
     if (engine::Text* t = textLastScore.get())
-        t->text(R3::strings::TxtLastNum.Format(std::to_string(Util::GetLastScore())).value_or(""));
+        t->text(R3::strings::TxtLastNum.Format(Util::GetLastScore()).value_or(""));
     if (engine::Text* t = textBestScore.get())
-        t->text(R3::strings::TxtBestNum.Format(std::to_string(Util::GetBestScore())).value_or(""));
+        t->text(R3::strings::TxtBestNum.Format(Util::GetBestScore()).value_or(""));
 }
 
 void GameManager::OnApplicationQuit() {

@@ -1,11 +1,16 @@
 // GameManager: spawning loose circles and applying an arriving circle's kind to score and chain.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/localization/R3.h"
 #include "game/CircleManager.h"
 #include "game/GameManager.h"
@@ -27,6 +32,21 @@ bool NoLooseCircleLeft() {
     }
     return true;
 }
+
+// The top of the spawn band in world units: the playfield's top edge, or the score label's lower
+// edge where that reaches lower, so that no loose circle hides under the score.
+float SpawnBandTop(const GameManager& gm) {
+    float top = gm.height / 2;
+    const engine::Text* label = gm.textScore.get();
+    const engine::Camera* camera = gm.cam.get();
+    if (!label || !camera || !label->gameObject().activeInHierarchy()) return top;
+    if (const auto* rect = label->GetComponent<engine::RectTransform>()) {
+        const engine::Rect box = rect->ScreenRect();  // y down
+        const float bottom = static_cast<float>(engine::Screen::height()) - (box.y + box.height);
+        top = std::min(top, camera->ScreenToWorldPoint({box.x, bottom, 0}).y);
+    }
+    return top;
+}
 }  // namespace
 
 Circle* GameManager::InstantiateCircle() {
@@ -44,9 +64,11 @@ Circle* GameManager::InstantiateCircle() {
 
     engine::Transform& t = copy.transform();
     const engine::Vector3 headAt = transform().position();
-    const auto draw = [this] {
+    const float bottom = kSpawnMargin - height / 2;
+    const float top = std::max(SpawnBandTop(*this) - kSpawnMargin, bottom);
+    const auto draw = [this, bottom, top] {
         return engine::Vector3{Util::GetRandomNumber(kSpawnMargin - width / 2, width / 2 - kSpawnMargin),
-                               Util::GetRandomNumber(kSpawnMargin - height / 2, height / 2 - kSpawnMargin), 0};
+                               Util::GetRandomNumber(bottom, top), 0};
     };
     t.position({0, 0, 0});
     engine::Vector3 at = draw();
@@ -77,7 +99,7 @@ bool GameManager::AddToList(Circle& circle) {
     const E_CircleType kind = circle._circle_type;
     point += kind == E_CircleType::add_double_scroe ? 2 : 1;
     if (Sound* sound = Sound::instance.get()) sound->PlayHitSound();
-    if (engine::Text* t = textScore.get()) t->text(R3::strings::TxtScoreNum.Format(std::to_string(point)).value_or(""));
+    if (engine::Text* t = textScore.get()) t->text(R3::strings::TxtScoreNum.Format(point).value_or(""));
 
     // `circle` may be destroyed below; this tells afterwards whether it was cleared.
     const engine::Ref<Circle> handled(&circle);

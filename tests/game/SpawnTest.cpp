@@ -3,6 +3,9 @@
 #include "GameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -10,10 +13,19 @@ using game_test::GameScene;
 using Zelvo::Wibblo::Circle;
 using Zelvo::Wibblo::E_CircleType;
 
+// World y of the score label's lower edge.
+float ScoreLabelBottom(const Zelvo::Wibblo::GameManager& gm) {
+    const engine::Rect box = gm.textScore->GetComponent<engine::RectTransform>()->ScreenRect();
+    const float bottom = static_cast<float>(engine::Screen::height()) - (box.y + box.height);
+    return engine::Camera::main()->ScreenToWorldPoint({0, bottom, 0}).y;
+}
+
 TEST(Spawning, LooseCirclesLandInsideThePlayfieldAtLeastThreeUnitsFromTheHead) {
     GameScene s;
     s.ClickStart();
     auto& gm = s.gm();
+    const float labelBottom = ScoreLabelBottom(gm);
+    ASSERT_LT(labelBottom, 7.5f) << "the label reaches into the playfield";
     ASSERT_EQ(s.LooseCircles().size(), 1u) << "the start spawns the first circle";
     const engine::Vector3 heads[] = {{0, 0, 0}, {-4.5f, 8, 0}, {4.5f, -8, 0}, {2, 3, 0}, {-4.5f, 0, 0}};
     gm.point = 12;
@@ -26,7 +38,7 @@ TEST(Spawning, LooseCirclesLandInsideThePlayfieldAtLeastThreeUnitsFromTheHead) {
             EXPECT_GE(p.x, -4.0f);
             EXPECT_LE(p.x, 4.0f);
             EXPECT_GE(p.y, -7.5f);
-            EXPECT_LE(p.y, 7.5f);
+            EXPECT_LE(p.y, labelBottom - 0.5f) << "clear of the score label";
             EXPECT_EQ(p.z, 0.0f);
             EXPECT_GE(engine::Vector3::Distance(p, at), 3.0f);
             EXPECT_EQ(c->gameObject().name(), "_circleBody12");
