@@ -1,0 +1,210 @@
+// The page around the game: checks what the browser can do, downloads the game with a real
+// progress bar, says in words what went wrong, and installs the offline copy.
+// The game's own glue (wibblo.js) reads the Module object set up here.
+'use strict';
+
+// Filled by the game's glue (state()) and by the page (firstFrameAt, the time of the first drawn
+// frame in ms since navigation): for tests, benchmarks and bug reports.
+window.wibblo = window.wibblo || {};
+
+var Module = (function () {
+  var site = self.WIBBLO_SITE || { version: '', files: {} }; // files.js, written by the build
+  var loading = document.getElementById('loading');
+  var problem = document.getElementById('problem');
+  var fill = loading.querySelector('.fill');
+  var bar = loading.querySelector('.bar');
+  var percent = loading.querySelector('.percent');
+  var started = false;
+  var failed = false;
+
+  function fail(reason) {
+    if (failed) return;
+    failed = true;
+    problem.querySelector('.reason').textContent = reason;
+    problem.hidden = false;
+    loading.hidden = true;
+  }
+  problem.querySelector('.retry').addEventListener('click', function () { location.reload(); });
+
+  // What the browser lacks, in words, or '' when it can run the game.
+  function missingFeature() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+      return 'This browser cannot run WebAssembly. Open the page in a recent browser, or turn WebAssembly on.';
+    var probe = document.createElement('canvas');
+    var gl = null;
+    try {
+      gl = probe.getContext('webgl2') || probe.getContext('webgl');
+    } catch (e) {
+      gl = null;
+    }
+    if (!gl)
+      return 'This browser cannot draw with WebGL, or it is turned off. Turn on hardware acceleration, or open the page in another browser.';
+    var lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext(); // give the probe's context back at once
+    return '';
+  }
+
+  // ---- progress: bytes of the program and of the packed assets, as they arrive ----
+
+  var bytes = {}; // file -> { loaded, total }
+  function sizeOf(name, fallback) {
+    return site.files[name] || fallback || 0;
+  }
+  function showProgress() {
+    var loaded = 0, total = 0;
+    Object.keys(bytes).forEach(function (k) {
+      loaded += Math.min(bytes[k].loaded, bytes[k].total || bytes[k].loaded);
+      total += bytes[k].total || bytes[k].loaded;
+    });
+    var share = total > 0 ? loaded / total : 0;
+    // The last hundredth is the start-up after the downloads.
+    var shown = Math.floor((started ? 1 : Math.min(share, 0.99)) * 100);
+    fill.style.width = shown + '%';
+    bar.setAttribute('aria-valuenow', String(shown));
+    percent.textContent = shown + ' %';
+  }
+  function dataFile() {
+    var names = Object.keys(site.files).filter(function (n) { return /\.data$/.test(n); });
+    return names.length ? names[0] : 'wibblo.data';
+  }
+  bytes.program = { loaded: 0, total: sizeOf('wibblo.wasm') };
+  bytes.data = { loaded: 0, total: sizeOf(dataFile()) };
+
+  // The program, counted as it streams in and compiled while it downloads.
+  function fetchProgram() {
+    return fetch('wibblo.wasm', { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error('wibblo.wasm could not be loaded (HTTP ' + response.status + ').');
+      var length = Number(response.headers.get('Content-Length')) || 0;
+      if (!bytes.program.total && !response.headers.get('Content-Encoding')) bytes.program.total = length;
+      if (!response.body || typeof ReadableStream !== 'function') return response;
+      var reader = response.body.getReader();
+      var counted = new ReadableStream({
+        pull: function (controller) {
+          return reader.read().then(function (chunk) {
+            if (chunk.done) return controller.close();
+            bytes.program.loaded += chunk.value.byteLength;
+            showProgress();
+            controller.enqueue(chunk.value);
+          });
+        },
+      });
+      return new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+    }, function () {
+      throw new Error('wibblo.wasm could not be loaded: the network is down or the server stopped.');
+    });
+  }
+
+  function instantiate(response, imports) {
+    if (typeof WebAssembly.instantiateStreaming === 'function')
+      return WebAssembly.instantiateStreaming(response.clone(), imports).catch(function () {
+        return response.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+      });
+    return response.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+  }
+
+  // ---- the Module object that wibblo.js picks up ----
+
+  var dependencies = 0;
+  var program = null; // the download, started before wibblo.js arrives
+  var module = {
+    canvas: document.getElementById('canvas'),
+
+    // wibblo.js asks for its program here instead of fetching it itself.
+    instantiateWasm: function (imports, receive) {
+      (program || fetchProgram())
+        .then(function (response) { return instantiate(response, imports); })
+        .then(function (result) { receive(result.instance, result.module); })
+        .catch(function (e) { fail(e && e.message ? e.message : String(e)); });
+      return {}; // the exports arrive later, through receive
+    },
+
+    // Status lines of the runtime; the packed assets report "Downloading data... (12/345)".
+    setStatus: function (text) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+      if (m) {
+        bytes.data.loaded = Number(m[1]);
+        bytes.data.total = Number(m[2]) || bytes.data.total;
+        showProgress();
+      }
+    },
+
+    // Files and start-up steps still pending; when none are left only the first frame remains.
+    monitorRunDependencies: function (left) {
+      dependencies = Math.max(dependencies, left);
+      if (left === 0 && dependencies > 0) {
+        bytes.data.loaded = bytes.data.total;
+        showProgress();
+      }
+    },
+
+    // Called by the game after its first drawn frame.
+    onFirstFrame: function () {
+      if (started) return;
+      started = true;
+      window.wibblo.firstFrameAt = performance.now();
+      showProgress();
+      loading.classList.add('done');
+      setTimeout(function () { loading.hidden = true; }, 300);
+      installOffline();
+    },
+
+    onAbort: function (what) {
+      fail('Wibblo stopped with an error' + (what ? ': ' + what : '.') + ' Reload the page to start again.');
+    },
+  };
+
+  // The runtime's words for a packed file that did not arrive, made plain; any other error as it is.
+  function explain(message) {
+    var lost = /NetworkError for: (\S+)/.exec(message);
+    if (lost) return lost[1] + ' could not be loaded: the network is down or the server stopped.';
+    var refused = /^(.*) : (\S+)$/.exec(message);
+    if (refused) return refused[2].replace(/^.*\//, '') + ' could not be loaded (' + (refused[1] || 'refused') + ').';
+    return 'Wibblo could not start: ' + message;
+  }
+
+  // Before the first frame every uncaught error means the game will not start: say which.
+  window.addEventListener('error', function (event) {
+    if (started) return;
+    fail(explain((event.error && event.error.message) || event.message || 'a file did not load'));
+  });
+  window.addEventListener('unhandledrejection', function (event) {
+    if (started) return;
+    var r = event.reason;
+    fail(explain((r && r.message) || String(r)));
+  });
+
+  // ---- offline copy: the service worker caches every file of this version ----
+
+  function installOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.warn('wibblo: no offline copy:', e && e.message ? e.message : e);
+    });
+  }
+
+  // ---- the page itself: no long-press menu, no pinch or double-tap zoom, no pull to refresh ----
+
+  function refuse(event) { event.preventDefault(); }
+  module.canvas.addEventListener('contextmenu', refuse);
+  document.addEventListener('gesturestart', refuse);
+  document.addEventListener('touchmove', function (event) {
+    if (event.touches.length > 1 || event.target === module.canvas) event.preventDefault();
+  }, { passive: false });
+
+  // ---- start ----
+
+  var missing = missingFeature();
+  if (missing) {
+    fail(missing);
+  } else {
+    program = fetchProgram();
+    program.catch(function (e) { fail(e.message); });
+    var script = document.createElement('script');
+    script.src = 'wibblo.js';
+    script.async = true;
+    script.onerror = function () { fail('wibblo.js could not be loaded: the network is down or the file is missing.'); };
+    document.body.appendChild(script);
+  }
+  showProgress();
+  return module;
+})();
