@@ -17,8 +17,10 @@ namespace wibblo {
 
 namespace {
 constexpr std::size_t kGamesShown = 4;
-constexpr engine::Color kShade{0.07f, 0.08f, 0.12f, 0.97f};
-constexpr engine::Color kCard{1, 1, 1, 0.08f};
+// An opaque card over a dimmed game, like every other panel.
+constexpr engine::Color kBackdrop{0, 0, 0, 0.7f};
+constexpr engine::Color kShade{0.07f, 0.08f, 0.12f, 1};
+constexpr engine::Color kGameCard{1, 1, 1, 0.08f};
 constexpr engine::Color kAccent{1.0f, 0.78f, 0.25f, 1};
 
 engine::TextStyle Style(int size, engine::Color color, engine::FontStyle weight = engine::FontStyle::Normal) {
@@ -74,10 +76,11 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
     auto at = [&](float x, float y) { return engine::Vector2{left + x * u, top + y * u}; };
     auto size = [&](float x, float y) { return engine::Vector2{x * u, y * u}; };
 
-    out.Quad({0, 0}, {w, h}, kShade);
+    out.Quad({0, 0}, {w, h}, kBackdrop);
+    out.Quad(at(8, 8), size(524, 944), kShade);
     out.Quad(at(24, 24), size(44, 26), kAccent);
     out.Text(at(24, 24), size(44, 26), "AD",
-             Style(static_cast<int>(16 * u), kShade.WithAlpha(1), engine::FontStyle::Bold));
+             Style(static_cast<int>(16 * u), kShade, engine::FontStyle::Bold));
     out.Circle(at(492, 37), 20 * u, engine::Color{1, 1, 1, 0.15f});
     out.Text(at(472, 17), size(40, 40), "X",
              Style(static_cast<int>(22 * u), engine::Color::white(), engine::FontStyle::Bold));
@@ -89,7 +92,7 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
 
     for (std::size_t i = 0; i < games_.size(); ++i) {
         const float x = 60 + static_cast<float>(i % 2) * 220, y = 250 + static_cast<float>(i / 2) * 260;
-        out.Quad(at(x, y), size(200, 230), kCard);
+        out.Quad(at(x, y), size(200, 230), kGameCard);
         if (games_[i].icon)
             out.Quad(at(x + 40, y + 24), size(120, 120), engine::Color::white(), games_[i].icon);
         else
@@ -98,7 +101,7 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
                  Style(static_cast<int>(20 * u), engine::Color::white(), engine::FontStyle::Bold));
         out.Quad(at(x + 50, y + 192), size(100, 26), kAccent);
         out.Text(at(x + 50, y + 192), size(100, 26), "GET",
-                 Style(static_cast<int>(16 * u), kShade.WithAlpha(1), engine::FontStyle::Bold));
+                 Style(static_cast<int>(16 * u), kShade, engine::FontStyle::Bold));
     }
 
     // A slow pulse, so the way out is easy to see.

@@ -27,6 +27,12 @@ LANGS = ["English","French","Spanish","Italian","German","Korean","Chinese","Jap
  "Slovak","Albanian","Serbian","Swedish","Swahili","Tamil","Thai","Turkish","Vietnamese","Arabic","ChineseTW"]
 assert len(LANGS) == 34
 
+# Panels are an opaque card over a dimmed backdrop: nothing behind them shows through.
+BACKDROP = "#000000B3"
+CARD = "#1F2A40FF"
+BUTTON = "#FFFFFF33"
+BUTTON_QUIET = "#FFFFFF1A"
+
 def rt(amin, amax, pivot, size, pos):
     return {"type": "engine.RectTransform", "fields": {"anchorMin": amin, "anchorMax": amax, "pivot": pivot,
             "sizeDelta": size, "anchoredPosition": pos}}
@@ -79,22 +85,22 @@ write("RatePanel", {
     {"type": "Zelvo.Plus.RateUsManger", "fields": {"RateUI": {"ref": "panel"}, "NeverBtn": {"ref": "never"}}},
     {"type": "Zelvo.Plus.RateUsOnGameOver"}],
   "children": [{
-    "name": "RatePanel", "id": "panel", "components": [STRETCH, image("#000000B3")],
+    "name": "RatePanel", "id": "panel", "active": False, "components": [STRETCH, image(BACKDROP)],
     "children": [{
-      "name": "Box", "components": [centre([460, 400], [0, 0]), image("#1F2A40F2")],
+      "name": "Card", "components": [centre([480, 460], [0, 0]), image(CARD)],
       "children": [
-        {"name": "Message", "components": [rt([0.5, 1], [0.5, 1], [0.5, 1], [400, 150], [0, -30]), text(30), localized("RateUsTxt")]},
-        text_button("RateYesButton", centre([300, 64], [0, -20]), "#4CAF7DFF", "BtnYes", 30,
+        {"name": "Message", "components": [rt([0.5, 1], [0.5, 1], [0.5, 1], [430, 170], [0, -24]), text(30), localized("RateUsTxt")]},
+        text_button("RateYesButton", centre([320, 64], [0, -40]), "#4CAF7DFF", "BtnYes", 30,
                     RATE + ("OpenUrl",), RATE + ("RateUIHide",)),
-        text_button("RateLaterButton", centre([300, 56], [0, -95]), "#FFFFFF33", "BtnLater", 26, RATE + ("RateUIHide",)),
-        text_button("RateNeverButton", centre([300, 56], [0, -160]), "#FFFFFF1A", "BtnNever", 26, RATE + ("NeverShow",), id="never"),
+        text_button("RateLaterButton", centre([320, 56], [0, -115]), BUTTON, "BtnLater", 26, RATE + ("RateUIHide",)),
+        text_button("RateNeverButton", centre([320, 56], [0, -180]), BUTTON_QUIET, "BtnNever", 26, RATE + ("NeverShow",), id="never"),
       ]}]}]})
 
 TRANS = ("trans", "Zelvo.Plus.TransManager")
 def entry(lang):
     eid = "entry" + lang
     return {"name": lang, "id": eid,
-            "components": [{"type": "engine.RectTransform", "fields": {"sizeDelta": [160, 52]}}, image("#FFFFFF1F"),
+            "components": [{"type": "engine.RectTransform", "fields": {"sizeDelta": [160, 48]}}, image("#FFFFFF1F"),
                            button((eid, "Zelvo.Plus.TransEntry", "Changelanguage")),
                            {"type": "Zelvo.Plus.TransEntry", "fields": {"languageName": lang}}],
             "children": [
@@ -106,16 +112,17 @@ write("LanguagePanel", {
   "name": "Language", "id": "trans",
   "components": [STRETCH, {"type": "Zelvo.Plus.TransManager", "fields": {"TransUI": {"ref": "panel"}, "TransList": {"ref": "list"}}}],
   "children": [
-    text_button("LanguageButton", rt([0, 0], [0, 0], [0, 0], [170, 64], [16, 16]), "#FFFFFF33", "TxtLanguage", 26,
+    text_button("LanguageButton", rt([0, 0], [0, 0], [0, 0], [170, 64], [16, 16]), BUTTON, "TxtLanguage", 26,
                 TRANS + ("UIShow",)),
-    {"name": "LanguagePanel", "id": "panel", "active": False, "components": [STRETCH, image("#101820F2")],
+    {"name": "LanguagePanel", "id": "panel", "active": False, "components": [STRETCH, image(BACKDROP)],
      "children": [
-       {"name": "Title", "components": [rt([0, 1], [1, 1], [0.5, 1], [0, 70], [0, -24]), text(40, bold=True), localized("TxtLanguage")]},
+       {"name": "Card", "components": [centre([520, 860], [0, 0]), image(CARD)]},
+       {"name": "Title", "components": [centre([480, 60], [0, 370]), text(36, bold=True), localized("TxtLanguage")]},
        {"name": "List", "id": "list",
-        "components": [rt([0.5, 1], [0.5, 1], [0.5, 1], [500, 712], [0, -104]),
-                       {"type": "Zelvo.Plus.ChildGrid", "fields": {"columns": 3, "cellSize": [160, 52], "spacing": [10, 8], "top": 0}}],
+        "components": [centre([500, 648], [0, 0]),
+                       {"type": "Zelvo.Plus.ChildGrid", "fields": {"columns": 3, "cellSize": [160, 48], "spacing": [10, 6], "top": 0}}],
         "children": [entry(l) for l in LANGS]},
-       text_button("LanguageCloseButton", rt([0.5, 0], [0.5, 0], [0.5, 0], [240, 64], [0, 24]), "#FFFFFF33", "BtnClose", 28,
+       text_button("LanguageCloseButton", centre([240, 60], [0, -372]), BUTTON, "BtnClose", 28,
                    TRANS + ("UIHide",))]}]})
 
 write("ShareButton", {

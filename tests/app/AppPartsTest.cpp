@@ -131,6 +131,20 @@ TEST_F(AppParts, AScriptedClickPressesTheButtonThroughTheInput) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A dimmed backdrop over the whole frame, then an opaque card over nearly all of it.
+bool CoveredByACard(const std::vector<engine::DrawCommand>& commands) {
+    const auto quad = [&](auto&& fits) {
+        return std::find_if(commands.begin(), commands.end(), [&](const engine::DrawCommand& c) {
+            return c.kind == engine::DrawCommand::Kind::Quad && !c.texture && fits(c);
+        });
+    };
+    const auto backdrop = quad([](const engine::DrawCommand& c) {
+        return c.b == engine::Vector2(540, 960) && c.colorA.a > 0.3f && c.colorA.a < 1;
+    });
+    const auto card = quad([](const engine::DrawCommand& c) { return c.b.x * c.b.y > 0.9f * 540 * 960 && c.colorA.a == 1; });
+    return backdrop != commands.end() && card != commands.end() && backdrop < card;
+}
+
 TEST_F(AppParts, TheHouseAdTakesTheNextPressAndCoversTheFrame) {
     auto& ads = engine::Plugins::Install(std::make_unique<engine::DesktopAds>(engine::DesktopAdsSettings{0.0, 0.0}));
     auto& panel = tw.world().GetSystem<wibblo::HouseAdPanel>();
@@ -142,11 +156,7 @@ TEST_F(AppParts, TheHouseAdTakesTheNextPressAndCoversTheFrame) {
     ads.ShowInterstitial();
     ASSERT_TRUE(ads.showingInterstitial());
     tw.Step();
-    const auto& commands = tw.world().GetSystem<engine::RenderSystem>().drawList().commands();
-    const auto cover = std::find_if(commands.begin(), commands.end(), [](const engine::DrawCommand& c) {
-        return c.kind == engine::DrawCommand::Kind::Quad && c.b == engine::Vector2(540, 960) && c.colorA.a > 0.9f;
-    });
-    EXPECT_NE(cover, commands.end());
+    EXPECT_TRUE(CoveredByACard(tw.world().GetSystem<engine::RenderSystem>().drawList().commands()));
 
     EXPECT_TRUE(panel.Takes(InputEvent::MouseMove({5, 5})));
     EXPECT_FALSE(panel.Takes(InputEvent::MouseUp(0, {5, 5})));  // releases pass, nothing stays held
@@ -154,10 +164,7 @@ TEST_F(AppParts, TheHouseAdTakesTheNextPressAndCoversTheFrame) {
     EXPECT_FALSE(ads.showingInterstitial());
     EXPECT_FALSE(panel.Takes(press));
     tw.Step();
-    const auto& after = tw.world().GetSystem<engine::RenderSystem>().drawList().commands();
-    EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const engine::DrawCommand& c) {
-        return c.kind == engine::DrawCommand::Kind::Quad && c.b == engine::Vector2(540, 960) && c.colorA.a > 0.9f;
-    }));
+    EXPECT_FALSE(CoveredByACard(tw.world().GetSystem<engine::RenderSystem>().drawList().commands()));
 }
 
 wibblo::GameView Playing(std::vector<engine::Vector2> chain, engine::Vector2 goal) {
