@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "support/AllocationCounter.h"
+#include "support/PerObject.h"
 
 namespace {
 
@@ -45,6 +46,25 @@ void BM_FrameWithRunningTweens(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_FrameWithRunningTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Argument: endless float tweens (yo-yo loops of different lengths) through a getter and a
+// setter; reports the frame's time per tween.
+void BM_FrameWithRunningFloatTweens(benchmark::State& state) {
+    engine::Debug::SetConsoleOutput(false);
+    engine::World world;
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::vector<Glow> glows(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Glow* g = &glows[i];
+        Tweens::To(g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 0.5f + static_cast<float>(i % 7) * 0.1f)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    for (int i = 0; i < 10; ++i) world.Frame(1.0 / 60.0);
+    bench::MeasureSteps(state, [&] { world.Frame(1.0 / 60.0); });
+    bench::ReportPerObject(state, static_cast<double>(n));
+    benchmark::DoNotOptimize(glows.data());
+}
+BENCHMARK(BM_FrameWithRunningFloatTweens)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // Every frame `made` short moves start (0.1 s, like the chain pulse's steps) and as many end.
 void BM_FrameMakingAndEndingTweens(benchmark::State& state) {

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+Component::~Component() {
+    // Normally unlisted when destroyed or deactivated; this keeps the index clean whatever frees it.
+    if (indexSlot_ >= 0 && gameObject_) gameObject_->world().activeComponents().Set(*this, false);
+}
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 void Component::name(std::string n) { gameObject_->name(std::move(n)); }

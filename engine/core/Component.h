@@ -1,5 +1,6 @@
 #pragma once
 // Something attached to a scene object. Behaviours and MonoBehaviours build on it.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -21,6 +22,8 @@ public:
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
 
+    ~Component() override;
+
 protected:
     Component() = default;
     Component(const Component& o) : Object(o) {}
@@ -35,9 +38,13 @@ protected:
     virtual bool enabledFlag() const { return true; }
 
 private:
+    friend class ComponentIndex;
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    std::uint64_t order_ = 0;             // when it was attached, among all components of the world
+    std::uint32_t exactType_ = ~0u;       // the index's number for its most derived type
+    std::int32_t indexSlot_ = -1;         // its place in that type's list; -1 while not listed
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable went out and OnDisable has not yet
     bool destroyDelivered_ = false;

@@ -55,6 +55,8 @@ void GameObject::PropagateActivity(bool wasActive) {
     if (isTemplate()) return;
     const bool nowActive = activeInHierarchy();
     if (wasActive == nowActive) return;
+    // Listed before the hooks run: an OnEnable that looks for components finds these.
+    world_->IndexHierarchy(*this, nowActive);
     if (nowActive) {
         if (!world_->wakeDeferred()) world_->Wake(*this);
     } else {
@@ -65,7 +67,9 @@ void GameObject::PropagateActivity(bool wasActive) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->order_ = world_->NextOrder();
     components_.push_back(std::move(component));
+    if (!isTemplate() && activeInHierarchy()) world_->activeComponents().Set(*c, true);
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) world_->RegisterBehaviour(*mb);
     // Awake or OnEnable may destroy the component; the caller then gets nullptr.
     Ref<Component> alive(c);
@@ -74,6 +78,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::RemoveComponentNow(Component* c) {
+    world_->activeComponents().Set(*c, false);
     auto it = std::find_if(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; });
     if (it != components_.end()) components_.erase(it);
 }

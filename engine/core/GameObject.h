@@ -81,6 +81,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
+    friend class ComponentIndex;
     friend class World;
     friend class Transform;
     friend class SceneLoader;
@@ -99,7 +100,8 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool destroyPending_ = false;
-    int slot_ = -1;  // index in the world's object list
+    int slot_ = -1;           // index in the world's object list
+    std::uint64_t order_ = 0;  // creation order among the world's objects
 };
 
 // --- Creating, copying and destroying ------------------------------------------------------------

@@ -35,11 +35,6 @@ std::vector<std::string> ReadBuildList(const std::string& assetsDir) {
     return out;
 }
 
-// Every object of a hierarchy, parents before children.
-void Collect(GameObject& root, std::vector<GameObject*>& out) {
-    out.push_back(&root);
-    for (Transform* c : root.transform().children()) Collect(c->gameObject(), out);
-}
 }  // namespace
 
 namespace detail {
@@ -95,7 +90,28 @@ GameObject* World::NewObject(std::string name, Scene* scene) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, scene, std::move(name))));
     GameObject* go = objects_.back().get();
     go->slot_ = static_cast<int>(objects_.size()) - 1;
+    go->order_ = NextOrder();
+    go->transform().order_ = NextOrder();
+    activeComponents_.Set(go->transform(), go->activeInHierarchy());
     return go;
+}
+
+void World::AppendHierarchy(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* c : root.transform().children()) AppendHierarchy(c->gameObject(), out);
+}
+
+void World::AppendComponents(GameObject& root, bool activeOnly, std::vector<Ref<Component>>& out) {
+    if (!activeOnly || root.activeInHierarchy())
+        for (const auto& c : root.components()) out.emplace_back(c.get());
+    for (Transform* c : root.transform().children()) AppendComponents(c->gameObject(), activeOnly, out);
+}
+
+void World::IndexHierarchy(GameObject& root, bool active) {
+    for (const auto& c : root.components()) activeComponents_.Set(*c, active);
+    // A child inactive by itself stays unlisted either way.
+    for (Transform* c : root.transform().children())
+        if (c->gameObject().activeSelf()) IndexHierarchy(c->gameObject(), active);
 }
 
 GameObject* World::NewTemplate(std::string name) {
@@ -135,36 +151,32 @@ void World::Refresh(Component& c) {
 }
 
 void World::Wake(GameObject& root) {
-    std::vector<GameObject*> all;
-    Collect(root, all);
-    std::vector<Ref<Component>> order;
-    for (GameObject* go : all)
-        if (go->activeInHierarchy())
-            for (const auto& c : go->components()) order.emplace_back(c.get());
+    const std::size_t from = scratchComponents_.size();
+    AppendComponents(root, true, scratchComponents_);
+    const std::size_t to = scratchComponents_.size();
     // Awake runs even for a disabled behaviour; OnEnable only for enabled ones.
-    for (auto& ref : order) {
-        Component* c = ref.get();
+    for (std::size_t i = from; i < to; ++i) {
+        Component* c = scratchComponents_[i].get();
         if (!c || c->destroyDelivered_ || !c->gameObject().activeInHierarchy()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
             c->OnAwakeInternal();
         }
-        c = ref.get();
+        c = scratchComponents_[i].get();
         if (c && c->enabledFlag() && !c->enableDelivered_ && c->gameObject().activeInHierarchy()) {
             c->enableDelivered_ = true;
             c->OnEnableInternal();
         }
     }
+    scratchComponents_.resize(from);
 }
 
 void World::Sleep(GameObject& root) {
-    std::vector<GameObject*> all;
-    Collect(root, all);
-    std::vector<Ref<Component>> order;
-    for (GameObject* go : all)
-        for (const auto& c : go->components()) order.emplace_back(c.get());
-    for (auto& ref : order) {
-        Component* c = ref.get();
+    const std::size_t from = scratchComponents_.size();
+    AppendComponents(root, false, scratchComponents_);
+    const std::size_t to = scratchComponents_.size();
+    for (std::size_t i = from; i < to; ++i) {
+        Component* c = scratchComponents_[i].get();
         if (!c) continue;
         if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) tasks_->StopAll(*mb);
         if (c->enableDelivered_ && !c->gameObject().activeInHierarchy()) {
@@ -172,6 +184,7 @@ void World::Sleep(GameObject& root) {
             c->OnDisableInternal();
         }
     }
+    scratchComponents_.resize(from);
 }
 
 void World::ScheduleDestroy(Object& target, float delay) {
@@ -214,34 +227,37 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::DestroyObjectNow(GameObject& root) {
     if (root.destroyPending_) return;
-    std::vector<GameObject*> all;
-    Collect(root, all);
-    for (GameObject* go : all) go->destroyPending_ = true;
+    const std::size_t objectsFrom = scratchObjects_.size();
+    AppendHierarchy(root, scratchObjects_);
+    const std::size_t objectsTo = scratchObjects_.size();
+    for (std::size_t i = objectsFrom; i < objectsTo; ++i) scratchObjects_[i]->destroyPending_ = true;
     // First every OnDisable, then every OnDestroy, so no hook sees a half-destroyed hierarchy.
-    std::vector<Ref<Component>> order;
-    for (GameObject* go : all)
-        for (const auto& c : go->components()) order.emplace_back(c.get());
-    for (auto& ref : order)
-        if (Component* c = ref.get()) Retire(*c);
-    for (auto& ref : order) {
-        Component* c = ref.get();
+    const std::size_t from = scratchComponents_.size();
+    AppendComponents(root, false, scratchComponents_);
+    const std::size_t to = scratchComponents_.size();
+    for (std::size_t i = from; i < to; ++i)
+        if (Component* c = scratchComponents_[i].get()) Retire(*c);
+    for (std::size_t i = from; i < to; ++i) {
+        Component* c = scratchComponents_[i].get();
         if (!c || c->destroyDelivered_) continue;
         c->destroyDelivered_ = true;
         if (c->awoken_) c->OnDestroyInternal();
     }
     EachSystem([&](WorldSystem& s) {
-        for (GameObject* go : all) s.ObjectDestroyed(*this, *go);
+        for (std::size_t i = objectsFrom; i < objectsTo; ++i) s.ObjectDestroyed(*this, *scratchObjects_[i]);
     });
-    for (auto& ref : order)
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(ref.get())) {
+    for (std::size_t i = from; i < to; ++i)
+        if (auto* mb = dynamic_cast<MonoBehaviour*>(scratchComponents_[i].get())) {
             tasks_->StopAll(*mb);
             tasks_->CancelInvoke(*mb);
             UnregisterBehaviour(*mb);
         }
+    scratchComponents_.resize(from);
     root.transform().DetachFromParent();
     // Children before parents, so no transform points at a freed parent.
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        GameObject* go = *it;
+    for (std::size_t i = objectsTo; i-- > objectsFrom;) {
+        GameObject* go = scratchObjects_[i];
+        for (const auto& c : go->components()) activeComponents_.Set(*c, false);
         if (go->slot_ >= 0) {
             objects_[go->slot_].reset();
             objectsDirty_ = true;
@@ -250,12 +266,12 @@ void World::DestroyObjectNow(GameObject& root) {
             if (t != templates_.end()) templates_.erase(t);
         }
     }
+    scratchObjects_.resize(objectsFrom);
 }
 
 void World::MarkKept(GameObject& root) {
-    std::vector<GameObject*> all;
-    Collect(root, all);
-    for (GameObject* go : all) go->scene_ = keptScene_;
+    root.scene_ = keptScene_;
+    for (Transform* c : root.transform().children()) MarkKept(c->gameObject());
 }
 
 // --- Systems ---------------------------------------------------------------------------------------

@@ -1,12 +1,14 @@
 #pragma once
 // One running app: its scenes and scene objects, the clock, the stored settings, the device
 // services and the engine systems. World::Frame() runs exactly one frame.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -105,6 +107,8 @@ public:
 
     // Scene objects in creation order (an entry is null from its destruction to the frame's end).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // The components on active scene objects, by type: activeComponents().First<Camera>().
+    ComponentIndex& activeComponents() { return activeComponents_; }
     const std::vector<MonoBehaviour*>& behaviours() const { return behaviours_; }
 
     // --- Used by GameObject and the loaders -----------------------------------------------------
@@ -125,6 +129,10 @@ public:
     void Wake(GameObject& root);
     // Delivers OnDisable through a hierarchy that went inactive, and ends its frame tasks.
     void Sleep(GameObject& root);
+    // Lists the components of a hierarchy whose activity changed, `active` being the root's.
+    void IndexHierarchy(GameObject& root, bool active);
+    // Creation order of objects and components.
+    std::uint64_t NextOrder() { return nextOrder_++; }
 
 private:
     void FixedSteps();
@@ -134,6 +142,9 @@ private:
     void DestroyComponentNow(class Component& c);
     void Retire(class Component& c);
     void UnloadScene(Scene& scene);
+    // Appends the components of a hierarchy, parents first (only those on active objects if asked).
+    static void AppendComponents(GameObject& root, bool activeOnly, std::vector<Ref<Component>>& out);
+    static void AppendHierarchy(GameObject& root, std::vector<GameObject*>& out);
 
     Clock clock_;
     std::string assetsDir_, dataDir_;
@@ -142,6 +153,9 @@ private:
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<ResourceCache> resources_;
 
+    // Declared before the objects: components leave it as they are freed.
+    ComponentIndex activeComponents_;
+    std::uint64_t nextOrder_ = 1;
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool objectsDirty_ = false;  // an entry was destroyed: compact at the end of the frame
     std::vector<std::unique_ptr<GameObject>> templates_;
@@ -179,6 +193,10 @@ private:
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
     int wakeDeferred_ = 0;
+    // Scratch lists of Wake, Sleep and destroys, kept so that steady play does not allocate. Used
+    // as stacks: a nested call appends after its caller's part and truncates back to it.
+    std::vector<Ref<Component>> scratchComponents_;
+    std::vector<GameObject*> scratchObjects_;
     World* previous_ = nullptr;
 };
 

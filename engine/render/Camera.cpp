@@ -17,21 +17,19 @@ const bool Camera::registered_ = RegisterComponent<Camera, Behaviour>("engine.Ca
     t.Field("backgroundColor", &Camera::backgroundColor_);
 });
 
-// A scan rather than the render system's list: a script's Awake may ask before the camera of a
-// later object in the scene has been enabled.
+// From the index of active components rather than the render system's list: a script's Awake may
+// ask before the camera of a later object in the scene has been enabled.
 Camera* Camera::main() {
     if (!World::HasCurrent()) return nullptr;
     Camera* first = nullptr;
-    for (const auto& go : World::Current().objects()) {
-        if (!go || !go->activeInHierarchy()) continue;
-        for (const auto& component : go->components()) {
-            auto* camera = dynamic_cast<Camera*>(component.get());
-            if (!camera || !camera->enabled()) continue;
-            if (go->CompareTag("MainCamera")) return camera;
-            if (!first) first = camera;
-        }
-    }
-    return first;
+    Camera* tagged = nullptr;
+    World::Current().activeComponents().ForEach<Camera>([&](Camera& camera) {
+        if (!camera.enabled()) return;
+        if (!first || ComponentIndex::Before(camera, *first)) first = &camera;
+        if (camera.gameObject().CompareTag("MainCamera") && (!tagged || ComponentIndex::Before(camera, *tagged)))
+            tagged = &camera;
+    });
+    return tagged ? tagged : first;
 }
 
 int Camera::pixelWidth() const { return Screen::width(); }

@@ -1,7 +1,7 @@
 #pragma once
-// Finding components on the active scene objects of the loaded scenes, in creation order,
-// without building lists (the singleton look-up runs on every facade call).
-#include "engine/core/GameObject.h"
+// Finding components on the active scene objects of the loaded scenes, in creation order, through
+// the world's index by type: the cost is that of what is found (the singleton look-up runs on
+// every facade call).
 #include "engine/core/World.h"
 
 namespace VeyraEngine::DesignPatterns {
@@ -17,16 +17,13 @@ template <class T>
 ActiveComponents<T> FindActiveComponents(const T* except = nullptr) {
     ActiveComponents<T> result;
     if (!engine::World::HasCurrent()) return result;
-    for (const auto& entry : engine::World::Current().objects()) {
-        if (!entry || !entry->activeInHierarchy()) continue;
-        for (const auto& component : entry->components()) {
-            T* match = dynamic_cast<T*>(component.get());
-            if (!match) continue;
-            if (!result.first) result.first = match;
-            if (!result.firstOther && match != except) result.firstOther = match;
-            ++result.count;
-        }
-    }
+    using engine::ComponentIndex;
+    engine::World::Current().activeComponents().ForEach<T>([&](T& match) {
+        if (!result.first || ComponentIndex::Before(match, *result.first)) result.first = &match;
+        if (&match != except && (!result.firstOther || ComponentIndex::Before(match, *result.firstOther)))
+            result.firstOther = &match;
+        ++result.count;
+    });
     return result;
 }
 

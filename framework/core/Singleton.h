@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/core/SceneSearch.h"

@@ -17,9 +17,8 @@ constexpr std::string_view kNoPool = "[PoolManager] There is no pool for the sce
 // ClearAllPools' subscription to the facade's scene change, shared by every manager.
 engine::Event<>::Token g_clearOnSceneChanged = 0;
 
-// The instance last found. Singleton::Instance() walks every scene object to weed out duplicates
-// (a duplicate is weeded out anyway when it is enabled); pools are used per object, so the
-// static calls skip that walk while the instance lives.
+// The instance last found: pools are used per object, so the static calls skip the singleton's
+// duplicate check while the instance lives (a duplicate is weeded out anyway when it is enabled).
 engine::Ref<PoolManager> g_current;
 
 PoolManager* Manager() {
