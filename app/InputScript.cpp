@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/Options.h"
+
 namespace wibblo {
 
 namespace {
@@ -56,6 +58,20 @@ std::optional<std::string> ParseLine(const json& j, ScriptEvent& e) {
         e.type = ScriptEvent::Type::Pause;
         if (!j.contains("paused") || !j["paused"].is_boolean()) return "pause needs \"paused\": true or false";
         e.paused = j["paused"].get<bool>();
+        return std::nullopt;
+    }
+    if (type == "resize") {
+        e.type = ScriptEvent::Type::Resize;
+        const auto side = [&](const char* name, int& out) {
+            if (!j.contains(name) || !j[name].is_number_integer()) return false;
+            const long v = j[name].get<long>();
+            if (v < kMinScreenSide || v > kMaxScreenSide) return false;
+            out = static_cast<int>(v);
+            return true;
+        };
+        if (!side("width", e.width) || !side("height", e.height))
+            return "resize needs whole numbers width and height, each " + std::to_string(kMinScreenSide) + " to " +
+                   std::to_string(kMaxScreenSide);
         return std::nullopt;
     }
     return "unknown event type \"" + type + "\"";

@@ -7,7 +7,7 @@
 namespace wibblo {
 
 struct ScriptEvent {
-    enum class Type { Mouse, MouseDown, MouseUp, Touch, Click, Key, Pause };
+    enum class Type { Mouse, MouseDown, MouseUp, Touch, Click, Key, Pause, Resize };
     long frame = 0;
     Type type = Type::Mouse;
     float x = 0, y = 0;   // screen pixels, y down
@@ -16,6 +16,7 @@ struct ScriptEvent {
     std::string target;   // click: object name of a button
     std::string key;      // key: escape, left, right, up, down
     bool paused = false;  // pause
+    int width = 0, height = 0;  // resize: the new screen size in pixels
 };
 
 // Reads the script; an error names the line and what is wrong with it.

@@ -37,11 +37,15 @@ Options:
                             {"frame": 40, "type": "key", "key": "escape"}   (left, right, up, down)
                             {"frame": 50, "type": "pause", "paused": true}
                                 the app in the background: no frame runs until "paused": false
+                            {"frame": 60, "type": "resize", "width": 1280, "height": 720}
+                                the screen takes the new size from that frame on, as a resized
+                                window does (headless; other events of that frame still read
+                                positions in the old size)
                           positions are screen pixels, y growing downwards, as a window reports them
   --screenshot FILE.png   save the last frame as a picture
   --screenshot-every N DIR  save every Nth frame into DIR (frame_000060.png...)
   --state-out FILE.json   write the game state at the end: frame, game_state (menu, playing,
-                          ending), point, chain (head first) and loose circles (world units, and
+                          ending), point, head (also in the menu), chain (head first) and loose circles (world units, and
                           screen_x/screen_y in pixels), games_finished, texts and text_boxes of
                           the active labels, buttons (screen pixels, y down), settings
   --data-dir DIR          where stored settings, the analytics log and other files go (default:
@@ -125,9 +129,10 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             const std::string s = v ? v : "";
             const auto x = s.find('x');
             if (x == std::string::npos || !ParseNumber(s.substr(0, x).c_str(), o.width) ||
-                !ParseNumber(s.substr(x + 1).c_str(), o.height) || o.width < 64 || o.height < 64 || o.width > 8192 ||
-                o.height > 8192)
-                return "--size needs WxH, each 64 to 8192";
+                !ParseNumber(s.substr(x + 1).c_str(), o.height) || o.width < kMinScreenSide ||
+                o.height < kMinScreenSide || o.width > kMaxScreenSide || o.height > kMaxScreenSide)
+                return "--size needs WxH, each " + std::to_string(kMinScreenSide) + " to " +
+                       std::to_string(kMaxScreenSide);
         } else {
             return "unknown option " + a;
         }

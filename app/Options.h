@@ -6,6 +6,9 @@
 
 namespace wibblo {
 
+// Window and picture sides accepted from --size and resize events, in pixels.
+constexpr int kMinScreenSide = 64, kMaxScreenSide = 8192;
+
 struct Options {
     bool headless = false;
     bool autoplay = false;

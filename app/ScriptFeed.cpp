@@ -80,6 +80,7 @@ void ScriptFeed::Convert(const ScriptEvent& e, engine::UiSystem& ui, float scree
         case ScriptEvent::Type::Pause:
             out.push_back(InputEvent::Of(e.paused ? engine::InputEventType::Pause : engine::InputEventType::Resume));
             break;
+        case ScriptEvent::Type::Resize: out.push_back(InputEvent::Resize(e.width, e.height)); break;
     }
 }
 

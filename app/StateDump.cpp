@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Screen.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -28,6 +30,19 @@ json Circles(const std::vector<CircleView>& circles, bool withType) {
         out.push_back(std::move(entry));
     }
     return out;
+}
+
+// The head also in the menu, where the chain is still empty; radius in pixels too.
+json Head(const GameView& game) {
+    json head = {{"x", game.head.x}, {"y", game.head.y}};
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        const engine::Vector3 centre = camera->WorldToScreenPoint({game.head.x, game.head.y, 0});
+        const engine::Vector3 rim = camera->WorldToScreenPoint({game.head.x + game.headRadius, game.head.y, 0});
+        head["screen_x"] = centre.x;
+        head["screen_y"] = static_cast<float>(engine::Screen::height()) - centre.y;
+        head["screen_radius"] = rim.x - centre.x;
+    }
+    return head;
 }
 
 struct Label {
@@ -67,6 +82,7 @@ json DumpState(engine::World& world, const GameView& game, long frame, int games
     state["frame"] = frame;
     state["game_state"] = PhaseName(game.phase);
     state["point"] = game.point;
+    state["head"] = Head(game);
     state["chain"] = Circles(game.chain, false);
     state["loose"] = Circles(game.loose, true);
     state["games_finished"] = gamesFinished;

@@ -49,10 +49,7 @@ void GameManager::Awake() {
     engine::Tweens::Init();
     cam = engine::Camera::main();
     rg = GetComponent<engine::Rigidbody2D>();
-    if (const engine::Camera* camera = cam.get()) {
-        height = 2 * camera->orthographicSize();
-        width = height * camera->aspect();
-    }
+    MeasurePlayfield();
 
     if (engine::Text* prompt = textStart.get()) {
         const float alpha = prompt->color().a;
@@ -76,6 +73,15 @@ void GameManager::Start() {
         t->text(R3::strings::TxtLastNum.Format(Util::GetLastScore()).value_or(""));
     if (engine::Text* t = textBestScore.get())
         t->text(R3::strings::TxtBestNum.Format(Util::GetBestScore()).value_or(""));
+}
+
+void GameManager::MeasurePlayfield() {
+    const engine::Camera* camera = cam.get();
+    if (!camera || (camera->orthographicSize() == mMeasuredSize && camera->aspect() == mMeasuredAspect)) return;
+    mMeasuredSize = camera->orthographicSize();
+    mMeasuredAspect = camera->aspect();
+    height = 2 * mMeasuredSize;
+    width = height * mMeasuredAspect;
 }
 
 void GameManager::OnApplicationQuit() {
@@ -132,6 +138,7 @@ engine::FrameTask GameManager::COUpdate() {
             const engine::Vector3 mouse = engine::Input::mousePosition();
             touchPos = {mouse.x, mouse.y};
         }
+        MeasurePlayfield();
         if (const engine::Camera* camera = cam.get()) {
             const engine::Vector3 p = camera->ScreenToWorldPoint({touchPos.x, touchPos.y, 0});
             mousePosition.x = std::clamp(p.x, -width / 2, width / 2);

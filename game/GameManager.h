@@ -89,8 +89,11 @@ private:
     // Shake done: the materials fade out, then the level reloads.
     void FadeOutAndReload();
     Circle* head() const;
+    // The playfield follows the camera's view when that has changed (a resized window).
+    void MeasurePlayfield();
 
     bool mIsStarted = false;
+    float mMeasuredSize = 0, mMeasuredAspect = 0;  // the camera view `height` and `width` are of
 };
 
 }  // namespace Zelvo::Wibblo

@@ -62,6 +62,7 @@ Circle* GameManager::InstantiateCircle() {
     const CircleManager* table = CircleManager::_instacen.get();
     if (const auto row = table ? table->RandomColor() : std::nullopt) circle->SetInfo(*row);
 
+    MeasurePlayfield();
     engine::Transform& t = copy.transform();
     const engine::Vector3 headAt = transform().position();
     const float bottom = kSpawnMargin - height / 2;

@@ -25,8 +25,18 @@ void CanvasFit::Start() {
         engine::Debug::LogError("CanvasFit needs a CanvasScaler on " + gameObject().name(), this);
         return;
     }
-    SystemNum = Ratio(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
     CanvasNum = Ratio(scaler->referenceResolution().x, scaler->referenceResolution().y);
+    Fit();
+}
+
+void CanvasFit::Update() {
+    if (GameCanvas && (engine::Screen::width() != mFittedWidth || engine::Screen::height() != mFittedHeight)) Fit();
+}
+
+void CanvasFit::Fit() {
+    mFittedWidth = engine::Screen::width();
+    mFittedHeight = engine::Screen::height();
+    SystemNum = Ratio(static_cast<float>(mFittedWidth), static_cast<float>(mFittedHeight));
     SetCanvasBySize();
 }
 

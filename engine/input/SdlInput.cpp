@@ -65,6 +65,21 @@ Vector2 FromWindow(Uint32 windowId, int x, int y) {
     return {static_cast<float>(x) * sx, screenH - static_cast<float>(y) * sy};
 }
 
+// A window's new size in drawing pixels: its renderer's output, which on a high density display is
+// larger than the size SDL reports in window coordinates.
+InputEvent ResizeOf(const SDL_WindowEvent& e) {
+    int w = e.data1, h = e.data2;
+    if (SDL_Window* window = SDL_GetWindowFromID(e.windowID))
+        if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+            int pw = 0, ph = 0;
+            if (SDL_GetRendererOutputSize(renderer, &pw, &ph) == 0 && pw > 0 && ph > 0) {
+                w = pw;
+                h = ph;
+            }
+        }
+    return InputEvent::Resize(w, h);
+}
+
 // Touch positions come normalised to 0..1 of the window, y down.
 Vector2 FromTouch(float x, float y) {
     return {x * static_cast<float>(Screen::width()), (1.0f - y) * static_cast<float>(Screen::height())};
@@ -105,7 +120,7 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN: return InputEvent::Of(InputEventType::Resume);
                 case SDL_WINDOWEVENT_CLOSE: return InputEvent::Of(InputEventType::Quit);
-                case SDL_WINDOWEVENT_SIZE_CHANGED: return InputEvent::Resize(e.window.data1, e.window.data2);
+                case SDL_WINDOWEVENT_SIZE_CHANGED: return ResizeOf(e.window);
                 default: return std::nullopt;
             }
         case SDL_KEYDOWN:

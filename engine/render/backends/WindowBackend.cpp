@@ -52,9 +52,17 @@ struct WindowBackend::Impl {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    // The screen is the drawable: on a high density display it has more pixels than the window
+    // has coordinates, and the game draws at the display's own density instead of being scaled up.
     void SyncScreenSize() {
         int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) Screen::SetSize(w, h);
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || (w == Screen::width() && h == Screen::height())) return;
+        Screen::SetSize(w, h);
+        SyncDpi();  // a move to another display comes with a size change on high density desktops
+    }
+    void SyncDpi() {
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
     }
 
     SDL_Texture* Upload(const std::shared_ptr<const Texture2D>& source) {
@@ -225,7 +233,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(options.width, 1), std::max(options.height, 1), flags);
     if (!impl->window) {
@@ -246,6 +254,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     }
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     impl->SyncScreenSize();
+    impl->SyncDpi();
     return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
 }
 
