@@ -1,28 +1,49 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/Options.h"
+#include "engine/data/JsonText.h"
+#include "engine/files/FileReader.h"
 
 namespace wibblo {
 
 namespace {
 using json = nlohmann::json;
 
+// A frame beyond this is a typo, not a plan: 10^9 frames are half a year at 60 per second.
+constexpr long kMaxFrame = 1'000'000'000;
+// Positions are screen pixels; anything past this is not on any screen.
+constexpr double kMaxCoordinate = 1e6;
+
+// The text field `key` (absent: ""), or an error when it has another type.
+std::optional<std::string> TextField(const json& j, const char* key, std::string& out) {
+    const auto it = j.find(key);
+    if (it == j.end()) return std::nullopt;
+    if (!it->is_string()) return "\"" + std::string(key) + "\" must be a text";
+    out = it->get<std::string>();
+    return std::nullopt;
+}
+
 std::optional<std::string> ParseLine(const json& j, ScriptEvent& e) {
     if (!j.is_object()) return "expected an object";
-    if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long>() < 0)
-        return "\"frame\" must be a whole number of 0 or more";
-    e.frame = j["frame"].get<long>();
-    const std::string type = j.value("type", "");
+    const auto frame = j.find("frame");
+    if (frame == j.end() || !frame->is_number_integer() || (!frame->is_number_unsigned() && frame->get<long long>() < 0) ||
+        frame->get<unsigned long long>() > static_cast<unsigned long long>(kMaxFrame))
+        return "\"frame\" must be a whole number from 0 to " + std::to_string(kMaxFrame);
+    e.frame = static_cast<long>(frame->get<long long>());
+    std::string type;
+    if (auto error = TextField(j, "type", type)) return error;
     auto position = [&]() -> std::optional<std::string> {
-        if (!j.contains("x") || !j.contains("y") || !j["x"].is_number() || !j["y"].is_number())
-            return "\"" + type + "\" needs numbers x and y";
-        e.x = j["x"].get<float>();
-        e.y = j["y"].get<float>();
+        const auto x = j.find("x"), y = j.find("y");
+        if (x == j.end() || y == j.end() || !x->is_number() || !y->is_number() ||
+            std::fabs(x->get<double>()) > kMaxCoordinate || std::fabs(y->get<double>()) > kMaxCoordinate)
+            return "\"" + type + "\" needs numbers x and y within a million pixels";
+        e.x = x->get<float>();
+        e.y = y->get<float>();
         return std::nullopt;
     };
     if (type == "mouse" || type == "mouse_down" || type == "mouse_up") {
@@ -33,8 +54,12 @@ std::optional<std::string> ParseLine(const json& j, ScriptEvent& e) {
     }
     if (type == "touch") {
         e.type = ScriptEvent::Type::Touch;
-        e.id = j.value("id", 0);
-        e.phase = j.value("phase", "");
+        if (const auto id = j.find("id"); id != j.end()) {
+            if (!id->is_number_integer() || id->get<long long>() < 0 || id->get<unsigned long long>() > 1000)
+                return "touch \"id\" must be a whole number from 0 to 1000";
+            e.id = id->get<int>();
+        }
+        if (auto error = TextField(j, "phase", e.phase)) return error;
         static const char* phases[] = {"began", "moved", "stationary", "ended", "canceled"};
         if (std::none_of(std::begin(phases), std::end(phases), [&](const char* p) { return e.phase == p; }))
             return "touch phase must be began, moved, stationary, ended or canceled";
@@ -42,13 +67,13 @@ std::optional<std::string> ParseLine(const json& j, ScriptEvent& e) {
     }
     if (type == "click") {
         e.type = ScriptEvent::Type::Click;
-        e.target = j.value("target", "");
+        if (auto error = TextField(j, "target", e.target)) return error;
         if (e.target.empty()) return "click needs a \"target\" object name";
         return std::nullopt;
     }
     if (type == "key") {
         e.type = ScriptEvent::Type::Key;
-        e.key = j.value("key", "");
+        if (auto error = TextField(j, "key", e.key)) return error;
         static const char* keys[] = {"escape", "left", "right", "up", "down"};
         if (std::none_of(std::begin(keys), std::end(keys), [&](const char* k) { return e.key == k; }))
             return "key must be escape, left, right, up or down";
@@ -83,9 +108,10 @@ std::optional<std::string> ParseInputScript(const std::string& text, std::vector
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const json j = json::parse(line, nullptr, false);
+        json j;
         ScriptEvent e;
-        if (j.is_discarded()) return "line " + std::to_string(number) + ": not valid JSON";
+        if (auto error = engine::ParseJson(line, j))
+            return "line " + std::to_string(number) + ": not valid JSON (" + error->substr(error->find(", ") + 2) + ")";
         if (auto error = ParseLine(j, e)) return "line " + std::to_string(number) + ": " + *error;
         out.push_back(std::move(e));
     }
@@ -95,11 +121,9 @@ std::optional<std::string> ParseInputScript(const std::string& text, std::vector
 }
 
 std::optional<std::string> LoadInputScript(const std::string& file, std::vector<ScriptEvent>& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return "cannot read " + file;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (auto error = ParseInputScript(buffer.str(), out)) return file + ": " + *error;
+    const engine::FileText read = engine::FileReader::Read(file);
+    if (!read.ok()) return "cannot read " + file + " (" + read.error + ")";
+    if (auto error = ParseInputScript(read.text, out)) return file + ": " + *error;
     return std::nullopt;
 }
 

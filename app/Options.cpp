@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <string>
 
 namespace wibblo {
 
@@ -64,6 +66,15 @@ bool ParseNumber(const char* s, T& out) {
     auto [p, ec] = std::from_chars(s, end, out);
     return ec == std::errc() && p == end;
 }
+
+// Bounds that keep every count a run derives from them (frames of all games) within range.
+constexpr long kMaxFrames = 1'000'000'000;
+constexpr long kMaxGames = 1'000'000;
+
+bool IsFolder(const char* path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
 }  // namespace
 
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, Options& o) {
@@ -74,10 +85,11 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             (void)what;
             return argv[++i];
         };
-        auto number = [&](auto& target) -> std::optional<std::string> {
+        auto number = [&](auto& target, auto most) -> std::optional<std::string> {
             const char* v = value("number");
             std::remove_reference_t<decltype(target)> n{};
-            if (!v || !ParseNumber(v, n) || n < 0) return a + " needs a number of 0 or more";
+            if (!v || !ParseNumber(v, n) || n < 0 || n > most)
+                return a + " needs a number from 0 to " + std::to_string(most);
             target = n;
             return std::nullopt;
         };
@@ -93,20 +105,22 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             o.verbose = true;
         else if (a == "--frames") {
             long n = 0;
-            if (auto e = number(n)) return e;
+            if (auto e = number(n, kMaxFrames)) return e;
             o.frames = n;
         } else if (a == "--games") {
             long n = 0;
-            if (auto e = number(n)) return e;
+            if (auto e = number(n, kMaxGames)) return e;
             o.games = n;
         } else if (a == "--seed") {
             std::uint64_t n = 0;
-            if (auto e = number(n)) return e;
+            if (auto e = number(n, std::numeric_limits<std::uint64_t>::max())) return e;
             o.seed = n;
         } else if (a == "--input" || a == "--screenshot" || a == "--state-out" || a == "--data-dir" ||
                    a == "--renderer") {
             const char* v = value("path");
             if (!v || !*v) return a + " needs a value";
+            if ((a == "--input" || a == "--screenshot" || a == "--state-out") && IsFolder(v))
+                return a + " needs a file, and " + v + " is a folder";
             if (a == "--input")
                 o.inputFile = v;
             else if (a == "--screenshot")
@@ -120,7 +134,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
                 if (o.renderer != "offscreen" && o.renderer != "none") return "--renderer is offscreen or none";
             }
         } else if (a == "--screenshot-every") {
-            if (auto e = number(o.screenshotEvery)) return e;
+            if (auto e = number(o.screenshotEvery, kMaxFrames)) return e;
             const char* dir = value("dir");
             if (!dir || !*dir || o.screenshotEvery <= 0) return "--screenshot-every needs N > 0 and a folder";
             o.screenshotDir = dir;
@@ -146,13 +160,14 @@ void MakeDemo(Options& options) {
     if (options.renderer.empty()) options.renderer = "none";
 }
 
-std::string ResolveDataDir(const std::string& fromCommandLine) {
+std::optional<std::string> ResolveDataDir(const std::string& fromCommandLine) {
     if (!fromCommandLine.empty()) return fromCommandLine;
     if (const char* d = std::getenv("WIBBLO_DATA_DIR"); d && *d) return d;
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (std::filesystem::path(x) / "wibblo").string();
     if (const char* h = std::getenv("HOME"); h && *h)
         return (std::filesystem::path(h) / ".local" / "share" / "wibblo").string();
-    return (std::filesystem::temp_directory_path() / "wibblo").string();
+    // Never a shared temporary folder, where others could read or plant the player's files.
+    return std::nullopt;
 }
 
 }  // namespace wibblo

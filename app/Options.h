@@ -35,7 +35,8 @@ extern const char* const kUsage;
 // The run played when there is no display: headless, the built-in player, no picture.
 void MakeDemo(Options& options);
 
-// --data-dir, else $WIBBLO_DATA_DIR, else $XDG_DATA_HOME/wibblo, else ~/.local/share/wibblo.
-std::string ResolveDataDir(const std::string& fromCommandLine);
+// --data-dir, else $WIBBLO_DATA_DIR, else $XDG_DATA_HOME/wibblo, else ~/.local/share/wibblo;
+// nullopt when none of them is set.
+std::optional<std::string> ResolveDataDir(const std::string& fromCommandLine);
 
 }  // namespace wibblo

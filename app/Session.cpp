@@ -16,7 +16,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/plugins/Plugins.h"
-#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/FilePrefsStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/backends/RenderBackend.h"
 #include "engine/ui/UiSystem.h"
@@ -142,6 +142,8 @@ int Session::Finish() {
     if (!frameLimit_ && gameLimit_ && tracker_.finished() < *gameLimit_ && !world_->quitRequested() && !failed_)
         Fail("the run stopped before " + std::to_string(*gameLimit_) + " games were finished");
     world_->Quit();
+    // Play went on when a save failed; the run's exit tells whether its scores are stored.
+    if (options_.headless && !world_->prefs().lastSaveError().empty()) Fail(world_->prefs().lastSaveError());
     if (!options_.stateOut.empty()) {
         std::string error;
         const auto state = DumpState(*world_, ProbeGame(*world_), frame_, tracker_.finished());

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/files/FileWriter.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
@@ -111,25 +112,14 @@ json DumpState(engine::World& world, const GameView& game, long frame, int games
 
 bool WriteState(const std::string& file, const json& state, std::string& error) {
     const std::filesystem::path target(file);
-    std::filesystem::path temp = target;
-    temp += ".tmp";
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << state.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-        if (!out.flush()) {
-            error = "cannot write " + temp.string();
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        error = "cannot replace " + file + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    std::string why;
+    if (engine::FileWriter::Replace(target, state.dump(2, ' ', false, json::error_handler_t::replace) + "\n", &why,
+                                    engine::FileAccess::Everyone))
+        return true;
+    error = "cannot write " + file + ": " + why;
+    return false;
 }
 
 }  // namespace wibblo

@@ -1,15 +1,18 @@
 // wibblo: the game in a window, or headless for tests, demos and bug reports.
+#include <csignal>
 #include <cstdio>
-#include <filesystem>
 
 #include "app/ConsoleLog.h"
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/WindowLoop.h"
+#include "engine/files/FileWriter.h"
 #include "engine/render/backends/WindowBackend.h"
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit (scores piped to a file, say) fails instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     wibblo::Options options;
     if (auto error = wibblo::ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "wibblo: %s\n\n%s", error->c_str(), wibblo::kUsage);
@@ -26,12 +29,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "wibblo: %s\n", error->c_str());
             return 2;
         }
-    options.dataDir = wibblo::ResolveDataDir(options.dataDir);
-    std::error_code ec;
-    std::filesystem::create_directories(options.dataDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "wibblo: cannot create the data folder %s: %s\n", options.dataDir.c_str(),
-                     ec.message().c_str());
+    const auto dataDir = wibblo::ResolveDataDir(options.dataDir);
+    if (!dataDir) {
+        std::fprintf(stderr,
+                     "wibblo: no folder for the stored settings: set HOME, XDG_DATA_HOME or WIBBLO_DATA_DIR, or give "
+                     "--data-dir\n");
+        return 1;
+    }
+    options.dataDir = *dataDir;
+    std::string error;
+    if (!engine::FileWriter::MakePrivateFolder(options.dataDir, &error)) {
+        std::fprintf(stderr, "wibblo: cannot create the data folder %s: %s\n", options.dataDir.c_str(), error.c_str());
         return 1;
     }
 

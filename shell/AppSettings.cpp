@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 
 namespace Zelvo::Plus {
@@ -21,7 +22,11 @@ AppSettings AppSettings::Load() {
     AppSettings settings;
     const auto text = engine::Resources::Load<engine::TextAsset>(kResource);
     if (!text) return settings;
-    const nlohmann::json doc = nlohmann::json::parse(text->text, nullptr, false);
+    nlohmann::json doc;
+    if (auto error = engine::ParseJson(text->text, doc)) {
+        engine::Debug::LogError(std::string(kResource) + ": not valid JSON (" + *error + ")");
+        return settings;
+    }
     if (!doc.is_object()) {
         engine::Debug::LogError(std::string(kResource) + ": expected a JSON object of settings");
         return settings;

@@ -12,6 +12,7 @@
 #include "engine/audio/OggVorbisInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/data/Resources.h"
+#include "engine/files/FileReader.h"
 
 namespace engine {
 
@@ -92,12 +93,12 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<st
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Debug::LogError("Audio clip " + path + " cannot be opened");
+    const FileText file = FileReader::Read(path);
+    if (!file.ok()) {
+        Debug::LogError("Audio clip " + path + " cannot be opened (" + file.error + ")");
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes(file.text.begin(), file.text.end());
     return FromBytes(std::filesystem::path(path).stem().string(), std::move(bytes));
 }
 

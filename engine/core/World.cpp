@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/files/FileReader.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -22,9 +23,14 @@ World* g_current = nullptr;
 
 std::vector<std::string> ReadBuildList(const std::string& assetsDir) {
     const std::string path = assetsDir + "/scenes/build.json";
-    std::ifstream in(path);
-    if (!in) return {};
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const FileText text = FileReader::Read(path);
+    if (text.status == ReadStatus::Missing) return {};
+    nlohmann::json doc;
+    const auto error = text.ok() ? ParseJson(text.text, doc) : "cannot be read (" + text.error + ")";
+    if (error) {
+        Debug::LogError(path + ": " + *error);
+        return {};
+    }
     std::vector<std::string> out;
     if (doc.is_object() && doc["scenes"].is_array()) {
         for (const auto& s : doc["scenes"])

@@ -1,13 +1,12 @@
 #include "engine/data/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/files/FileReader.h"
 
 namespace engine {
 
@@ -36,13 +35,14 @@ bool SafePath(std::string_view path) {
 }
 
 std::shared_ptr<void> LoadText(const std::string& file, World&) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+    FileText read = FileReader::Read(file);
+    if (!read.ok()) {
+        Debug::LogError(file + ": cannot be read (" + read.error + ")");
+        return nullptr;
+    }
     auto asset = std::make_shared<TextAsset>();
     asset->name = std::filesystem::path(file).stem().string();
-    asset->text = buffer.str();
+    asset->text = std::move(read.text);
     return asset;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/data/SceneLoader.h"
 
-#include <fstream>
+#include <cfloat>
+#include <cmath>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
@@ -13,9 +13,12 @@
 #include "engine/core/World.h"
 #include "engine/data/DataValue.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/LoadContext.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/files/FileReader.h"
+#include "engine/math/HexColor.h"
 
 namespace engine {
 
@@ -23,7 +26,12 @@ using json = nlohmann::json;
 
 namespace detail {
 
-float ReadFloat(const DataValue& v) { return static_cast<float>(v.asNumber()); }
+// Data holds no infinities: a number past float's range is an error of that value.
+float ReadFloat(const DataValue& v) {
+    const double d = v.asNumber();
+    if (!(std::fabs(d) <= FLT_MAX)) v.Fail("number outside the float range");
+    return static_cast<float>(d);
+}
 
 std::vector<float> ReadFloats(const DataValue& v, std::size_t count) {
     if (!v.isArray() || v.size() < count) v.Fail("expected a list of " + std::to_string(count) + " numbers");
@@ -35,11 +43,9 @@ std::vector<float> ReadFloats(const DataValue& v, std::size_t count) {
 Color ReadColor(const DataValue& v) {
     if (v.isString()) {
         const std::string s = v.asString();
-        const bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                        s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-        if (!ok) v.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-        auto byte = [&](std::size_t i) { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f; };
-        return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+        const auto color = s.starts_with('#') ? ParseHexColor(std::string_view(s).substr(1)) : std::nullopt;
+        if (!color) v.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        return *color;
     }
     if (!v.isArray() || v.size() < 3) v.Fail("expected a colour [r, g, b, a]");
     return {ReadFloat(v[0]), ReadFloat(v[1]), ReadFloat(v[2]), v.size() > 3 ? ReadFloat(v[3]) : 1.0f};
@@ -240,24 +246,20 @@ private:
 };
 
 bool ReadDocument(const std::string& text, const std::string& origin, json& doc) {
-    try {
-        doc = json::parse(text);
-        return true;
-    } catch (const json::parse_error& e) {
-        Debug::LogError(origin + ": not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    if (auto error = ParseJson(text, doc)) {
+        Debug::LogError(origin + ": not valid JSON (" + *error + ")");
         return false;
     }
+    return true;
 }
 
 bool ReadFile(const std::string& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogError(file + ": cannot be read");
+    FileText read = FileReader::Read(file);
+    if (!read.ok()) {
+        Debug::LogError(file + ": cannot be read (" + read.error + ")");
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    text = std::move(read.text);
     return true;
 }
 

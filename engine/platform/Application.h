@@ -1,5 +1,6 @@
 #pragma once
 // The running application: platform kind, device services, links and quitting.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,10 @@ public:
     static std::string deviceUniqueIdentifier();
     // Opens http, https, market and itms-apps links; anything else is refused with a log line.
     static bool OpenURL(std::string_view url);
+    // Only http, https, market and itms-apps links with a host and no control character go out.
     static bool IsAllowedUrl(std::string_view url);
+    // Why a link is refused ("an unsupported scheme", "a control character", "no host"), or nullopt.
+    static std::optional<std::string> UrlRefusal(std::string_view url);
     // Asks the app to quit after this frame.
     static void Quit();
     static int targetFrameRate();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/FileWriter.h"
 #include "engine/plugins/PluginFiles.h"
 
 namespace engine {
@@ -9,6 +10,11 @@ namespace engine {
 namespace {
 nlohmann::json Record(const char* kind) { return {{"time", UtcTimestamp()}, {"kind", kind}}; }
 }  // namespace
+
+void DesktopAnalytics::Write(const nlohmann::json& record) const {
+    FileWriter::AppendCapped(file_, record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+                             kMaxLogBytes);
+}
 
 DesktopAnalytics::DesktopAnalytics(const std::filesystem::path& dataFolder) : file_(dataFolder / "analytics.jsonl") {}
 
@@ -21,7 +27,7 @@ void DesktopAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
     enabled_ = enabled;
     auto r = Record("collection");
     r["enabled"] = enabled;
-    AppendLine(file_, r.dump());
+    Write(r);
 }
 
 void DesktopAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
@@ -29,14 +35,14 @@ void DesktopAnalytics::SetUserProperty(const std::string& name, const std::strin
     auto r = Record("userProperty");
     r["name"] = name;
     r["value"] = value;
-    AppendLine(file_, r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Write(r);
 }
 
 void DesktopAnalytics::SetUserId(const std::string& userId) {
     if (!enabled_) return;
     auto r = Record("userId");
     r["value"] = userId;
-    AppendLine(file_, r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Write(r);
 }
 
 void DesktopAnalytics::LogEvent(const std::string& name, const std::string& parameterName, double value) {
@@ -45,7 +51,7 @@ void DesktopAnalytics::LogEvent(const std::string& name, const std::string& para
     r["name"] = name;
     r["parameter"] = parameterName;
     r["value"] = value;  // a value that is not finite is written as null
-    AppendLine(file_, r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Write(r);
 }
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #pragma once
 // Analytics on the desktop: every call becomes one JSON line in <dataFolder>/analytics.jsonl.
 // While collection is off only the switch itself is written, as a real client sends nothing then.
+// Years of play never grow it without bound: past kMaxLogBytes it becomes analytics.jsonl.1 and a
+// new log starts.
+#include <cstdint>
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/plugins/AnalyticsPlugin.h"
 #include "engine/plugins/MainThreadQueue.h"
@@ -10,6 +14,8 @@ namespace engine {
 
 class DesktopAnalytics final : public AnalyticsPlugin {
 public:
+    static constexpr std::uintmax_t kMaxLogBytes = 1u << 20;
+
     explicit DesktopAnalytics(const std::filesystem::path& dataFolder);
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> onMainThread) override;
@@ -23,6 +29,8 @@ public:
     bool collectionEnabled() const { return enabled_; }
 
 private:
+    void Write(const nlohmann::json& record) const;
+
     std::filesystem::path file_;
     MainThreadQueue completions_;
     bool enabled_ = false;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/data/JsonText.h"
+#include "engine/files/FileReader.h"
+#include "engine/files/FileWriter.h"
 #include "engine/plugins/PluginFiles.h"
 
 namespace engine {
@@ -24,6 +26,7 @@ double Number(const json& e, const char* key) {
     const auto it = e.find(key);
     return it != e.end() && it->is_number() ? it->get<double>() : 0.0;
 }
+float Channel(const json& v) { return std::clamp(v.get<float>(), 0.0f, 1.0f); }
 
 NotificationIcon IconFromName(const std::string& name) {
     for (auto icon : {NotificationIcon::Bell, NotificationIcon::Clock, NotificationIcon::Event, NotificationIcon::Heart,
@@ -38,15 +41,18 @@ DesktopNotifications::DesktopNotifications(const std::filesystem::path& dataFold
     Load();
 }
 
-void DesktopNotifications::Load() {
-    std::ifstream in(file_);
-    if (!in) return;
-    const json doc = json::parse(in, nullptr, false);
-    if (!doc.is_object() || !doc.contains("notifications") || !doc["notifications"].is_array()) {
-        Debug::LogWarning("Notifications: " + file_.string() + " is not a schedule; starting with an empty one");
-        return;
+std::vector<DesktopNotifications::Scheduled> DesktopNotifications::ReadSchedule(std::string_view text, double now,
+                                                                                std::string& error) {
+    std::vector<Scheduled> out;
+    json doc;
+    if (auto why = ParseJson(text, doc)) {
+        error = "not a schedule (" + *why + ")";
+        return out;
     }
-    const double now = UnixSecondsNow();
+    if (!doc.is_object() || !doc.contains("notifications") || !doc["notifications"].is_array()) {
+        error = "not a schedule {\"notifications\": [...]}";
+        return out;
+    }
     for (const json& e : doc["notifications"]) {
         if (!e.is_object()) continue;
         Scheduled s;
@@ -58,10 +64,20 @@ void DesktopNotifications::Load() {
         s.request.smallIcon = IconFromName(Text(e, "smallIcon"));
         if (const auto c = e.find("iconColor"); c != e.end() && c->is_array() && c->size() == 4 &&
                                                 std::all_of(c->begin(), c->end(), [](const json& v) { return v.is_number(); }))
-            s.request.iconColor = {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(), (*c)[3].get<float>()};
+            s.request.iconColor = {Channel((*c)[0]), Channel((*c)[1]), Channel((*c)[2]), Channel((*c)[3])};
         s.dueUnixSeconds = Number(e, "dueUnixSeconds");
-        if (s.request.id > 0 && s.dueUnixSeconds > now) scheduled_.push_back(std::move(s));
+        if (s.request.id > 0 && s.dueUnixSeconds > now) out.push_back(std::move(s));
     }
+    return out;
+}
+
+void DesktopNotifications::Load() {
+    const FileText file = FileReader::Read(file_, kMaxFileBytes);
+    if (file.status == ReadStatus::Missing) return;
+    std::string error = file.error;
+    if (file.ok()) scheduled_ = ReadSchedule(file.text, UnixSecondsNow(), error);
+    if (!error.empty())
+        Debug::LogWarning("Notifications: " + file_.string() + ": " + error + "; starting with an empty schedule");
 }
 
 void DesktopNotifications::Write() const {
@@ -78,7 +94,7 @@ void DesktopNotifications::Write() const {
                         {"smallIcon", std::string(NotificationIconName(r.smallIcon))}});
     }
     const json doc = {{"notifications", list}};
-    WriteReplacing(file_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+    FileWriter::Replace(file_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
 }
 
 int DesktopNotifications::Send(const NotificationRequest& request) {

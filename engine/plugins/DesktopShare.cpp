@@ -1,14 +1,15 @@
 #include "engine/plugins/DesktopShare.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <charconv>
 
 #include "engine/core/Debug.h"
-#include "engine/plugins/PluginFiles.h"
+#include "engine/files/FileReader.h"
+#include "engine/files/FileWriter.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/backends/ImageFile.h"
 
 namespace engine {
 
@@ -50,42 +51,29 @@ void DesktopShare::ShareText(const std::string& text, std::function<void()> onCo
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) != 0)
         Debug::LogWarning(std::string("Share: the clipboard refused the text: ") + SDL_GetError());
     const fs::path file = NextFile(".txt");
-    lastFile_ = WriteReplacing(file, text) ? file : fs::path();
+    lastFile_ = FileWriter::MakePrivateFolder(folder_) && FileWriter::Replace(file, text, nullptr, FileAccess::Everyone)
+                    ? file
+                    : fs::path();
     completions_.Post(std::move(onComplete));
 }
 
 void DesktopShare::SharePicture(const std::string& path, std::function<void()> onComplete) {
     lastFile_.clear();
-    std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec)) {
-        Debug::LogError("Share: no picture at \"" + path + "\"");
-    } else {
-        fs::create_directories(folder_, ec);
+    const FileText picture = path.empty() ? FileText{} : FileReader::Read(path);
+    if (!picture.ok()) {
+        Debug::LogError("Share: no picture at \"" + path + "\"" + (picture.error.empty() ? "" : " (" + picture.error + ")"));
+    } else if (FileWriter::MakePrivateFolder(folder_)) {
         const fs::path file = NextFile(PictureExtension(path));
-        fs::copy_file(path, file, fs::copy_options::none, ec);
-        if (ec) Debug::LogError("Share: cannot copy " + path + ": " + ec.message());
-        else lastFile_ = file;
+        if (FileWriter::Replace(file, picture.text, nullptr, FileAccess::Everyone)) lastFile_ = file;
     }
     completions_.Post(std::move(onComplete));
 }
 
 void DesktopShare::SharePicture(const Texture2D& picture, std::function<void()> onComplete) {
     lastFile_.clear();
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    const fs::path file = NextFile(".png");
-    // SDL only reads the pixels to write the file.
-    void* pixels = const_cast<std::uint8_t*>(picture.pixels().data());
-    SDL_Surface* surface = picture.width() > 0 && picture.height() > 0
-        ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width(), picture.height(), 32,
-                                             picture.width() * 4, SDL_PIXELFORMAT_RGBA32)
-        : nullptr;
-    if (!surface) {
-        Debug::LogError("Share: the picture cannot be written");
-    } else {
-        if (IMG_SavePNG(surface, file.string().c_str()) == 0) lastFile_ = file;
-        else Debug::LogError("Share: cannot write " + file.string() + ": " + IMG_GetError());
-        SDL_FreeSurface(surface);
+    if (FileWriter::MakePrivateFolder(folder_)) {
+        const fs::path file = NextFile(".png");
+        if (SavePng(picture, file.string())) lastFile_ = file;
     }
     completions_.Post(std::move(onComplete));
 }

@@ -1,58 +1,16 @@
 #include "engine/plugins/PluginFiles.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
-#include <fstream>
-#include <string>
-
-#include "engine/core/Debug.h"
 
 namespace engine {
 
-namespace fs = std::filesystem;
-
 namespace {
-bool EnsureParent(const fs::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    if (ec) Debug::LogError("Cannot create the folder " + file.parent_path().string() + ": " + ec.message());
-    return !ec;
-}
+// Years 0 and 9999, the range a four-digit timestamp can show.
+constexpr double kEarliestSeconds = -62167219200.0;
+constexpr double kLatestSeconds = 253402300799.0;
 }  // namespace
-
-bool AppendLine(const fs::path& file, std::string_view line) {
-    if (!EnsureParent(file)) return false;
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << line << '\n';
-    out.flush();
-    if (!out) Debug::LogError("Cannot write to " + file.string());
-    return static_cast<bool>(out);
-}
-
-bool WriteReplacing(const fs::path& file, std::string_view text) {
-    if (!EnsureParent(file)) return false;
-    fs::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            Debug::LogError("Cannot write " + temp.string());
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    if (ec) {
-        Debug::LogError("Cannot replace " + file.string() + ": " + ec.message());
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
 
 double UnixSecondsNow() {
     using namespace std::chrono;
@@ -60,11 +18,13 @@ double UnixSecondsNow() {
 }
 
 std::string UtcTimestamp(double secondsFromNow) {
-    const auto t = static_cast<std::time_t>(UnixSecondsNow() + secondsFromNow);
+    double seconds = UnixSecondsNow() + secondsFromNow;
+    if (std::isnan(seconds)) seconds = 0;
+    seconds = std::fmin(std::fmax(seconds, kEarliestSeconds), kLatestSeconds);
+    const auto t = static_cast<std::time_t>(seconds);
     std::tm utc{};
-    gmtime_r(&t, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    char buffer[32] = "1970-01-01T00:00:00Z";
+    if (gmtime_r(&t, &utc)) std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return buffer;
 }
 

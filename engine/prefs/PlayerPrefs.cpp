@@ -9,23 +9,16 @@ namespace {
 PrefsStore& Store() { return World::Current().prefs(); }
 }  // namespace
 
-// A value stored with another type reads as the default, as a missing one does.
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-    const PrefValue* v = Store().Get(key);
-    const int* i = v ? std::get_if<int>(v) : nullptr;
-    return i ? *i : defaultValue;
-}
+// A value stored with another type reads as the default, as a missing one does, unless it fits
+// the asked type without loss.
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key).value_or(defaultValue); }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    const PrefValue* v = Store().Get(key);
-    const float* f = v ? std::get_if<float>(v) : nullptr;
-    return f ? *f : defaultValue;
+    return Store().GetFloat(key).value_or(defaultValue);
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    const PrefValue* v = Store().Get(key);
-    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
-    return s ? *s : std::string(defaultValue);
+    return Store().GetString(key).value_or(std::string(defaultValue));
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { Store().Set(key, value); }

@@ -1,24 +1,25 @@
 #include "engine/render/Material.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Debug.h"
 #include "engine/data/DataValue.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
+#include "engine/files/FileReader.h"
 
 namespace engine {
 
 namespace {
 std::shared_ptr<Material> LoadMaterial(const std::string& file, World&) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto material = Material::FromJson(text.str(), file);
+    const FileText text = FileReader::Read(file);
+    if (!text.ok()) {
+        Debug::LogError(file + ": cannot be read (" + text.error + ")");
+        return nullptr;
+    }
+    auto material = Material::FromJson(text.text, file);
     if (material) material->name = std::filesystem::path(file).stem().string();
     return material;
 }
@@ -30,7 +31,11 @@ const bool kLoader = [] {
 }  // namespace
 
 std::shared_ptr<Material> Material::FromJson(const std::string& text, const std::string& fileName) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc;
+    if (auto error = ParseJson(text, doc)) {
+        Debug::LogError(fileName + ": not valid JSON (" + *error + ")");
+        return nullptr;
+    }
     if (!doc.is_object()) {
         Debug::LogError(fileName + ": expected an object {\"color\": [r, g, b, a]}");
         return nullptr;

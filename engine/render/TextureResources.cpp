@@ -3,14 +3,15 @@
 // texture. An optional sprites/circle.sprite.json sets the sprite's
 // {"pixelsPerUnit": 100, "pivot": [0.5, 0.5], "rect": [x, y, width, height]}.
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/data/DataValue.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
+#include "engine/files/FileReader.h"
 #include "engine/render/DiscShape.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/backends/ImageFile.h"
@@ -28,9 +29,14 @@ std::shared_ptr<Texture2D> LoadTexture(const std::string& file, World&) {
 // The settings file next to the picture, when there is one; a bad one is reported and skipped.
 void ReadSpriteSettings(const std::string& pictureFile, Sprite& sprite) {
     const std::filesystem::path settings = std::filesystem::path(pictureFile).replace_extension(".sprite.json");
-    std::ifstream in(settings);
-    if (!in) return;
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const FileText text = FileReader::Read(settings);
+    if (text.status == ReadStatus::Missing) return;
+    nlohmann::json doc;
+    const auto error = text.ok() ? ParseJson(text.text, doc) : "cannot be read (" + text.error + ")";
+    if (error) {
+        Debug::LogError(settings.string() + ": " + *error);
+        return;
+    }
     const DataValue root(&doc, std::make_shared<const std::string>(settings.string()), "");
     try {
         if (!root.isObject()) root.Fail("expected an object");

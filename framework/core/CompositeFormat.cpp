@@ -1,14 +1,28 @@
 #include "framework/core/CompositeFormat.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace VeyraEngine::Utils {
 
 namespace {
 
+// The first '}' at or after `from`, remembered between calls: placeholders are parsed left to
+// right, so a text of many unclosed "{0:" stays linear instead of rescanning its rest each time.
+struct CloseFinder {
+    std::string_view format;
+    std::size_t found = 0;
+    bool searched = false;
+    std::size_t At(std::size_t from) {
+        if (!searched || (found != std::string_view::npos && found < from)) found = format.find('}', from);
+        searched = true;
+        return found;
+    }
+};
+
 // Parses "{index[,alignment][:format]}" starting at `open`; returns the index and sets `close`,
 // or -1 when the placeholder is malformed.
-long ParsePlaceholder(std::string_view format, std::size_t open, std::size_t& close) {
+long ParsePlaceholder(std::string_view format, std::size_t open, std::size_t& close, CloseFinder& closes) {
     std::size_t i = open + 1;
     long index = 0;
     const std::size_t digitsStart = i;
@@ -28,9 +42,7 @@ long ParsePlaceholder(std::string_view format, std::size_t open, std::size_t& cl
         if (i == alignStart) return -1;
         while (i < format.size() && format[i] == ' ') ++i;
     }
-    if (i < format.size() && format[i] == ':') {
-        while (i < format.size() && format[i] != '}') ++i;
-    }
+    if (i < format.size() && format[i] == ':') i = std::min(closes.At(i), format.size());
     if (i >= format.size() || format[i] != '}') return -1;
     close = i;
     return index;
@@ -41,6 +53,7 @@ long ParsePlaceholder(std::string_view format, std::size_t open, std::size_t& cl
 std::string CompositeFormat(std::string_view format, std::span<const std::string> args) {
     std::string out;
     out.reserve(format.size());
+    CloseFinder closes{format};
     for (std::size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
         if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
@@ -50,7 +63,7 @@ std::string CompositeFormat(std::string_view format, std::span<const std::string
         }
         if (c == '{') {
             std::size_t close = 0;
-            const long index = ParsePlaceholder(format, i, close);
+            const long index = ParsePlaceholder(format, i, close, closes);
             if (index >= 0 && static_cast<std::size_t>(index) < args.size()) {
                 out += args[static_cast<std::size_t>(index)];
                 i = close;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/math/HexColor.h"
 #include "framework/core/Debugger.h"
 #include "framework/core/Veyra.h"
 
@@ -26,19 +27,6 @@ int RandomInclusive(int min, int max) {
         return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(offset < span ? offset : span - 1));
     }
     return engine::Random::Range(min, max + 1);
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The byte at `at` and `at + 1`, or -1 when either is not a hexadecimal digit.
-int HexByte(const std::string& text, std::size_t at) {
-    const int high = HexDigit(text[at]), low = HexDigit(text[at + 1]);
-    return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
 }  // namespace
@@ -91,22 +79,17 @@ engine::Color Veyra::HexToColor(std::string_view hex) {
         if (c != '#') cleaned += c;
     }
     const char* failure = nullptr;
-    int rgb[3] = {0, 0, 0};
-    if (cleaned.size() < 6) {
-        failure = "fewer than six characters after removing '#'";
-    } else {
-        for (int i = 0; i < 3 && !failure; ++i) {
-            rgb[i] = HexByte(cleaned, static_cast<std::size_t>(i) * 2);
-            if (rgb[i] < 0) failure = "a colour channel is not a hexadecimal byte";
-        }
-    }
+    std::optional<engine::Color> color;
+    if (cleaned.size() < 6) failure = "fewer than six characters after removing '#'";
+    else if (!(color = engine::ParseHexColor(std::string_view(cleaned).substr(0, 6))))
+        failure = "a colour channel is not a hexadecimal byte";
     if (failure) {
         const Veyra* veyra = engine::World::HasCurrent() ? Instance() : nullptr;
         Utils::Debugger::LogError("{0} is not a hexadecimal color\n{1}", veyra ? &veyra->gameObject() : nullptr, cleaned,
                                   failure);
         return {0, 0, 0, 1};
     }
-    return {rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 255 / 255.0f};
+    return *color;
 }
 
 float Veyra::TestPerformance(int iteration, const Action& task) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/data/JsonText.h"
 
 namespace VeyraEngine::Localization {
 
@@ -10,10 +11,8 @@ std::vector<StringKV> ReadTextTable(const std::string& json, const std::string& 
     std::vector<StringKV> entries;
     // Ordered, so that the table keeps the file's order of keys.
     nlohmann::ordered_json doc;
-    try {
-        doc = nlohmann::ordered_json::parse(json);
-    } catch (const nlohmann::ordered_json::parse_error& e) {
-        engine::Debug::LogError(origin + ": not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    if (auto error = engine::ParseJson(json, doc)) {
+        engine::Debug::LogError(origin + ": not valid JSON (" + *error + ")");
         return entries;
     }
     if (!doc.is_object()) {

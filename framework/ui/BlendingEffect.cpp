@@ -1,12 +1,13 @@
 #include "framework/ui/BlendingEffect.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cctype>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/data/Register.h"
 #include "engine/data/Resources.h"
+#include "engine/files/FileReader.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "framework/ui/BlendingShader.h"
@@ -37,9 +38,10 @@ namespace {
 const bool kShaderLoader = [] {
     engine::Resources::RegisterLoader<VeyraEngine::ScreenShader>(
         {".shader"}, [](const std::string& file, engine::World&) -> std::shared_ptr<VeyraEngine::ScreenShader> {
-            std::ifstream in(file);
-            std::string name;
-            in >> name;
+            const engine::FileText text = engine::FileReader::Read(file, 4096);
+            std::string_view name = text.text;
+            while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+            while (!name.empty() && std::isspace(static_cast<unsigned char>(name.front()))) name.remove_prefix(1);
             return name == "Blending" ? VeyraEngine::BlendingShader() : nullptr;
         });
     return true;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/FilePrefsStore.h"
 #include "game/Util.h"
 #include "support/TestWorld.h"
 

@@ -29,7 +29,7 @@ TEST_F(PictureResourcesTest, PngRoundTripAndSharedTexture) {
     EXPECT_EQ(sprite->pivot, (engine::Vector2{0, 1}));
     EXPECT_EQ(sprite->discRadius, 0);
 
-    EXPECT_FALSE(engine::SavePng(*picture, (assets / "no/such/folder/x.png").string()));
+    EXPECT_FALSE(engine::SavePng(*picture, (assets / "sprites/flag.png/x.png").string())) << "a file is no folder";
 }
 
 TEST_F(PictureResourcesTest, BadFilesAreReportedNotFatal) {

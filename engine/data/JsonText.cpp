@@ -1,0 +1,109 @@
+#include "engine/data/JsonText.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+// The offset where nesting first goes deeper than the limit, or npos. Brackets inside texts do
+// not count.
+std::size_t TooDeepAt(std::string_view text) {
+    int depth = 0;
+    bool inText = false, escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..." without
+// the library's prefixes, so that the message reads like the rest of the game's.
+std::string Why(const char* what) {
+    std::string_view s(what);
+    if (const auto bracket = s.find("] "); s.starts_with("[json.exception") && bracket != std::string_view::npos)
+        s.remove_prefix(bracket + 2);
+    if (s.starts_with("parse error")) {
+        if (const auto colon = s.find(": "); colon != std::string_view::npos) s.remove_prefix(colon + 2);
+    }
+    return std::string(s);
+}
+
+// Builds the document as the library does and keeps where and why it stopped.
+template <class Json>
+class Sax {
+public:
+    explicit Sax(Json& out) : dom_(out, false) {}
+    using number_integer_t = typename Json::number_integer_t;
+    using number_unsigned_t = typename Json::number_unsigned_t;
+    using number_float_t = typename Json::number_float_t;
+    using string_t = typename Json::string_t;
+    using binary_t = typename Json::binary_t;
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool v) { return dom_.boolean(v); }
+    bool number_integer(number_integer_t v) { return dom_.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) { return dom_.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t& s) { return dom_.number_float(v, s); }
+    bool string(string_t& v) { return dom_.string(v); }
+    bool binary(binary_t& v) { return dom_.binary(v); }
+    bool start_object(std::size_t n) { return dom_.start_object(n); }
+    bool key(string_t& k) { return dom_.key(k); }
+    bool end_object() { return dom_.end_object(); }
+    bool start_array(std::size_t n) { return dom_.start_array(n); }
+    bool end_array() { return dom_.end_array(); }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+        // Where the offending token starts.
+        failedAt = position > token.size() ? position - token.size() : 0;
+        why = Why(e.what());
+        return dom_.parse_error(position, token, e);
+    }
+
+    std::size_t failedAt = 0;
+    std::string why;
+
+private:
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+};
+
+template <class Json>
+std::optional<std::string> Parse(std::string_view text, Json& out) {
+    out = nullptr;
+    if (const std::size_t deep = TooDeepAt(text); deep != std::string_view::npos)
+        return TextPlace(text, deep) + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    Json doc;
+    Sax<Json> sax(doc);
+    if (!Json::sax_parse(text, &sax) || !sax.why.empty()) {
+        return TextPlace(text, sax.failedAt) + ": " + (sax.why.empty() ? std::string("not valid JSON") : sax.why);
+    }
+    out = std::move(doc);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string TextPlace(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lastBreak = before.rfind('\n');
+    const std::size_t column = lastBreak == std::string_view::npos ? offset + 1 : offset - lastBreak;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::optional<std::string> ParseJson(std::string_view text, nlohmann::json& out) { return Parse(text, out); }
+std::optional<std::string> ParseJson(std::string_view text, nlohmann::ordered_json& out) { return Parse(text, out); }
+
+}  // namespace engine

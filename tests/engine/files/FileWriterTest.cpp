@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/files/FileReader.h"
+#include "engine/files/FileWriter.h"
+#include "engine/platform/Platform.h"
+#include "engine/plugins/DesktopAnalytics.h"
+#include "engine/plugins/DesktopNotifications.h"
+#include "engine/plugins/DesktopShare.h"
+#include "engine/prefs/FilePrefsStore.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/backends/ImageFile.h"
+#include "support/ChildProcess.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FileWriter;
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class FileWriterTest : public ::testing::Test {
+protected:
+    FileWriterTest() {
+        dir = fs::temp_directory_path() / ("wibblo-files-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(victim()) << "keep";
+    }
+    ~FileWriterTest() override {
+        FileWriter::SetChangeListener(nullptr);
+        fs::remove_all(dir);
+    }
+    fs::path victim() const { return dir / "victim"; }
+
+    fs::path dir;
+    engine::LogCapture log;
+};
+
+TEST_F(FileWriterTest, ReplaceAndAppendTellTheListenerAndMakeTheFolder) {
+    std::vector<fs::path> changed;
+    FileWriter::SetChangeListener([&](const fs::path& p) { changed.push_back(p); });
+    const fs::path file = dir / "new" / "folder" / "f.txt";
+    ASSERT_TRUE(FileWriter::Replace(file, "one"));
+    ASSERT_TRUE(FileWriter::Append(file, "+two"));
+    EXPECT_EQ(Read(file), "one+two");
+    EXPECT_EQ(fs::status(dir / "new").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(changed, (std::vector<fs::path>{dir / "new", dir / "new" / "folder", file, file}));
+    std::string error;
+    EXPECT_FALSE(FileWriter::Replace(victim() / "x", "y", &error)) << "a file is no folder";
+    EXPECT_EQ(changed.size(), 4u) << "a failure changes nothing";
+}
+
+// A link or anything but a plain file where a writer writes is never written through.
+TEST_F(FileWriterTest, PlantedLinksAndPipesAreNeverWrittenThrough) {
+    fs::create_symlink(victim(), dir / "log");
+    ::mkfifo((dir / "pipe").c_str(), 0600);
+    std::string error;
+    EXPECT_FALSE(FileWriter::Append(dir / "log", "x", &error));
+    EXPECT_NE(error.find("link"), std::string::npos) << error;
+    EXPECT_FALSE(FileWriter::Append(dir / "pipe", "x", &error)) << "and it does not block";
+    EXPECT_FALSE(engine::FileReader::Read(dir / "pipe").ok()) << "nor does reading one";
+    // A replace puts a new file at the name: the link itself is replaced, its target is not touched.
+    ASSERT_TRUE(FileWriter::Replace(dir / "log", "fresh"));
+    EXPECT_FALSE(fs::is_symlink(dir / "log"));
+    EXPECT_EQ(Read(victim()), "keep");
+}
+
+TEST_F(FileWriterTest, EveryWriterIgnoresLinksPlantedAtItsOldTemporaryNames) {
+    testing_support::TestWorld tw;
+    for (const char* name : {"settings.json.tmp", "notifications.json.tmp", "device-id.tmp", "shared/share-1.txt.tmp",
+                             "shared/share-2.png.tmp", "picture.png.tmp"}) {
+        fs::create_directories((dir / name).parent_path());
+        fs::create_symlink(victim(), dir / name);
+    }
+    fs::create_symlink(victim(), dir / "analytics.jsonl");
+
+    engine::FilePrefsStore prefs((dir / "settings.json").string());
+    prefs.Set("_BESTSCORE", 3);
+    EXPECT_TRUE(prefs.Save());
+    engine::DesktopNotifications notifications(dir);
+    notifications.Send({});
+    engine::DesktopPlatform platform(dir.string(), false);
+    const std::string id = platform.deviceUniqueIdentifier();
+    engine::DesktopShare share(dir);
+    share.ShareText("hello", nullptr);
+    engine::Texture2D picture(2, 2);
+    share.SharePicture(picture, nullptr);
+    EXPECT_TRUE(engine::SavePng(picture, (dir / "picture.png").string()));
+    engine::DesktopAnalytics analytics(dir);
+    analytics.SetAnalyticsCollectionEnabled(true);
+
+    EXPECT_EQ(Read(victim()), "keep");
+    EXPECT_EQ(Read(dir / "device-id"), id + "\n");
+    EXPECT_EQ(Read(dir / "shared/share-1.txt"), "hello");
+    EXPECT_TRUE(fs::is_regular_file(dir / "shared/share-2.png"));
+    EXPECT_EQ(engine::DesktopPlatform(dir.string(), false).deviceUniqueIdentifier(), id);
+    EXPECT_TRUE(log.Contains("analytics.jsonl: it is a link, which is not followed", engine::LogLevel::Error));
+}
+
+// Years of play keep the analytics log near its cap, with the latest lines.
+TEST_F(FileWriterTest, ACappedLogRotatesAndKeepsTheLatestLines) {
+    const fs::path file = dir / "analytics.jsonl";
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(FileWriter::AppendCapped(file, "line " + std::to_string(i) + "\n", 64));
+    EXPECT_LE(fs::file_size(file), 64u);
+    EXPECT_LE(fs::file_size(dir / "analytics.jsonl.1"), 64u);
+    const std::string latest = Read(file);
+    EXPECT_EQ(latest.substr(latest.size() - 8), "line 99\n");
+    EXPECT_FALSE(fs::exists(dir / "analytics.jsonl.2"));
+}
+
+TEST_F(FileWriterTest, AFailureIsSaidOncePerFileUntilItIsWrittenAgain) {
+    const fs::path file = dir / "f";
+    fs::create_directory(dir / ".f.tmp-block");  // harmless: temporaries have fresh names
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(FileWriter::Replace(victim() / "f", "x"));
+    fs::create_directory(file);  // a folder at the name itself does block this one
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(FileWriter::Replace(file, "x"));
+    EXPECT_EQ(log.entries().size(), 2u);
+    fs::remove(file);
+    EXPECT_TRUE(FileWriter::Replace(file, "x"));
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_FALSE(FileWriter::Replace(file, "x"));
+    EXPECT_EQ(log.entries().size(), 3u) << "said again after it worked in between";
+}
+
+TEST_F(FileWriterTest, RenameNeverReplacesWhatIsThere) {
+    std::ofstream(dir / "a") << "a";
+    std::string error;
+    EXPECT_FALSE(FileWriter::Rename(dir / "a", victim(), &error));
+    EXPECT_EQ(Read(victim()), "keep");
+    EXPECT_TRUE(FileWriter::Rename(dir / "a", dir / "b", &error));
+    EXPECT_EQ(Read(dir / "b"), "a");
+}
+
+// Past the file-size limit a write fails like a full disk: the process lives, the old file stays.
+TEST_F(FileWriterTest, AFileSizeLimitFailsTheWriteInsteadOfKillingTheGame) {
+    const fs::path file = dir / "settings.json";
+    ASSERT_TRUE(FileWriter::Replace(file, "old"));
+    const int code = testing_support::RunInChild([&] {
+        const rlimit limit{1000, 1000};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+        std::string error;
+        const bool replaced = FileWriter::Replace(file, std::string(5000, 'x'), &error);
+        const bool appended = FileWriter::Append(dir / "log", std::string(5000, 'x'));
+        return !replaced && !appended && error.find("File too large") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Read(file), "old");
+}
+
+}  // namespace
