@@ -4,6 +4,7 @@
 #include "engine/data/Register.h"
 #include "engine/plugins/Plugins.h"
 #include "shell/AppSettings.h"
+#include "shell/PanelQueue.h"
 
 namespace Zelvo::Plus {
 
@@ -30,8 +31,19 @@ void IAD::ShowInterstitialAd() {
     if (engine::Random::Range(0, 4) != 0) return;
     engine::AdsPlugin& ads = engine::Plugins::ads();
     if (!ad || !ads.IsInterstitialLoaded()) return;
-    ads.ShowInterstitial();
-    RequestInterstitial();
+    // Over another panel the ad waits its turn; the next one is requested once this one shows.
+    // Nothing here may need this component then: the level may have reloaded meanwhile.
+    PanelQueue::Panel panel;
+    panel.name = "ad";
+    panel.open = [unit = *ad] {
+        engine::AdsPlugin& plugin = engine::Plugins::ads();
+        if (!plugin.IsInterstitialLoaded()) return;
+        plugin.ShowInterstitial();
+        plugin.LoadInterstitial(unit);
+    };
+    panel.isOpen = [] { return engine::Plugins::ads().IsInterstitialShowing(); };
+    panel.close = [] { engine::Plugins::ads().CloseInterstitial(); };
+    PanelQueue::Current().Request(std::move(panel));
 }
 
 namespace {

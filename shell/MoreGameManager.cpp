@@ -3,13 +3,13 @@
 #include "engine/data/Register.h"
 #include "engine/platform/Application.h"
 #include "shell/AppSettings.h"
+#include "shell/PanelQueue.h"
+#include "shell/SetShown.h"
 
 namespace Zelvo::Plus {
 
 namespace {
-void SetShown(const engine::Ref<engine::GameObject>& target, bool shown) {
-    if (engine::GameObject* go = target.get()) go->SetActive(shown);
-}
+constexpr const char* kPanelName = "moregames";
 }  // namespace
 
 void MoreGameManager::Awake() {
@@ -18,15 +18,21 @@ void MoreGameManager::Awake() {
 }
 
 void MoreGameManager::ShowMoreGamesUI() {
-    SetShown(MoreGameUI, true);
-    SetShown(btnstart, false);
-    SetShown(btnplus, false);
+    PanelQueue::Current().Request(PanelQueue::ForObject(
+        kPanelName, MoreGameUI.get(), *this,
+        [this] {
+            SetShown(MoreGameUI, true);
+            SetShown(btnstart, false);
+            SetShown(btnplus, false);
+        },
+        [this] { HideMoreGamesUI(); }));
 }
 
 void MoreGameManager::HideMoreGamesUI() {
     SetShown(MoreGameUI, false);
     SetShown(btnstart, true);
     SetShown(btnplus, true);
+    PanelQueue::Current().Closed(kPanelName);
 }
 
 void MoreGameManager::btnplusshow() { SetShown(btnplus, true); }

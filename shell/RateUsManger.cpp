@@ -4,6 +4,8 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/AppSettings.h"
+#include "shell/PanelQueue.h"
+#include "shell/SetShown.h"
 
 namespace Zelvo::Plus {
 
@@ -12,10 +14,8 @@ constexpr const char* kRequestCountKey = "ShowRate";
 constexpr const char* kNeverKey = "AutoShowRate";
 constexpr int kRequestsBeforeShowing = 3;
 constexpr const char* kStorePagePrefix = "market://details?id=";
+constexpr const char* kPanelName = "rate";
 
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* go = object.get()) go->SetActive(on);
-}
 
 const bool registered =
     engine::RegisterComponent<RateUsManger, engine::MonoBehaviour>("Zelvo.Plus.RateUsManger", "Zelvo.Plus", [](auto& t) {
@@ -43,18 +43,22 @@ void RateUsManger::RateUIAutoShow() {
         ++count;
     } else {
         RateUIShow();
-        Show(NeverBtn, true);
+        SetShown(NeverBtn, true);
         count = 0;
     }
     engine::PlayerPrefs::SetInt(kRequestCountKey, count);
     engine::PlayerPrefs::Save();
 }
 
-void RateUsManger::RateUIShow() { Show(RateUI, true); }
+void RateUsManger::RateUIShow() {
+    PanelQueue::Current().Request(PanelQueue::ForObject(
+        kPanelName, RateUI.get(), *this, [this] { SetShown(RateUI, true); }, [this] { RateUIHide(); }));
+}
 
 void RateUsManger::RateUIHide() {
-    Show(NeverBtn, false);
-    Show(RateUI, false);
+    SetShown(NeverBtn, false);
+    SetShown(RateUI, false);
+    PanelQueue::Current().Closed(kPanelName);
 }
 
 void RateUsManger::NeverShow() {

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/data/Register.h"
+#include "shell/MoreGameManager.h"
 #include "shell/RateUsManger.h"
 
 namespace Zelvo::Plus {
@@ -17,6 +18,13 @@ public:
     int requested = 0;
 };
 
+// The game hides the more-games button when a game starts.
+bool GameStarted() {
+    const MoreGameManager* more = MoreGameManager::Instance.get();
+    const engine::GameObject* plus = more ? more->btnplus.get() : nullptr;
+    return plus && !plus->activeSelf();
+}
+
 const bool registered = engine::RegisterComponent<RateUsOnGameOver, engine::MonoBehaviour>(
     "Zelvo.Plus.RateUsOnGameOver", "Zelvo.Plus", [](auto&) {});
 
@@ -25,7 +33,8 @@ const bool registered = engine::RegisterComponent<RateUsOnGameOver, engine::Mono
 void RateUsOnGameOver::Awake() { engine::World::Current().GetSystem<LevelEnds>(); }
 
 void RateUsOnGameOver::Update() {
-    if (checked_) return;
+    // A press in this first frame may have started a game: the prompt never covers one.
+    if (checked_ || GameStarted()) return;
     checked_ = true;
     LevelEnds& levels = engine::World::Current().GetSystem<LevelEnds>();
     if (levels.ended == levels.requested) return;

@@ -11,7 +11,7 @@ public:
     // Starts counting level ends in this world (the count outlives the scene).
     void Awake() override;
     // In the first frame, after every start-up hid its panels: one request when a level ended
-    // since the last request.
+    // since the last request, unless a game has started (then the next level asks).
     void Update() override;
 
 private:

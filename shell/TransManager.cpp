@@ -7,6 +7,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/localization/Language.h"
 #include "framework/localization/QELLocalization.h"
+#include "shell/PanelQueue.h"
+#include "shell/SetShown.h"
 
 namespace Zelvo::Plus {
 
@@ -16,6 +18,7 @@ using VeyraEngine::Localization::Language;
 constexpr const char* kUserLanguageKey = "userlanguage";
 constexpr const char* kNoneChosen = "null";
 constexpr const char* kFallback = "English";
+constexpr const char* kPanelName = "language";
 
 const bool registered =
     engine::RegisterComponent<TransManager, engine::MonoBehaviour>("Zelvo.Plus.TransManager", "Zelvo.Plus", [](auto& t) {
@@ -60,11 +63,13 @@ void TransManager::Changelanguage(std::string_view requested) {
 }
 
 void TransManager::UIShow() {
-    if (engine::GameObject* panel = TransUI.get()) panel->SetActive(true);
+    PanelQueue::Current().Request(
+        PanelQueue::ForObject(kPanelName, TransUI.get(), *this, [this] { SetShown(TransUI, true); }, [this] { UIHide(); }));
 }
 
 void TransManager::UIHide() {
-    if (engine::GameObject* panel = TransUI.get()) panel->SetActive(false);
+    SetShown(TransUI, false);
+    PanelQueue::Current().Closed(kPanelName);
 }
 
 }  // namespace Zelvo::Plus

@@ -7,7 +7,7 @@
   LinkButtons    the maker's web page and the leaderboard button
   LanguagePanel  the language button, and the panel with one entry per Language member
   RatePanel      the rate panel (yes, later, never) and its game-over request
-  ShellServices  return reminders and analytics start-up
+  ShellServices  return reminders, analytics start-up, and the back key closing the panel that is up
 
 Every text is a LocalizedString of an R3.strings key, except each language entry's own name.
 
@@ -149,4 +149,5 @@ write("ShellCanvas", {
 
 write("ShellServices", {
   "name": "ShellServices",
-  "components": [{"type": "Zelvo.Plus.Notification"}, {"type": "Zelvo.Plus.AnalyticsManager"}]})
+  "components": [{"type": "Zelvo.Plus.Notification"}, {"type": "Zelvo.Plus.AnalyticsManager"},
+                 {"type": "Zelvo.Plus.BackClosesPanel"}]})

@@ -451,6 +451,7 @@ void World::StartAndUpdate() {
             b->started_ = true;
             b->Start();
         }
+    EachSystem([this](WorldSystem& s) { s.Started(*this); });
     for (std::size_t i = 0; i < n; ++i)
         if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->Update();
 }

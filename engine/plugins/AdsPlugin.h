@@ -20,6 +20,10 @@ public:
     virtual bool IsInterstitialLoaded() const = 0;
     // Shows the loaded interstitial over the game; nothing when none is loaded.
     virtual void ShowInterstitial() = 0;
+    // True while a shown interstitial covers the game; an SDK that cannot tell says false.
+    virtual bool IsInterstitialShowing() const { return false; }
+    // The back action over a shown interstitial; an SDK that handles back by itself ignores it.
+    virtual void CloseInterstitial() {}
     // Advances loading and delivers completions; called at the start of every frame.
     virtual void Poll(double realTime) { (void)realTime; }
 

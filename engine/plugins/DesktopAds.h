@@ -24,6 +24,8 @@ public:
     void LoadInterstitial(const std::string& unitId) override;
     bool IsInterstitialLoaded() const override { return state_ == State::Loaded; }
     void ShowInterstitial() override;
+    bool IsInterstitialShowing() const override { return showing_; }
+    void CloseInterstitial() override { Dismiss(); }
     void Poll(double realTime) override;
 
     bool showingInterstitial() const { return showing_; }

@@ -19,7 +19,14 @@ void RecordingAds::ShowInterstitial() {
     if (!loaded_) return;
     loaded_ = false;
     ++shows;
+    showing_ = true;
     interstitialShown.Invoke();
+}
+
+void RecordingAds::CloseInterstitial() {
+    if (!showing_) return;
+    showing_ = false;
+    interstitialClosed.Invoke();
 }
 
 void RecordingAds::CompleteLoad() {

@@ -16,6 +16,9 @@ public:
     void LoadInterstitial(const std::string& unitId) override;
     bool IsInterstitialLoaded() const override { return loaded_; }
     void ShowInterstitial() override;
+    // A shown interstitial stays up until the test (or the back action) closes it.
+    bool IsInterstitialShowing() const override { return showing_; }
+    void CloseInterstitial() override;
     void Poll(double) override { completions_.RunPending(); }
 
     // The interstitial requested last finishes loading (or fails).
@@ -31,6 +34,7 @@ public:
 private:
     MainThreadQueue completions_;
     bool loaded_ = false;
+    bool showing_ = false;
 };
 
 }  // namespace engine

@@ -136,7 +136,7 @@ bool UiSystem::PointerUp(Vector2 p) {
 
 void UiSystem::PointerCancel() { pressed_.reset(); }
 
-void UiSystem::BeginFrame(World& world) {
+void UiSystem::Started(World& world) {
     const InputSystem* input = world.FindSystem<InputSystem>();
     if (!input) return;
     const float h = static_cast<float>(Screen::height());

@@ -27,7 +27,9 @@ class UiSystem final : public WorldSystem {
 public:
     // --- Pointer ---------------------------------------------------------------------------------
     // Each frame the UI reads the input system's pointer events (left mouse button or the first
-    // finger down); these calls do the same by hand (the app, tests).
+    // finger down) once the frame's Start calls have run, so that a press in a level's first frame
+    // lands on the UI its start-up left (never on a panel its start-up hides); these calls do the
+    // same by hand (the app, tests).
     void PointerDown(Vector2 screenPx, int pointerId = -1);
     // While pressed: sliders follow.
     void PointerMove(Vector2 screenPx);
@@ -69,7 +71,7 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
 
-    void BeginFrame(World& world) override;
+    void Started(World& world) override;
     void Draw(World& world) override;
     void Present(World&) override;
     void SceneUnloading(World&) override { PointerCancel(); }

@@ -58,6 +58,8 @@ TEST(InterstitialPacing, ShowsOnADrawOfZeroOnlyWhenLoadedThenRequestsAgain) {
             ++expectedShows;
             EXPECT_EQ(scene.ads().loadRequests.size(), requests + 1) << "a fresh request right after showing";
             scene.ads().CompleteLoad();
+            scene.ads().CloseInterstitial();  // the player closes it
+            scene.tw.Step();
         } else {
             EXPECT_EQ(scene.ads().loadRequests.size(), requests);
             if (!zero) sawKept += scene.ads().IsInterstitialLoaded();
