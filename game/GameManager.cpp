@@ -12,6 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Fades.h"
 #include "engine/tween/Tweens.h"
+#include "framework/localization/QELLocalization.h"
 #include "framework/localization/R3.h"
 #include "game/Util.h"
 #include "shell/MoreGameManager.h"
@@ -19,6 +20,7 @@
 namespace Zelvo::Wibblo {
 
 namespace {
+using VeyraEngine::Localization::QELLocalization;
 using VeyraEngine::Localization::R3;
 
 constexpr const char* kHaveVideoKey = "_HAVE_VODEO_";
@@ -68,7 +70,18 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     point = 0;
-    if (engine::Text* t = textScore.get()) t->text(R3::strings::TxtScoreNum.Format(0).value_or(""));
+    FillScoreLabels();
+    // The language may be chosen after this start (or by the player later): the labels follow it.
+    languageToken_ = QELLocalization::onLanguageChanged.Add([this] { FillScoreLabels(); });
+}
+
+void GameManager::OnDestroy() {
+    if (languageToken_ != 0) QELLocalization::onLanguageChanged.Remove(languageToken_);
+    languageToken_ = 0;
+}
+
+void GameManager::FillScoreLabels() {
+    if (engine::Text* t = textScore.get()) t->text(R3::strings::TxtScoreNum.Format(point).value_or(""));
     if (engine::Text* t = textLastScore.get())
         t->text(R3::strings::TxtLastNum.Format(Util::GetLastScore()).value_or(""));
     if (engine::Text* t = textBestScore.get())

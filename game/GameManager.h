@@ -68,7 +68,9 @@ public:
     void GameOver(engine::LineRenderer& line);
 
     void Awake() override;
+    // Fills the score labels, and again after every change of language.
     void Start() override;
+    void OnDestroy() override;
     void OnApplicationQuit() override;
 
     static constexpr float kSteering = 0.12f;       // share of the way to the target, per frame
@@ -91,9 +93,12 @@ private:
     Circle* head() const;
     // The playfield follows the camera's view when that has changed (a resized window).
     void MeasurePlayfield();
+    // Score, last and best score in the current language.
+    void FillScoreLabels();
 
     bool mIsStarted = false;
     float mMeasuredSize = 0, mMeasuredAspect = 0;  // the camera view `height` and `width` are of
+    int languageToken_ = 0;  // the subscription to language changes, 0 when none
 };
 
 }  // namespace Zelvo::Wibblo

@@ -6,9 +6,11 @@
 #include "engine/data/Register.h"
 #include "engine/data/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/TextLanguage.h"
 #include "framework/core/Debugger.h"
 #include "framework/core/SceneSearch.h"
 #include "framework/core/Veyra.h"
+#include "framework/localization/LanguageExtensions.h"
 #include "framework/localization/LocalizedSprite.h"
 #include "framework/localization/LocalizedString.h"
 
@@ -112,6 +114,7 @@ bool QELLocalization::ChangeLanguage(Language language) {
     store->m_currentLanguage = static_cast<std::size_t>(match - languages.begin());
     store->m_isInitialized = true;
     engine::PlayerPrefs::SetString(ApplicationLanguagePreferenceKey, ToString(language));
+    engine::SetTextLanguage(LanguageExtensions::Code(language));  // line breaking and fonts follow it
     LocalizedString::OnLanguageChanged();
     LocalizedSprite::OnLanguageChanged();
     if (!onLanguageChanged.empty()) onLanguageChanged.Invoke();

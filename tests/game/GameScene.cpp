@@ -22,6 +22,7 @@ namespace game_test {
 
 GameScene::GameScene(GameSceneOptions options) {
     tw.platform().kind = options.platform;
+    tw.platform().language = options.deviceLanguage;
     for (const auto& [key, value] : options.storedInts) engine::PlayerPrefs::SetInt(key, value);
     engine::Screen::Reset();
     engine::Random::InitState(options.seed);

@@ -25,6 +25,7 @@ struct GameSceneOptions {
     std::uint64_t seed = 1;
     engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
     std::vector<std::pair<std::string, int>> storedInts;  // stored before the scene loads
+    std::string deviceLanguage = "English";               // the engine's name of the device's language
 };
 
 class GameScene {

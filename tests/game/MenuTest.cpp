@@ -3,6 +3,7 @@
 #include "GameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiSystem.h"
+#include "shell/TransManager.h"
 
 namespace {
 
@@ -28,6 +29,23 @@ TEST(Menu, LevelFadesInAndShowsTheStoredScores) {
     EXPECT_NEAR(gm.textStart->color().a, 230.0f / 255, 1e-3) << "back to the prompt's own alpha";
     EXPECT_TRUE(gm.listCirles.empty());
     EXPECT_TRUE(s.LooseCircles().empty()) << "nothing spawns before the start";
+}
+
+// The labels are filled before the language is chosen; they follow it from the first frame, and
+// at once when the player picks another.
+TEST(Menu, ScoreLabelsSpeakThePlayersLanguageFromTheFirstFrame) {
+    GameSceneOptions options;
+    options.storedInts = {{"_LASTSCORE", 3}, {"_BESTSCORE", 17}};
+    options.deviceLanguage = "German";
+    GameScene s(options);
+    auto& gm = s.gm();
+    EXPECT_EQ(gm.textScore->text(), "Punkte 0");
+    EXPECT_EQ(gm.textLastScore->text(), "Zuletzt 3");
+    EXPECT_EQ(gm.textBestScore->text(), "Rekord 17");
+
+    Zelvo::Plus::TransManager::instance->Changelanguage("Thai");
+    EXPECT_EQ(gm.textScore->text(), "คะแนน 0");
+    EXPECT_EQ(gm.textBestScore->text(), "สูงสุด 17");
 }
 
 TEST(Menu, StartFadesTheMenuPlaysTheHintTwiceAndWorksOnce) {

@@ -1,54 +1,56 @@
 #pragma once
-// The fonts the text drawing uses, found at run time under the font folders (Debian's
-// fonts-noto-core, fonts-wqy-microhei, fonts-dejavu), one list of candidates per script and
-// style. A script without its font falls back to any other font that has its letters; when no
-// font has them the caller draws boxes. Only the text drawing code includes this header.
+// The fonts the text drawing uses: opened once, shared between sizes, and chosen per character,
+// so that a character the run's font lacks (the digits of a Thai font) comes from the next font
+// that has it. The fonts come from the system's font service unless the app gave its own files.
+// Only the text drawing code includes this header.
 #include <SDL2/SDL_ttf.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/render/DrawList.h"
-#include "engine/render/backends/text/TextScript.h"
+#include "engine/render/backends/text/FontSource.h"
+#include "engine/render/backends/text/TextRasterizer.h"
 
 namespace engine {
 
 class FontLibrary {
 public:
+    struct Font;  // one opened font file
     struct Face {
-        TTF_Font* font = nullptr;
-        bool synthesizeBold = false;    // no bold file: the regular one, emboldened
+        Font* font = nullptr;
+        bool synthesizeBold = false;  // no bold file: the regular one, emboldened
         bool synthesizeItalic = false;
-        int missing = 0;                // letters of the run it lacks (drawn as its empty box)
+        TTF_Font* ttf() const;
+        bool operator==(const Face&) const = default;
     };
 
     static FontLibrary& Instance();
     ~FontLibrary();
 
-    // Folders searched in order; a candidate is found at <dir>/<package folder>/<file> or <dir>/<file>.
-    void SetSearchDirs(std::vector<std::string> dirs);
-    // $WIBBLO_FONT_DIR (when set), then the system's font folders.
-    static std::vector<std::string> DefaultSearchDirs();
+    void UseFiles(std::vector<FontFile> files);
+    void UseSystem();
 
-    // A font for a run of `script` in `style` that has the letters of `run` (all of them when
-    // any candidate has all); no font when none has any of them.
-    std::optional<Face> Find(Script script, FontStyle style, std::u32string_view run);
-    // Sets the face's font to `pixels` and its made-up style before measuring or drawing with it
-    // (fonts are shared between sizes; changing them costly, so only when they differ).
+    // The face for character `c` of a run that asks `query`; `previous`, the face of the
+    // character before, is kept when it has `c` (so a space or a mark stays with its word).
+    // No face when no font has it.
+    std::optional<Face> FaceFor(char32_t c, const FontQuery& query, const std::optional<Face>& previous);
+    static bool Has(const Face& face, char32_t c);
+    // Sets the face's font to `pixels` and its made-up style before measuring or drawing with it.
     void Use(const Face& face, int pixels);
 
 private:
     FontLibrary();
-    TTF_Font* Open(const std::string& relativePath);
-    std::vector<std::string> Candidates(Script script, bool bold, bool italic) const;
+    void Close();
+    const std::vector<FontCandidate>& Candidates(const FontQuery& query);
+    Font* Open(const FontCandidate& candidate);
 
     bool ready_ = false;
-    std::vector<std::string> dirs_;
-    std::map<std::string, TTF_Font*, std::less<>> open_;  // by relative path; nullptr: not found
-    std::map<TTF_Font*, int> sizes_;                        // the size each font is set to
+    std::optional<std::vector<FontCandidate>> files_;                  // none: the system's fonts
+    std::map<FontQuery, std::vector<FontCandidate>> candidates_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<Font>> open_;  // by path and face; null: unreadable
 };
 
 }  // namespace engine

@@ -1,10 +1,16 @@
 #pragma once
 // Text to pixels, shared by the window and the offscreen backends: one picture per text, white
-// with the glyph coverage in alpha, tinted when drawn. Each run of one script gets a font for that
-// script, shaped with its script and direction (Arabic right to left, the Indic scripts and Thai
-// with their clusters); lines break at '\n' and, given a width, between words (and between CJK
-// characters). Pictures are cached by text, size, style, alignment and width, so a steady frame
-// renders no text again.
+// with the glyph coverage in alpha, tinted when drawn. Lines break at '\n' and, given a width,
+// where the Unicode line-breaking rules allow (ICU: a dictionary for Thai, no line starting with
+// closing CJK punctuation); each character is drawn from the first font that has it, each run
+// shaped with its script and direction (Arabic right to left, the Indic scripts and Thai with
+// their clusters). Pictures are cached by text, size, style, alignment, width and language, so a
+// steady frame renders no text again.
+//
+// Fonts: by default the system's, through fontconfig (the desktop). UseFontFiles gives an exact
+// list instead: the web build bundles its own (subset) fonts, and tests use it to be
+// deterministic. Builds need ICU's common library and its break-iterator data (line rules and
+// the Thai dictionary); see scripts/icu-data.sh for the small data file a web build can carry.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +26,7 @@ class Texture2D;
 struct TextPicture {
     std::shared_ptr<const Texture2D> texture;  // never null
     int missingGlyphs = 0;                      // characters drawn as boxes: no font has them
+    int brokenWords = 0;                        // words cut between letters: no line was wide enough
 };
 
 // wrapWidth 0: no wrapping. Lines line up by the alignment's column (left, centre, right).
@@ -29,9 +36,16 @@ TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextA
 TextPicture RenderText(const DrawCommand& text);
 Vector2 PlaceText(const DrawCommand& text, const Texture2D& picture);
 
-// Font folders (tests, unusual systems); forgets the cached pictures. Reset: the defaults.
-void SetFontSearchDirs(std::vector<std::string> dirs);
-void ResetFontSearchDirs();
+// A font file (a face of a collection) to draw with.
+struct FontFile {
+    std::string path;
+    int face = 0;
+};
+// Draws with exactly these files, in order of preference: each character comes from the first
+// that has it, in the closest style (a missing bold or italic is made up). Forgets cached pictures.
+void UseFontFiles(std::vector<FontFile> files);
+// Draws with the system's fonts and fallbacks (the default). Forgets cached pictures.
+void UseSystemFonts();
 std::size_t CachedTextCount();
 
 }  // namespace engine

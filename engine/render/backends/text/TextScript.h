@@ -1,35 +1,65 @@
 #pragma once
-// Which writing system each character belongs to, and one line of text cut into runs of one
-// script and one direction in the order they appear on screen, left to right. Each run can then
-// be shaped with a font for its script; right-to-left runs (Arabic, Hebrew) are shaped right to
-// left, numbers inside them stay left to right.
+// What the Unicode rules say about a paragraph of text, from ICU: its writing systems, its
+// bidirectional levels and order on screen, and where its lines may break (with a dictionary for
+// Thai and the no-break rules of Chinese and Japanese punctuation). Offsets count UTF-16 units,
+// ICU's own form. Only the text drawing code includes this header.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-enum class Script { Common, Latin, Greek, Cyrillic, Arabic, Hebrew, Devanagari, Bengali, Tamil, Thai, Han, Kana, Hangul };
-
-// Common for spaces, digits, punctuation and symbols; marks take the script of what they follow.
-Script ScriptOf(char32_t c);
-bool IsRightToLeft(Script s);
-// The four-letter script tag text shaping expects ("Latn", "Arab"...).
-const char* ScriptTag(Script s);
-
 // Broken bytes become U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-std::string EncodeUtf8(std::u32string_view text);
+std::u16string ToUtf16(std::string_view utf8);
+std::string ToUtf8(std::u16string_view utf16);
+// The code point at i and the index after it (a lone surrogate reads as itself).
+char32_t CodePointAt(std::u16string_view text, std::size_t& i);
 
-struct TextRun {
-    std::u32string text;   // in reading order
-    Script script;         // of the run's letters (Common: none)
-    bool rightToLeft;
+// The writing system of each unit, as ICU script codes: characters common to every script
+// (spaces, digits, punctuation) and marks take the script of the letters before them (at the
+// start, of the letters after them).
+std::vector<int> ResolvedScripts(std::u16string_view text);
+// True for letters of a writing system of their own; false for spaces, digits, punctuation and
+// marks, which belong to whatever they stand in.
+bool HasOwnScript(char32_t c);
+// ISO 15924 tag for shaping ("Arab", "Thai"; "Zyyy" for common) and the English script name
+// ("Arabic", "Thai").
+const char* ScriptTag(int script);
+const char* ScriptName(int script);
+
+// The paragraph's bidirectional levels (odd: right to left); its direction is that of its first
+// strong letter, left to right when it has none.
+class BidiParagraph {
+public:
+    explicit BidiParagraph(std::u16string_view text);
+    ~BidiParagraph();
+    bool rightToLeft() const { return rightToLeft_; }
+    int LevelAt(std::size_t i) const { return levels_[i]; }
+
+    // The runs of one direction of the line [start, end), in screen order from left to right.
+    struct Run {
+        std::size_t start, end;
+        bool rightToLeft;
+    };
+    std::vector<Run> VisualRuns(std::size_t start, std::size_t end) const;
+
+private:
+    std::u16string text_;
+    std::vector<unsigned char> levels_;
+    bool rightToLeft_ = false;
+    struct Icu;
+    std::unique_ptr<Icu> icu_;
 };
 
-// The paragraph's direction: that of its first letter with a direction of its own.
-bool ParagraphIsRightToLeft(std::u32string_view paragraph);
-// Runs of a line in screen order (a simplified bidirectional layout: letters, numbers, neutrals).
-std::vector<TextRun> VisualRuns(std::u32string_view line, bool paragraphRightToLeft);
+// Offsets after which a line may end (ascending, the last one the end of the text); `hard` marks
+// mandatory breaks. `language` (a code such as "th" or "ja") tailors the rules; "" means none.
+struct LineBreak {
+    std::size_t at;
+    bool hard;
+};
+std::vector<LineBreak> LineBreaks(std::u16string_view text, const std::string& language);
+// Offsets between user-perceived characters, for breaking a word that fits no line.
+std::vector<std::size_t> CharacterBreaks(std::u16string_view text);
 
 }  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// The language of the interface's texts (a code such as "th", "ja" or "zh-tw"; "" when not
+// known). Text drawing breaks lines by its rules and picks fonts for it: the same Chinese
+// character has Chinese and Japanese forms.
+#include <string>
+
+namespace engine {
+
+const std::string& TextLanguage();
+void SetTextLanguage(std::string code);
+
+}  // namespace engine
