@@ -1,7 +1,7 @@
 #pragma once
 // The language of the interface's texts (a code such as "th", "ja" or "zh-tw"; "" when not
-// known). Text drawing breaks lines by its rules and picks fonts for it: the same Chinese
-// character has Chinese and Japanese forms.
+// known). Text drawing picks fonts for it: the same Chinese character has Chinese and Japanese
+// forms.
 #include <string>
 
 namespace engine {

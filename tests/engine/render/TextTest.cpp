@@ -124,9 +124,10 @@ TEST_F(TextTest, LinesBreakByTheUnicodeRules) {
     EXPECT_EQ(Lines("แตะเพื่อเริ่ม", thai + 2, "th"), (std::vector<std::string>{"แตะ", "เพื่อ", "เริ่ม"}));
 
     const int two = Render("你好").texture->width();
-    // "！" may not start a line: it takes the character before it along.
+    // "！" may not start a line: it takes the character before it along; so do "。" and "ー".
     EXPECT_EQ(Lines("你好你好！", two + 2, "zh"), (std::vector<std::string>{"你好", "你", "好！"}));
-    EXPECT_EQ(Lines("ゲームを始める。", Render("ゲーム").texture->width() + 2, "ja").back(), "る。");
+    EXPECT_EQ(Lines("ゲームを始めるよ。", Render("ゲー").texture->width() + 2, "ja"),
+              (std::vector<std::string>{"ゲー", "ムを", "始め", "る", "よ。"}));
 
     const int words = Render("one two").texture->width();
     EXPECT_EQ(Lines("one two three", words + 2), (std::vector<std::string>{"one two", "three"}));

@@ -189,9 +189,9 @@ private:
 
 // Greedy filling: each line takes as many break opportunities as fit; a word that fits no line
 // is cut between its characters.
-std::vector<std::pair<std::size_t, std::size_t>> Wrap(Paragraph& p, int width, const std::string& language, int& brokenWords) {
+std::vector<std::pair<std::size_t, std::size_t>> Wrap(Paragraph& p, int width, int& brokenWords) {
     std::vector<std::pair<std::size_t, std::size_t>> lines;
-    const std::vector<LineBreak> breaks = LineBreaks(p.text(), language);
+    const std::vector<LineBreak> breaks = LineBreaks(p.text());
     std::size_t start = 0, fit = 0;  // fit: the furthest break that fits, 0 while none does
     bool hasFit = false;
     for (std::size_t k = 0; k < breaks.size();) {
@@ -255,7 +255,7 @@ TextLayout LayOutText(std::string_view text, int pixels, FontStyle style, int wr
         std::erase(units, u'\r');
         Paragraph paragraph(std::move(units), layout, style, language);
         if (wrapWidth > 0) {
-            for (const auto& [a, b] : Wrap(paragraph, wrapWidth, language, layout.brokenWords))
+            for (const auto& [a, b] : Wrap(paragraph, wrapWidth, layout.brokenWords))
                 layout.lines.push_back(paragraph.Line(a, b, layout.missingGlyphs));
         } else {
             layout.lines.push_back(paragraph.Line(0, paragraph.size(), layout.missingGlyphs));

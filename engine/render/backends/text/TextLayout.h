@@ -39,7 +39,7 @@ struct TextLayout {
     int boxAdvance() const;
 };
 
-// wrapWidth 0: lines end only at '\n'. `language` tailors the breaking rules and the fonts.
+// wrapWidth 0: lines end only at '\n'. `language` picks among fonts (Chinese or Japanese forms).
 TextLayout LayOutText(std::string_view text, int pixels, FontStyle style, int wrapWidth, const std::string& language);
 
 }  // namespace engine

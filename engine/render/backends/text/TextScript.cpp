@@ -19,15 +19,9 @@ bool IsNeutral(UScriptCode s) { return s == USCRIPT_COMMON || s == USCRIPT_INHER
 const UChar* Units(std::u16string_view text) { return reinterpret_cast<const UChar*>(text.data()); }
 int32_t Length(std::u16string_view text) { return static_cast<int32_t>(text.size()); }
 
-// ICU spells locales with underscores ("zh_TW"); our codes use hyphens.
-std::string IcuLocale(const std::string& language) {
-    std::string locale = language;
-    std::replace(locale.begin(), locale.end(), '-', '_');
-    return locale;
-}
-
-// One break iterator per kind and language, kept: opening one loads its rules and dictionaries.
-UBreakIterator* Breaker(UBreakIteratorType type, const std::string& language) {
+// One break iterator per kind, kept: opening one loads its rules and dictionaries. The root rules
+// (no locale) need the least data.
+UBreakIterator* Breaker(UBreakIteratorType type) {
     struct Owned {
         UBreakIterator* it = nullptr;
         Owned() = default;
@@ -37,11 +31,11 @@ UBreakIterator* Breaker(UBreakIteratorType type, const std::string& language) {
             if (it) ubrk_close(it);
         }
     };
-    static std::map<std::pair<int, std::string>, Owned> open;
-    Owned& slot = open[{static_cast<int>(type), language}];
+    static std::map<int, Owned> open;
+    Owned& slot = open[static_cast<int>(type)];
     if (!slot.it) {
         UErrorCode error = U_ZERO_ERROR;
-        slot.it = ubrk_open(type, IcuLocale(language).c_str(), nullptr, 0, &error);
+        slot.it = ubrk_open(type, "", nullptr, 0, &error);
         if (U_FAILURE(error)) slot.it = nullptr;
     }
     return slot.it;
@@ -165,9 +159,9 @@ std::vector<BidiParagraph::Run> BidiParagraph::VisualRuns(std::size_t start, std
     return runs;
 }
 
-std::vector<LineBreak> LineBreaks(std::u16string_view text, const std::string& language) {
+std::vector<LineBreak> LineBreaks(std::u16string_view text) {
     std::vector<LineBreak> breaks;
-    const bool ok = EachBoundary(Breaker(UBRK_LINE, language), text, [&](std::size_t at, int32_t status) {
+    const bool ok = EachBoundary(Breaker(UBRK_LINE), text, [&](std::size_t at, int32_t status) {
         breaks.push_back({at, status >= UBRK_LINE_HARD && status < UBRK_LINE_HARD_LIMIT});
     });
     if (!ok || breaks.empty() || breaks.back().at != text.size()) breaks.push_back({text.size(), false});
@@ -176,7 +170,7 @@ std::vector<LineBreak> LineBreaks(std::u16string_view text, const std::string& l
 
 std::vector<std::size_t> CharacterBreaks(std::u16string_view text) {
     std::vector<std::size_t> breaks;
-    const bool ok = EachBoundary(Breaker(UBRK_CHARACTER, ""), text, [&](std::size_t at, int32_t) { breaks.push_back(at); });
+    const bool ok = EachBoundary(Breaker(UBRK_CHARACTER), text, [&](std::size_t at, int32_t) { breaks.push_back(at); });
     if (!ok) {  // one per code point
         breaks.clear();
         for (std::size_t i = 0; i < text.size();) {

@@ -53,12 +53,14 @@ private:
 };
 
 // Offsets after which a line may end (ascending, the last one the end of the text); `hard` marks
-// mandatory breaks. `language` (a code such as "th" or "ja") tailors the rules; "" means none.
+// mandatory breaks. ICU's root rules for every language: the dictionary finds Thai words, and
+// Chinese and Japanese are broken strictly (no line starts with closing punctuation, a small
+// kana or a prolonged sound mark).
 struct LineBreak {
     std::size_t at;
     bool hard;
 };
-std::vector<LineBreak> LineBreaks(std::u16string_view text, const std::string& language);
+std::vector<LineBreak> LineBreaks(std::u16string_view text);
 // Offsets between user-perceived characters, for breaking a word that fits no line.
 std::vector<std::size_t> CharacterBreaks(std::u16string_view text);
 
