@@ -1,7 +1,8 @@
 // One frame of the real game scene while playing, with chains of 10 to 10,000 segments: steering,
 // the chain pulse, every segment's line drawn and cast, tweens, physics and drawing. The budget of
-// a frame is 16.7 ms at 60 frames per second; the goal is 10,000 segments within 2 ms. Reports
-// heap allocations per frame once play is steady.
+// a frame is 16.7 ms at 60 frames per second; the goal is 10,000 segments within 1 ms and 1,000
+// within 0.1 ms, the cost growing in step with the chain. Reports heap allocations per frame
+// once play is steady.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
