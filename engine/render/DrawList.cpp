@@ -2,8 +2,15 @@
 
 namespace engine {
 
+namespace {
+const std::shared_ptr<Texture2D> kNoTexture;
+const TextItem kNoText;
+}  // namespace
+
 void DrawList::Begin(int width, int height, Color background) {
     commands_.clear();
+    textures_.clear();
+    textCount_ = 0;
     width_ = width;
     height_ = height;
     background_ = background;
@@ -29,23 +36,29 @@ void DrawList::Line(Vector2 a, Vector2 b, float widthA, float widthB, Color colo
     c.cap = cap;
 }
 
-void DrawList::Quad(Vector2 topLeft, Vector2 size, Color tint, std::shared_ptr<Texture2D> texture, Rect uv) {
+void DrawList::Quad(Vector2 topLeft, Vector2 size, Color tint, const std::shared_ptr<Texture2D>& texture, Rect uv) {
     DrawCommand& c = commands_.emplace_back();
     c.kind = DrawCommand::Kind::Quad;
     c.a = topLeft;
     c.b = size;
     c.colorA = tint;
-    c.texture = std::move(texture);
     c.uv = uv;
+    if (!texture) return;
+    // Runs of quads usually share one picture.
+    if (textures_.empty() || textures_.back() != texture) textures_.push_back(texture);
+    c.texture = static_cast<std::int32_t>(textures_.size() - 1);
 }
 
-void DrawList::Text(Vector2 topLeft, Vector2 size, std::string text, const TextStyle& style) {
+void DrawList::Text(Vector2 topLeft, Vector2 size, std::string_view text, const TextStyle& style) {
     DrawCommand& c = commands_.emplace_back();
     c.kind = DrawCommand::Kind::Text;
     c.a = topLeft;
     c.b = size;
-    c.text = std::move(text);
-    c.style = style;
+    if (textCount_ == texts_.size()) texts_.emplace_back();
+    TextItem& item = texts_[textCount_];
+    item.text.assign(text);
+    item.style = style;
+    c.text = static_cast<std::int32_t>(textCount_++);
 }
 
 void DrawList::PushClip(Vector2 topLeft, Vector2 size) {
@@ -58,6 +71,16 @@ void DrawList::PushClip(Vector2 topLeft, Vector2 size) {
 void DrawList::PopClip() {
     DrawCommand& c = commands_.emplace_back();
     c.kind = DrawCommand::Kind::PopClip;
+}
+
+const std::shared_ptr<Texture2D>& DrawList::textureOf(const DrawCommand& quad) const {
+    const auto i = static_cast<std::size_t>(quad.texture);
+    return quad.texture >= 0 && i < textures_.size() ? textures_[i] : kNoTexture;
+}
+
+const TextItem& DrawList::textOf(const DrawCommand& text) const {
+    const auto i = static_cast<std::size_t>(text.text);
+    return text.text >= 0 && i < textCount_ ? texts_[i] : kNoText;
 }
 
 }  // namespace engine

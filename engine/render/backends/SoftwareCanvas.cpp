@@ -85,8 +85,8 @@ void SoftwareCanvas::Draw(const DrawList& list) {
         switch (c.kind) {
             case DrawCommand::Kind::Circle: FillCircle(c.a, c.radius, c.colorA); break;
             case DrawCommand::Kind::Line: FillLine(c.a, c.b, c.widthA, c.widthB, c.colorA, c.colorB, c.cap); break;
-            case DrawCommand::Kind::Quad: FillQuad(c.a, c.b, c.colorA, c.texture.get(), c.uv); break;
-            case DrawCommand::Kind::Text: DrawText(c); break;
+            case DrawCommand::Kind::Quad: FillQuad(c.a, c.b, c.colorA, list.textureOf(c).get(), c.uv); break;
+            case DrawCommand::Kind::Text: DrawText(list, c); break;
             case DrawCommand::Kind::PushClip: PushClip(c.a, c.b); break;
             case DrawCommand::Kind::PopClip: PopClip(); break;
         }
@@ -191,18 +191,19 @@ void SoftwareCanvas::FillQuad(Vector2 topLeft, Vector2 size, Color tint, const T
     }
 }
 
-void SoftwareCanvas::DrawText(const DrawCommand& c) {
-    if (c.text.empty() || c.style.color.a <= 0) return;
-    const TextPicture picture = RenderText(c);
+void SoftwareCanvas::DrawText(const DrawList& list, const DrawCommand& c) {
+    const TextItem& item = list.textOf(c);
+    if (item.text.empty() || item.style.color.a <= 0) return;
+    const TextPicture picture = RenderText(list, c);
     const Texture2D& t = *picture.texture;
-    const Vector2 at = PlaceText(c, t);
+    const Vector2 at = PlaceText(list, c, t);
     const int left = static_cast<int>(at.x), top = static_cast<int>(at.y);
     const Box b = Clipped(at.x, at.y, at.x + static_cast<float>(t.width()), at.y + static_cast<float>(t.height()));
     const auto& p = t.pixels();
     for (int y = b.y0; y < b.y1; ++y)
         for (int x = b.x0; x < b.x1; ++x) {
             const std::uint8_t a = p[(static_cast<std::size_t>(y - top) * t.width() + (x - left)) * 4 + 3];
-            if (a) Blend(x, y, c.style.color, a / 255.0f);
+            if (a) Blend(x, y, item.style.color, a / 255.0f);
         }
 }
 

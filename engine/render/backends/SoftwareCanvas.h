@@ -24,7 +24,7 @@ public:
     void FillCircle(Vector2 centre, float radius, Color color);
     void FillLine(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB, LineCap cap);
     void FillQuad(Vector2 topLeft, Vector2 size, Color tint, const Texture2D* texture, Rect uv);
-    void DrawText(const DrawCommand& text);
+    void DrawText(const DrawList& list, const DrawCommand& text);
     void PushClip(Vector2 topLeft, Vector2 size);
     void PopClip();
 

@@ -190,15 +190,16 @@ struct WindowBackend::Impl {
         QuadIndices(a, b, c, d);
     }
 
-    void Text(const DrawCommand& c) {
-        if (c.text.empty() || c.style.color.a <= 0) return;
-        const TextPicture picture = RenderText(c);
+    void Text(const DrawList& list, const DrawCommand& c) {
+        const TextItem& item = list.textOf(c);
+        if (item.text.empty() || item.style.color.a <= 0) return;
+        const TextPicture picture = RenderText(list, c);
         SDL_Texture* texture = Upload(picture.texture);
         if (!texture) return;
-        const Vector2 at = PlaceText(c, *picture.texture);
+        const Vector2 at = PlaceText(list, c, *picture.texture);
         TexturedQuad(texture, at,
                      {static_cast<float>(picture.texture->width()), static_cast<float>(picture.texture->height())},
-                     c.style.color, {0, 0, 1, 1});
+                     item.style.color, {0, 0, 1, 1});
     }
 
     void ApplyClip() {
@@ -276,13 +277,13 @@ void WindowBackend::Draw(const DrawList& list) {
             case DrawCommand::Kind::Circle: r.Disc(c.a, c.radius, c.colorA); break;
             case DrawCommand::Kind::Line: r.Line(c); break;
             case DrawCommand::Kind::Quad:
-                if (c.texture) {
-                    if (SDL_Texture* t = r.Upload(c.texture)) r.TexturedQuad(t, c.a, c.b, c.colorA, c.uv);
+                if (const auto& picture = list.textureOf(c)) {
+                    if (SDL_Texture* t = r.Upload(picture)) r.TexturedQuad(t, c.a, c.b, c.colorA, c.uv);
                 } else {
                     r.TexturedQuad(nullptr, c.a, c.b, c.colorA, c.uv);
                 }
                 break;
-            case DrawCommand::Kind::Text: r.Text(c); break;
+            case DrawCommand::Kind::Text: r.Text(list, c); break;
             case DrawCommand::Kind::PushClip: r.PushClip(c); break;
             case DrawCommand::Kind::PopClip: r.PopClip(); break;
         }

@@ -37,10 +37,11 @@ TEST_F(GUITest, BoxesFromOnGUIDrawOverTheUI) {
     EXPECT_EQ(background.kind, DrawCommand::Kind::Quad);
     EXPECT_EQ(background.colorA, engine::GUISkin::DefaultBox().normal.background);
     EXPECT_EQ(text.kind, DrawCommand::Kind::Text);
-    EXPECT_EQ(text.text, "Press again to Quit !");
-    EXPECT_EQ(text.style.fontSize, 18);
-    EXPECT_EQ(text.style.alignment, engine::TextAnchor::MiddleCenter);
-    EXPECT_EQ(text.style.color, engine::Color::white());
+    const engine::TextItem& item = ui().frameList().textOf(text);
+    EXPECT_EQ(item.text, "Press again to Quit !");
+    EXPECT_EQ(item.style.fontSize, 18);
+    EXPECT_EQ(item.style.alignment, engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(item.style.color, engine::Color::white());
     // The text sits inside the padding of the box.
     const engine::RectOffset pad = engine::GUISkin::DefaultBox().padding;
     EXPECT_FLOAT_EQ(text.a.x, background.a.x + pad.left);

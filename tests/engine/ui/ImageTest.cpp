@@ -106,10 +106,10 @@ TEST_F(ImageTest, AFilledImageDrawsItsFillAmountTintedAndAPictureWhole) {
     const DrawCommand& fill = list.commands()[0];
     EXPECT_EQ((Rect{fill.a.x, fill.a.y, fill.b.x, fill.b.y}), (Rect{170, 470, 80, 20}));
     EXPECT_EQ(fill.colorA, (engine::Color{1, 0, 0, 1}));
-    EXPECT_EQ(fill.texture, texture);
+    EXPECT_EQ(list.textureOf(fill), texture);
     EXPECT_FLOAT_EQ(fill.uv.width, 0.4f);
     const DrawCommand& raw = list.commands()[1];
-    EXPECT_EQ(raw.texture, texture) << "drawn after the bar: later siblings draw on top";
+    EXPECT_EQ(list.textureOf(raw), texture) << "drawn after the bar: later siblings draw on top";
     EXPECT_EQ((Rect{raw.a.x, raw.a.y, raw.b.x, raw.b.y}), (Rect{220, 430, 100, 100}));
 
     bar->fillAmount(-2);

@@ -73,11 +73,12 @@ TEST_F(UiDrawTest, TextIsDrawnInItsRectAtTheCanvasScale) {
     ASSERT_EQ(list.commands().size(), 1u);
     const DrawCommand& t = list.commands()[0];
     EXPECT_EQ(t.kind, DrawCommand::Kind::Text);
-    EXPECT_EQ(t.text, "Score 12");
+    const engine::TextItem& item = list.textOf(t);
+    EXPECT_EQ(item.text, "Score 12");
     EXPECT_EQ((engine::Rect{t.a.x, t.a.y, t.b.x, t.b.y}), (engine::Rect{170, 460, 200, 40}));
-    EXPECT_EQ(t.style.fontSize, 30);
-    EXPECT_EQ(t.style.alignment, engine::TextAnchor::MiddleCenter);
-    EXPECT_EQ(t.style.color, (engine::Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(item.style.fontSize, 30);
+    EXPECT_EQ(item.style.alignment, engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(item.style.color, (engine::Color{0, 0, 0, 0.5f}));
 }
 
 TEST_F(UiDrawTest, TheUiFollowsTheWorldInTheRenderersListAndTheGuiPassFollowsTheUi) {
@@ -92,7 +93,7 @@ TEST_F(UiDrawTest, TheUiFollowsTheWorldInTheRenderersListAndTheGuiPassFollowsThe
     EXPECT_EQ(panel.kind, DrawCommand::Kind::Quad);
     EXPECT_FLOAT_EQ(panel.colorA.r, 0.25f);
     EXPECT_EQ(commands.back().kind, DrawCommand::Kind::Text);
-    EXPECT_EQ(commands.back().text, "gui");
+    EXPECT_EQ(render.drawList().textOf(commands.back()).text, "gui");
 }
 
 }  // namespace

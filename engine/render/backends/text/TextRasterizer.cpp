@@ -143,13 +143,14 @@ TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextA
     return picture;
 }
 
-TextPicture RenderText(const DrawCommand& c) {
-    const int wrap = c.style.wrap && c.b.x >= 1 ? static_cast<int>(std::floor(c.b.x)) : 0;
-    return RenderText(c.text, c.style.fontSize, c.style.fontStyle, c.style.alignment, wrap);
+TextPicture RenderText(const DrawList& list, const DrawCommand& c) {
+    const TextItem& item = list.textOf(c);
+    const int wrap = item.style.wrap && c.b.x >= 1 ? static_cast<int>(std::floor(c.b.x)) : 0;
+    return RenderText(item.text, item.style.fontSize, item.style.fontStyle, item.style.alignment, wrap);
 }
 
-Vector2 PlaceText(const DrawCommand& c, const Texture2D& picture) {
-    const int index = std::clamp(static_cast<int>(c.style.alignment), 0, 8);
+Vector2 PlaceText(const DrawList& list, const DrawCommand& c, const Texture2D& picture) {
+    const int index = std::clamp(static_cast<int>(list.textOf(c).style.alignment), 0, 8);
     const float column = static_cast<float>(index % 3) * 0.5f, row = static_cast<float>(index / 3) * 0.5f;
     return {std::round(c.a.x + (c.b.x - static_cast<float>(picture.width())) * column),
             std::round(c.a.y + (c.b.y - static_cast<float>(picture.height())) * row)};

@@ -31,10 +31,10 @@ struct TextPicture {
 
 // wrapWidth 0: no wrapping. Lines line up by the alignment's column (left, centre, right).
 TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth);
-// The picture of a Text command, and where its top left corner goes (whole pixels) inside the
-// command's box, by the command's alignment.
-TextPicture RenderText(const DrawCommand& text);
-Vector2 PlaceText(const DrawCommand& text, const Texture2D& picture);
+// The picture of a Text command of `list`, and where its top left corner goes (whole pixels)
+// inside the command's box, by the text's alignment.
+TextPicture RenderText(const DrawList& list, const DrawCommand& text);
+Vector2 PlaceText(const DrawList& list, const DrawCommand& text, const Texture2D& picture);
 
 // A font file (a face of a collection) to draw with.
 struct FontFile {
