@@ -46,7 +46,7 @@ void DrawList::Quad(Vector2 topLeft, Vector2 size, Color tint, const std::shared
     if (!texture) return;
     // Runs of quads usually share one picture.
     if (textures_.empty() || textures_.back() != texture) textures_.push_back(texture);
-    c.texture = static_cast<std::int32_t>(textures_.size() - 1);
+    c.texture = static_cast<std::uint32_t>(textures_.size());
 }
 
 void DrawList::Text(Vector2 topLeft, Vector2 size, std::string_view text, const TextStyle& style) {
@@ -58,7 +58,7 @@ void DrawList::Text(Vector2 topLeft, Vector2 size, std::string_view text, const 
     TextItem& item = texts_[textCount_];
     item.text.assign(text);
     item.style = style;
-    c.text = static_cast<std::int32_t>(textCount_++);
+    c.text = static_cast<std::uint32_t>(++textCount_);
 }
 
 void DrawList::PushClip(Vector2 topLeft, Vector2 size) {
@@ -74,13 +74,11 @@ void DrawList::PopClip() {
 }
 
 const std::shared_ptr<Texture2D>& DrawList::textureOf(const DrawCommand& quad) const {
-    const auto i = static_cast<std::size_t>(quad.texture);
-    return quad.texture >= 0 && i < textures_.size() ? textures_[i] : kNoTexture;
+    return quad.texture > 0 && quad.texture <= textures_.size() ? textures_[quad.texture - 1] : kNoTexture;
 }
 
 const TextItem& DrawList::textOf(const DrawCommand& text) const {
-    const auto i = static_cast<std::size_t>(text.text);
-    return text.text >= 0 && i < textCount_ ? texts_[i] : kNoText;
+    return text.text > 0 && text.text <= textCount_ ? texts_[text.text - 1] : kNoText;
 }
 
 }  // namespace engine

@@ -41,8 +41,10 @@ struct DrawCommand {
     enum class Kind : std::uint8_t { Circle, Line, Quad, Text, PushClip, PopClip };
     Kind kind = Kind::Quad;
     LineCap cap = LineCap::Butt;   // Line
-    std::int32_t texture = -1;     // Quad: its picture in the list's textures (-1: none), tinted by colorA
-    std::int32_t text = -1;        // Text: its entry in the list's texts
+    // Handles into the list's side tables, 0 for none: a Quad's picture (tinted by colorA), a
+    // Text's text. Read them with DrawList::textureOf and textOf.
+    std::uint32_t texture = 0;
+    std::uint32_t text = 0;
     Vector2 a, b;                  // Circle: centre; Line: ends; Quad/Text/Clip: a = top left, b = size
     float radius = 0;              // Circle
     float widthA = 0, widthB = 0;  // Line widths at a and b
