@@ -14,12 +14,19 @@ const TypeInfo* TypeOf(const MonoBehaviour& b) { return TypeRegistry::Instance()
 TaskScheduler& Tasks(const MonoBehaviour& b) { return b.gameObject().world().tasks(); }
 }  // namespace
 
+MonoBehaviour::~MonoBehaviour() {
+    // The world ends a component's tasks and calls when it is destroyed; this covers any other end.
+    if (taskLinks_.firstTask == TaskScheduler::kNone && taskLinks_.firstCall == TaskScheduler::kNone) return;
+    Tasks(*this).StopAll(*this);
+    Tasks(*this).CancelInvoke(*this);
+}
+
 TaskId MonoBehaviour::StartCoroutine(FrameTask task) {
     if (!gameObject().activeInHierarchy()) {
         Debug::LogError("Cannot start a frame task on an inactive object", this);
         return 0;
     }
-    return Tasks(*this).Start(*this, std::move(task), std::string());
+    return Tasks(*this).Start(*this, std::move(task), {});
 }
 
 TaskId MonoBehaviour::StartCoroutine(std::string_view name) {
@@ -33,7 +40,7 @@ TaskId MonoBehaviour::StartCoroutine(std::string_view name) {
         Debug::LogError("Cannot start frame task \"" + std::string(name) + "\" on an inactive object", this);
         return 0;
     }
-    return Tasks(*this).Start(*this, routine->start(this), std::string(name));
+    return Tasks(*this).Start(*this, routine->start(this), routine->name);
 }
 
 void MonoBehaviour::StopCoroutine(std::string_view name) { Tasks(*this).Stop(*this, name); }

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Collision.h"
 #include "engine/tasks/FrameTask.h"
+#include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
 
@@ -58,8 +59,13 @@ protected:
     void OnDisableInternal() override { OnDisable(); }
     void OnDestroyInternal() override { OnDestroy(); }
 
+public:
+    ~MonoBehaviour() override;
+
 private:
+    friend class TaskScheduler;
     friend class World;
+    TaskScheduler::OwnerLinks taskLinks_;
     bool started_ = false;
     int slot_ = -1;  // index in the world's behaviour list
 };

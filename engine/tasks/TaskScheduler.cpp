@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/MonoBehaviour.h"
@@ -12,6 +13,8 @@ namespace engine {
 
 namespace {
 using Handle = FrameTask::Handle;
+using Links = TaskScheduler::OwnerLinks;
+constexpr std::uint32_t kNone = TaskScheduler::kNone;
 
 // The task that actually waits: the innermost of a chain of nested tasks.
 Handle Innermost(Handle h) {
@@ -34,6 +37,38 @@ bool Ready(const WaitState& w, TaskScheduler::Phase phase, const Clock& c) {
         default: return false;
     }
 }
+
+bool EarlierDue(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
+bool EarlierOrder(const auto& a, const auto& b) { return a.order < b.order; }
+
+// The owner's list, linked through `prev` and `next` of the slots in `items`.
+template <class Items>
+void Append(Items& items, std::uint32_t& first, std::uint32_t& last, std::uint32_t slot) {
+    items[slot].prev = last;
+    items[slot].next = kNone;
+    if (last != kNone) items[last].next = slot;
+    else first = slot;
+    last = slot;
+}
+template <class Items>
+void Unlink(Items& items, std::uint32_t& first, std::uint32_t& last, std::uint32_t slot) {
+    auto& item = items[slot];
+    if (item.prev != kNone) items[item.prev].next = item.next;
+    else first = item.next;
+    if (item.next != kNone) items[item.next].prev = item.prev;
+    else last = item.prev;
+    item.prev = item.next = kNone;
+}
+template <class Items>
+std::uint32_t TakeSlot(Items& items, std::vector<std::uint32_t>& free) {
+    if (free.empty()) {
+        items.emplace_back();
+        return static_cast<std::uint32_t>(items.size() - 1);
+    }
+    const std::uint32_t slot = free.back();
+    free.pop_back();
+    return slot;
+}
 }  // namespace
 
 TaskScheduler::~TaskScheduler() {
@@ -41,122 +76,244 @@ TaskScheduler::~TaskScheduler() {
         if (t.root) t.root.destroy();
 }
 
-TaskId TaskScheduler::Start(MonoBehaviour& owner, FrameTask task, std::string name) {
+// --- Starting and stopping -----------------------------------------------------------------------
+
+TaskId TaskScheduler::Start(MonoBehaviour& owner, FrameTask task, std::string_view name) {
     if (!task.valid()) return 0;
-    tasks_.push_back({nextId_++, &owner, std::move(name), task.release()});
-    const TaskId id = tasks_.back().id;
-    Resume(tasks_.size() - 1);
+    const std::uint32_t slot = TakeSlot(tasks_, freeTasks_);
+    Task& t = tasks_[slot];
+    t.id = nextId_++;
+    t.owner = &owner;
+    t.name = name;
+    t.root = task.release();
+    t.running = t.stopped = false;
+    ++t.ticket;
+    Links& links = owner.taskLinks_;
+    Append(tasks_, links.firstTask, links.lastTask, slot);
+    ++live_;
+    const TaskId id = t.id;
+    Resume(slot);
     return id;
 }
 
-void TaskScheduler::Resume(std::size_t index) {
-    // The list may grow while the task runs (it can start tasks) but never shrinks meanwhile,
-    // so the index stays good while references into the list do not.
-    Handle root = tasks_[index].root;
-    tasks_[index].running = true;
-    ++polling_;
+void TaskScheduler::Resume(std::uint32_t slot) {
+    // Tasks may be started while this one runs, so the slot list can grow: no references across it.
+    const Handle root = tasks_[slot].root;
+    tasks_[slot].running = true;
     Innermost(root).resume();
-    --polling_;
-    Task& task = tasks_[index];
-    task.running = false;
-    if (root.promise().done || task.stopped) Finish(task);
-    if (polling_ == 0) Compact();
+    tasks_[slot].running = false;
+    if (root.promise().done || tasks_[slot].stopped) {
+        MarkStopped(slot);
+        Finish(slot);
+        FinishStopped();
+    } else {
+        File(slot);
+    }
 }
 
-void TaskScheduler::Finish(Task& task) {
-    if (!task.root) return;
-    if (task.root.promise().error) {
+void TaskScheduler::File(std::uint32_t slot) {
+    Task& t = tasks_[slot];
+    const WaitState& w = Innermost(t.root).promise().wait;
+    const Entry e{t.id, slot, ++t.ticket, w.until};
+    switch (w.kind) {
+        case WaitState::Kind::GameSeconds: Push(gameTimers_, e); break;
+        case WaitState::Kind::RealSeconds: Push(realTimers_, e); break;
+        case WaitState::Kind::FixedStep: fixedStep_.push_back(e); break;
+        default: everyFrame_.push_back(e); break;
+    }
+}
+
+void TaskScheduler::MarkStopped(std::uint32_t slot) {
+    Task& t = tasks_[slot];
+    if (t.stopped) return;
+    if (!t.running) {
+        // Its filing in a timer heap stays there until due.
+        const WaitState::Kind kind = Innermost(t.root).promise().wait.kind;
+        if (kind == WaitState::Kind::GameSeconds) ++gameTimers_.stale;
+        if (kind == WaitState::Kind::RealSeconds) ++realTimers_.stale;
+    }
+    t.stopped = true;
+    ++t.ticket;
+    --live_;
+    Links& links = t.owner->taskLinks_;
+    Unlink(tasks_, links.firstTask, links.lastTask, slot);
+}
+
+void TaskScheduler::StopLater(std::uint32_t slot) {
+    const bool wasStopped = tasks_[slot].stopped;
+    MarkStopped(slot);
+    if (!wasStopped && !tasks_[slot].running) toFinish_.push_back(slot);
+}
+
+void TaskScheduler::FinishStopped() {
+    // Destroying a frame runs its destructors, which may stop more tasks: drained as a queue.
+    for (std::size_t i = 0; i < toFinish_.size(); ++i) Finish(toFinish_[i]);
+    toFinish_.clear();
+}
+
+void TaskScheduler::Finish(std::uint32_t slot) {
+    const Handle root = tasks_[slot].root;
+    if (!root) return;
+    tasks_[slot].root = {};
+    if (root.promise().error) {
+        const std::string name(tasks_[slot].name);
         try {
-            std::rethrow_exception(task.root.promise().error);
+            std::rethrow_exception(root.promise().error);
         } catch (const std::exception& e) {
-            Debug::LogError("Frame task \"" + task.name + "\" failed: " + e.what());
+            Debug::LogError("Frame task \"" + name + "\" failed: " + e.what());
         } catch (...) {
-            Debug::LogError("Frame task \"" + task.name + "\" failed");
+            Debug::LogError("Frame task \"" + name + "\" failed");
         }
     }
-    task.root.destroy();
-    task.root = {};
-    task.stopped = true;
+    root.destroy();
+    tasks_[slot].owner = nullptr;
+    freeTasks_.push_back(slot);
 }
 
 void TaskScheduler::Stop(MonoBehaviour& owner, std::string_view name) {
-    for (auto& t : tasks_)
-        if (t.owner == &owner && !t.stopped && t.name == name) {
-            t.stopped = true;
-            if (!t.running) Finish(t);
-        }
+    for (std::uint32_t s = owner.taskLinks_.firstTask; s != kNone;) {
+        const std::uint32_t next = tasks_[s].next;
+        if (tasks_[s].name == name) StopLater(s);
+        s = next;
+    }
+    FinishStopped();
 }
 
 void TaskScheduler::Stop(MonoBehaviour& owner, TaskId id) {
-    for (auto& t : tasks_)
-        if (t.owner == &owner && t.id == id && !t.stopped) {
-            t.stopped = true;
-            if (!t.running) Finish(t);
+    for (std::uint32_t s = owner.taskLinks_.firstTask; s != kNone; s = tasks_[s].next)
+        if (tasks_[s].id == id) {
+            StopLater(s);
+            break;
         }
+    FinishStopped();
 }
 
 void TaskScheduler::StopAll(MonoBehaviour& owner) {
-    for (auto& t : tasks_)
-        if (t.owner == &owner && !t.stopped) {
-            t.stopped = true;
-            // A running task is ended by Resume when it next suspends.
-            if (!t.running) Finish(t);
-        }
-    if (polling_ == 0) Compact();
+    // A running task is ended by Resume when it next suspends.
+    while (owner.taskLinks_.firstTask != kNone) StopLater(owner.taskLinks_.firstTask);
+    FinishStopped();
 }
 
-bool TaskScheduler::HasTasks(const MonoBehaviour& owner) const {
-    return std::any_of(tasks_.begin(), tasks_.end(), [&](const Task& t) { return t.owner == &owner && !t.stopped; });
+bool TaskScheduler::HasTasks(const MonoBehaviour& owner) const { return owner.taskLinks_.firstTask != kNone; }
+
+// --- Polling -------------------------------------------------------------------------------------
+
+bool TaskScheduler::ValidTask(const Entry& e) const { return tasks_[e.slot].ticket == e.ticket; }
+bool TaskScheduler::ValidCall(const Entry& e) const { return calls_[e.slot].ticket == e.ticket; }
+
+void TaskScheduler::Push(Timers& timers, const Entry& e) {
+    timers.heap.push_back(e);
+    std::push_heap(timers.heap.begin(), timers.heap.end(), EarlierDue<Entry, Entry>);
 }
 
-std::size_t TaskScheduler::count() const {
-    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return !t.stopped; }));
+void TaskScheduler::DropStale(Timers& timers, bool (TaskScheduler::*valid)(const Entry&) const) {
+    // Stopped waits stay in the heap until due; sweep them once they are the larger part.
+    if (timers.stale < 64 || timers.stale * 2 < timers.heap.size()) return;
+    std::erase_if(timers.heap, [&](const Entry& e) { return !(this->*valid)(e); });
+    std::make_heap(timers.heap.begin(), timers.heap.end(), EarlierDue<Entry, Entry>);
+    timers.stale = 0;
 }
 
 void TaskScheduler::Poll(Phase phase, const Clock& clock) {
-    ++polling_;
-    const std::size_t n = tasks_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Task& t = tasks_[i];
-        if (t.stopped || t.running || !t.root) continue;
-        if (Ready(Innermost(t.root).promise().wait, phase, clock)) Resume(i);
+    // What may be due, taken out of its queues; what turns out not to be goes back in.
+    due_.clear();
+    if (phase == Phase::FixedStep) {
+        due_.swap(fixedStep_);
+    } else {
+        due_.swap(everyFrame_);
+        for (Timers* timers : {&gameTimers_, &realTimers_}) {
+            const double now = timers == &gameTimers_ ? clock.time : clock.realtimeSinceStartup;
+            auto& heap = timers->heap;
+            while (!heap.empty() && heap.front().due <= now) {
+                std::pop_heap(heap.begin(), heap.end(), EarlierDue<Entry, Entry>);
+                if (ValidTask(heap.back())) due_.push_back(heap.back());
+                else if (timers->stale > 0) --timers->stale;
+                heap.pop_back();
+            }
+        }
     }
-    --polling_;
-    if (polling_ == 0) Compact();
+    if (!std::is_sorted(due_.begin(), due_.end(), EarlierOrder<Entry, Entry>))
+        std::sort(due_.begin(), due_.end(), EarlierOrder<Entry, Entry>);
+    // By index: resuming a task may start others, which file themselves in the emptied queues.
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+        const Entry e = due_[i];
+        if (!ValidTask(e)) continue;
+        Task& t = tasks_[e.slot];
+        if (t.stopped || t.running || !t.root) continue;
+        if (Ready(Innermost(t.root).promise().wait, phase, clock)) Resume(e.slot);
+        else File(e.slot);
+    }
+    due_.clear();
+    DropStale(gameTimers_, &TaskScheduler::ValidTask);
+    DropStale(realTimers_, &TaskScheduler::ValidTask);
 }
 
-void TaskScheduler::Compact() {
-    std::erase_if(tasks_, [](const Task& t) { return t.stopped && !t.running && !t.root; });
-    if (!callsRunning_) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
-}
+// --- Delayed calls -------------------------------------------------------------------------------
 
 void TaskScheduler::Invoke(MonoBehaviour& owner, const MethodInfo& method, double dueTime) {
-    calls_.push_back({&owner, &method, dueTime});
+    const std::uint32_t slot = TakeSlot(calls_, freeCalls_);
+    Call& c = calls_[slot];
+    c.order = nextCall_++;
+    c.owner = &owner;
+    c.method = &method;
+    c.due = dueTime;
+    c.pending = true;
+    ++c.ticket;
+    Links& links = owner.taskLinks_;
+    Append(calls_, links.firstCall, links.lastCall, slot);
+    Push(callTimers_, {c.order, slot, c.ticket, dueTime});
 }
 
-void TaskScheduler::CancelInvoke(const MonoBehaviour& owner, std::string_view method) {
-    for (auto& c : calls_)
-        if (c.owner == &owner && (method.empty() || c.method->name == method)) c.cancelled = true;
-    if (!callsRunning_) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+void TaskScheduler::Cancel(std::uint32_t slot) {
+    Call& c = calls_[slot];
+    Links& links = c.owner->taskLinks_;
+    Unlink(calls_, links.firstCall, links.lastCall, slot);
+    c.pending = false;
+    c.owner = nullptr;
+    ++c.ticket;
+    freeCalls_.push_back(slot);
+}
+
+void TaskScheduler::CancelInvoke(MonoBehaviour& owner, std::string_view method) {
+    for (std::uint32_t s = owner.taskLinks_.firstCall; s != kNone;) {
+        const std::uint32_t next = calls_[s].next;
+        if (method.empty() || calls_[s].method->name == method) {
+            Cancel(s);
+            ++callTimers_.stale;
+        }
+        s = next;
+    }
+    DropStale(callTimers_, &TaskScheduler::ValidCall);
 }
 
 bool TaskScheduler::IsInvoking(const MonoBehaviour& owner, std::string_view method) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return !c.cancelled && c.owner == &owner && (method.empty() || c.method->name == method);
-    });
+    for (std::uint32_t s = owner.taskLinks_.firstCall; s != kNone; s = calls_[s].next)
+        if (method.empty() || calls_[s].method->name == method) return true;
+    return false;
 }
 
 void TaskScheduler::RunDueInvokes(double gameTime) {
-    callsRunning_ = true;
-    // Index loop: a call may ask for more calls, which land at the end and wait for their time.
-    for (std::size_t i = 0; i < calls_.size(); ++i) {
-        if (calls_[i].cancelled || calls_[i].due > gameTime) continue;
-        calls_[i].cancelled = true;
-        const Call call = calls_[i];
-        call.method->call(call.owner);
+    // Calls asked for by these calls that are due already run in the same pass, after them.
+    auto& heap = callTimers_.heap;
+    while (!heap.empty() && heap.front().due <= gameTime) {
+        dueCalls_.clear();
+        while (!heap.empty() && heap.front().due <= gameTime) {
+            std::pop_heap(heap.begin(), heap.end(), EarlierDue<Entry, Entry>);
+            if (ValidCall(heap.back())) dueCalls_.push_back(heap.back());
+            else if (callTimers_.stale > 0) --callTimers_.stale;
+            heap.pop_back();
+        }
+        std::sort(dueCalls_.begin(), dueCalls_.end(), EarlierOrder<Entry, Entry>);
+        for (std::size_t i = 0; i < dueCalls_.size(); ++i) {
+            const Entry e = dueCalls_[i];
+            if (!ValidCall(e)) continue;
+            MonoBehaviour* owner = calls_[e.slot].owner;
+            const MethodInfo* method = calls_[e.slot].method;
+            Cancel(e.slot);
+            method->call(owner);
+        }
     }
-    callsRunning_ = false;
-    std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+    dueCalls_.clear();
 }
 
 }  // namespace engine

@@ -149,3 +149,36 @@ TEST(FrameTasks, ATaskMayStopItselfAndItsOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tasks due in the same frame resume in the order they were started, whatever they waited on and
+// whenever their waits ran out.
+TEST(FrameTasks, DueTasksResumeInStartOrder) {
+    testing_support::TestWorld tw;
+    auto* r = tw.Create("r")->AddComponent<Runner>();
+    std::vector<std::string> resumed;
+    bool open = false;
+    auto waitOn = [&](auto wait, std::string name) -> engine::FrameTask {
+        co_await wait;
+        resumed.push_back(name);
+    };
+    r->StartCoroutine(waitOn(engine::WaitUntil{[&] { return open; }}, "until"));
+    r->StartCoroutine(waitOn(engine::WaitForSecondsRealtime{0}, "real"));
+    const engine::TaskId stopped = r->StartCoroutine(waitOn(engine::WaitForSeconds{0}, "stopped"));
+    r->StartCoroutine(waitOn(engine::WaitForSeconds{0}, "game"));
+    r->StartCoroutine(waitOn(engine::NextFrame{}, "frame"));
+    r->StopCoroutine(stopped);
+    open = true;
+    tw.Step();
+    EXPECT_EQ(resumed, (std::vector<std::string>{"until", "real", "game", "frame"}));
+
+    resumed.clear();
+    r->StartCoroutine(waitOn(engine::WaitForSeconds{0.03f}, "longer, started first"));
+    r->StartCoroutine(waitOn(engine::WaitForSeconds{0.02f}, "shorter"));
+    tw.Step(2);
+    EXPECT_EQ(resumed, (std::vector<std::string>{"longer, started first", "shorter"}));
+    EXPECT_EQ(tw.world().tasks().count(), 0u);
+}
+
+}  // namespace
