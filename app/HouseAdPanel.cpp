@@ -11,6 +11,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/TextMeasure.h"
+#include "framework/localization/R3.h"
 #include "shell/AppParseManager.h"
 
 namespace wibblo {
@@ -31,6 +33,12 @@ engine::TextStyle Style(int size, engine::Color color, engine::FontStyle weight 
     s.color = color;
     s.wrap = true;
     return s;
+}
+
+// The panel's texts in the player's language; the English one while no language is chosen.
+std::string Say(const VeyraEngine::Localization::QELString& key, const char* english) {
+    const std::optional<std::string> text = key;
+    return text && !text->empty() ? *text : english;
 }
 }  // namespace
 
@@ -78,18 +86,23 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
 
     out.Quad({0, 0}, {w, h}, kBackdrop);
     out.Quad(at(8, 8), size(524, 944), kShade);
-    out.Quad(at(24, 24), size(44, 26), kAccent);
-    out.Text(at(24, 24), size(44, 26), "AD",
-             Style(static_cast<int>(16 * u), kShade, engine::FontStyle::Bold));
+    using Keys = VeyraEngine::Localization::R3::strings;
+    // The badge grows with its word ("AD", "ANZEIGE", "QUẢNG CÁO").
+    const engine::TextStyle badge = Style(static_cast<int>(16 * u), kShade, engine::FontStyle::Bold);
+    const std::string adWord = Say(Keys::TxtAd, "AD");
+    const float badgeWidth = std::max(44 * u, engine::MeasureText(adWord, badge.fontSize, badge.fontStyle).x + 14 * u);
+    out.Quad(at(24, 24), {badgeWidth, 26 * u}, kAccent);
+    out.Text(at(24, 24), {badgeWidth, 26 * u}, adWord, badge);
     out.Circle(at(492, 37), 20 * u, engine::Color{1, 1, 1, 0.15f});
     out.Text(at(472, 17), size(40, 40), "X",
              Style(static_cast<int>(22 * u), engine::Color::white(), engine::FontStyle::Bold));
 
-    out.Text(at(40, 110), size(460, 60), "More games from Zelvo",
+    out.Text(at(40, 110), size(460, 60), Say(Keys::TxtMoreGamesFrom, "More games from Zelvo"),
              Style(static_cast<int>(36 * u), engine::Color::white(), engine::FontStyle::Bold));
-    out.Text(at(40, 170), size(460, 40), "Free to play, one finger each",
+    out.Text(at(40, 170), size(460, 40), Say(Keys::TxtFreeToPlay, "Free to play, one finger each"),
              Style(static_cast<int>(20 * u), engine::Color{1, 1, 1, 0.7f}));
 
+    const std::string get = Say(Keys::BtnGet, "GET");
     for (std::size_t i = 0; i < games_.size(); ++i) {
         const float x = 60 + static_cast<float>(i % 2) * 220, y = 250 + static_cast<float>(i / 2) * 260;
         out.Quad(at(x, y), size(200, 230), kGameCard);
@@ -100,13 +113,13 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
         out.Text(at(x + 10, y + 156), size(180, 34), games_[i].name,
                  Style(static_cast<int>(20 * u), engine::Color::white(), engine::FontStyle::Bold));
         out.Quad(at(x + 50, y + 192), size(100, 26), kAccent);
-        out.Text(at(x + 50, y + 192), size(100, 26), "GET",
+        out.Text(at(x + 50, y + 192), size(100, 26), get,
                  Style(static_cast<int>(16 * u), kShade, engine::FontStyle::Bold));
     }
 
     // A slow pulse, so the way out is easy to see.
     const float pulse = 0.55f + 0.45f * static_cast<float>(0.5 + 0.5 * std::sin(realTime * 3.0));
-    out.Text(at(40, 840), size(460, 50), "Tap anywhere to continue",
+    out.Text(at(40, 840), size(460, 50), Say(Keys::TxtTapToContinue, "Tap anywhere to continue"),
              Style(static_cast<int>(24 * u), engine::Color{1, 1, 1, pulse}));
 }
 

@@ -9,7 +9,8 @@
   RatePanel      the rate panel (yes, later, never) and its game-over request
   ShellServices  return reminders, analytics start-up, and the back key closing the panel that is up
 
-Every text is a LocalizedString of an R3.strings key, except each language entry's own name.
+Every text is a LocalizedString of an R3.strings key, except each language entry's name, written in
+that language.
 
 Usage: python3 make_shell_templates.py [assets_dir]   (default: the folder above this one)
 """
@@ -26,6 +27,11 @@ LANGS = ["English","French","Spanish","Italian","German","Korean","Chinese","Jap
  "Bengali","Bosnian","Catalan","Czech","Welsh","Danish","Finnish","Hindi","Croatian","Hungarian","Indonesian","Dutch",
  "Slovak","Albanian","Serbian","Swedish","Swahili","Tamil","Thai","Turkish","Vietnamese","Arabic","ChineseTW"]
 assert len(LANGS) == 34
+# Each language's name in itself, as its speakers look for it.
+OWN_NAMES = dict(zip(LANGS, ["English", "Français", "Español", "Italiano", "Deutsch", "한국어", "简体中文", "日本語",
+ "Русский", "Português", "Polski", "বাংলা", "Bosanski", "Català", "Čeština", "Cymraeg", "Dansk", "Suomi", "हिन्दी",
+ "Hrvatski", "Magyar", "Bahasa Indonesia", "Nederlands", "Slovenčina", "Shqip", "Српски", "Svenska", "Kiswahili",
+ "தமிழ்", "ไทย", "Türkçe", "Tiếng Việt", "العربية", "繁體中文"]))
 
 # Panels are an opaque card over a dimmed backdrop: nothing behind them shows through.
 BACKDROP = "#000000B3"
@@ -107,7 +113,7 @@ def entry(lang):
               {"name": "Flag", "components": [rt([0, 0.5], [0, 0.5], [0, 0.5], [40, 25], [8, 0]),
                  {"type": "engine.RawImage", "fields": {"texture": "localization/flags/" + lang.lower() + "_flag",
                                                         "raycastTarget": False}}]},
-              {"name": "Name", "components": [rt([0, 0], [1, 1], [0.5, 0.5], [-60, 0], [26, 0]), text(18, align=3, literal=lang)]}]}
+              {"name": "Name", "components": [rt([0, 0], [1, 1], [0.5, 0.5], [-60, 0], [26, 0]), text(18, align=3, literal=OWN_NAMES[lang])]}]}
 write("LanguagePanel", {
   "name": "Language", "id": "trans",
   "components": [STRETCH, {"type": "Zelvo.Plus.TransManager", "fields": {"TransUI": {"ref": "panel"}, "TransList": {"ref": "list"}}}],

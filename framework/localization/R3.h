@@ -18,7 +18,9 @@ struct R3 {
         static constexpr std::string_view Names =
             "NoticeTitle,Notice01,Notice02,Notice03,Notice04,BtnClose,BtnLater,RateUsTxt,BtnYes,BtnNever,BtnStart,"
             "TxtLanguage,AppName,TxtScoreNum,TxtLastNum,TxtBestNum,TxtHelp,TxtStartWords,ShareMsg,"
-            "TxtNewBest,TxtCopied,TxtShared,TxtShareSaved,TxtShareFailed,TxtBestScores,TxtNoScores";
+            "TxtNewBest,TxtCopied,TxtShared,TxtShareSaved,TxtShareFailed,TxtBestScores,TxtNoScores,"
+            "BtnReplay,TxtMoreGames,BtnFollow,BtnNews,BtnWebsite,TxtMoreGamesFrom,TxtFreeToPlay,BtnGet,TxtTapToContinue,"
+            "TxtAd";
 
         static inline const QELString NoticeTitle{"NoticeTitle"};
         static inline const QELString Notice01{"Notice01"};
@@ -46,6 +48,16 @@ struct R3 {
         static inline const QELString TxtShareFailed{"TxtShareFailed"};
         static inline const QELString TxtBestScores{"TxtBestScores"};
         static inline const QELString TxtNoScores{"TxtNoScores"};
+        static inline const QELString BtnReplay{"BtnReplay"};
+        static inline const QELString TxtMoreGames{"TxtMoreGames"};
+        static inline const QELString BtnFollow{"BtnFollow"};
+        static inline const QELString BtnNews{"BtnNews"};
+        static inline const QELString BtnWebsite{"BtnWebsite"};
+        static inline const QELString TxtMoreGamesFrom{"TxtMoreGamesFrom"};
+        static inline const QELString TxtFreeToPlay{"TxtFreeToPlay"};
+        static inline const QELString BtnGet{"BtnGet"};
+        static inline const QELString TxtTapToContinue{"TxtTapToContinue"};
+        static inline const QELString TxtAd{"TxtAd"};
     };
 
     struct audios {

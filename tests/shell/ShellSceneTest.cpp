@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -105,6 +106,13 @@ TEST_F(ShellScene, TheLanguagePanelOffersEveryLanguageWithItsFlagAndSwitches) {
         const auto* flag = entry.GetComponentInChildren<engine::RawImage>(true);
         ASSERT_NE(flag, nullptr) << name;
         EXPECT_TRUE(flag->texture()) << name;
+    }
+    // Each language is named in itself, so that its speakers find it whatever the current one.
+    const std::pair<Language, const char*> ownNames[] = {{Language::German, "Deutsch"}, {Language::Japanese, "日本語"},
+        {Language::Thai, "ไทย"}, {Language::ChineseTW, "繁體中文"}, {Language::Arabic, "العربية"}};
+    for (const auto& [language, own] : ownNames) {
+        const engine::GameObject& entry = entries[static_cast<std::size_t>(language)]->gameObject();
+        EXPECT_EQ(entry.GetComponentInChildren<engine::Text>(true)->text(), own);
     }
 
     EXPECT_FALSE(trans.TransUI->activeSelf());
