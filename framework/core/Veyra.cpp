@@ -43,6 +43,7 @@ void Veyra::StartEngine() {
     onSceneChanged.Remove(g_clearOnSceneChanged);
     g_clearOnSceneChanged = onSceneChanged.Add([] { Clear(); });
     veyra->mInterpolationManager = std::make_unique<Interpolations::InterpolationManager>();
+    veyra->mInterpolationRunner = std::make_shared<Interpolations::InterpolationRunner>();
     Clear();
     const std::string version(Version);
     veyra->gameObject().name(Utils::CompositeFormat(kBannerFormat, std::span<const std::string>(&version, 1)));
@@ -54,6 +55,7 @@ void Veyra::Clear() {
     Veyra* veyra = PlayModeInstance();
     if (!veyra) return;
     veyra->StopAllCoroutines();
+    if (veyra->mInterpolationRunner) veyra->mInterpolationRunner->Clear();
     if (veyra->mInterpolationManager) veyra->mInterpolationManager->Clear();
     // No garbage collector to ask: pooled objects are freed when their last holder lets go.
 }

@@ -19,6 +19,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/interpolations/Interpolation.h"
 #include "framework/interpolations/InterpolationManager.h"
+#include "framework/interpolations/InterpolationRunner.h"
 
 namespace engine {
 class Button;
@@ -153,14 +154,14 @@ private:
     static bool StartInterpolation(Interpolations::InterpolationBase& interpolation);
     static void RecycleInterpolation(Interpolations::InterpolationBase& interpolation);
 
-    // The runners of one started interpolation: in play mode, and outside it (cached, editor time).
-    static engine::FrameTask _StartInterpolation(std::shared_ptr<Interpolations::InterpolationBase> interpolation);
+    // In play mode one frame task steps every running interpolation; outside it (cached, editor
+    // time) each started interpolation has a frame task of its own.
+    static engine::FrameTask RunInterpolations(std::shared_ptr<Interpolations::InterpolationRunner> runner);
     static engine::FrameTask _EditorStartInterpolation(
         std::shared_ptr<Interpolations::InterpolationBase> interpolation);
-    static engine::FrameTask DriveInterpolation(std::shared_ptr<Interpolations::InterpolationBase> interpolation,
-                                                bool editorClock);
 
     std::unique_ptr<Interpolations::InterpolationManager> mInterpolationManager;
+    std::shared_ptr<Interpolations::InterpolationRunner> mInterpolationRunner;
     bool mIsStarted = false;
     bool mIsPaused = false;
 };

@@ -42,7 +42,10 @@ bool Veyra::StartInterpolation(InterpolationBase& interpolation) {
         return false;
     }
     if (Veyra* veyra = PlayModeInstance()) {
-        veyra->StartCoroutine(_StartInterpolation(std::move(shared)));
+        auto& runner = veyra->mInterpolationRunner;
+        if (!runner) runner = std::make_shared<Interpolations::InterpolationRunner>();
+        if (!runner->HasTask() && veyra->StartCoroutine(RunInterpolations(runner)) == 0) return false;
+        runner->Add(std::move(shared));
         return true;
     }
     return DOEditorFrameTask(_EditorStartInterpolation(std::move(shared))) != 0;
@@ -54,20 +57,26 @@ void Veyra::RecycleInterpolation(InterpolationBase& interpolation) {
     if (veyra && veyra->mInterpolationManager) veyra->mInterpolationManager->Push(interpolation);
 }
 
-engine::FrameTask Veyra::_StartInterpolation(std::shared_ptr<InterpolationBase> interpolation) {
-    return DriveInterpolation(std::move(interpolation), false);
+engine::FrameTask Veyra::RunInterpolations(std::shared_ptr<Interpolations::InterpolationRunner> runner) {
+    // Ending (Clear, or the facade going away) ends every run the task steps.
+    struct TaskGuard {
+        std::shared_ptr<Interpolations::InterpolationRunner> runner;
+        std::uint64_t epoch;
+        ~TaskGuard() { runner->TaskEnded(epoch); }
+    } const guard{runner, runner->TaskStarted()};
+    for (;;) {
+        co_await engine::NextFrame{};
+        runner->Step();
+    }
 }
 
-engine::FrameTask Veyra::_EditorStartInterpolation(std::shared_ptr<InterpolationBase> interpolation) {
-    interpolation->SetCached();  // outside play mode nothing goes to a pool
-    return DriveInterpolation(std::move(interpolation), true);
-}
-
-// One started interpolation, from its start delay to its end. The object can be ended and handed
-// out again by anything this task calls (callbacks, the setter) or between two frames, so after
+// One started interpolation on the editor clock, from its start delay to its end, with the rules
+// of the play-mode runner (see RunningInterpolations). The object can be ended and handed out
+// again by anything this task calls (callbacks, the setter) or between two updates, so after
 // each of those the task checks that its run is still the current one; a stale task ends without
 // touching the object again.
-engine::FrameTask Veyra::DriveInterpolation(std::shared_ptr<InterpolationBase> interpolation, bool editorClock) {
+engine::FrameTask Veyra::_EditorStartInterpolation(std::shared_ptr<InterpolationBase> interpolation) {
+    interpolation->SetCached();  // outside play mode nothing goes to a pool
     InterpolationBase& it = *interpolation;
     const std::uint64_t run = it.mRun;
     // Ending or being stopped (Clear) frees the interpolation for another Start, unless a newer
@@ -84,12 +93,8 @@ engine::FrameTask Veyra::DriveInterpolation(std::shared_ptr<InterpolationBase> i
 
     float timer = 0;
     std::int32_t loopCount = 0;
-    if (editorClock) {
-        editorWait.Restart(it.mStartDelay);
-        co_await engine::WaitFor{editorWait};
-    } else {
-        co_await engine::WaitForSecondsRealtime{it.mStartDelay};
-    }
+    editorWait.Restart(it.mStartDelay);
+    co_await engine::WaitFor{editorWait};
     if (stale()) co_return;
     it.Fire(it.mStartCallback);
     if (stale()) co_return;
@@ -102,16 +107,8 @@ engine::FrameTask Veyra::DriveInterpolation(std::shared_ptr<InterpolationBase> i
                 it.Terminate();
                 co_return;
             }
-            if (it.mIsTerminated) break;
             if (it.CanBeInterpolated()) {
-                float dt;
-                if (editorClock) {
-                    dt = EditorDeltaTime();
-                } else {
-                    const float scaled = engine::Time::deltaTime();
-                    dt = it.mDisableOnPause || scaled != 0 ? scaled : engine::Time::unscaledDeltaTime();
-                }
-                timer += dt * it.mTimeScale;
+                timer += EditorDeltaTime() * it.mTimeScale;
                 it.Interpolate(timer / it.mDuration);
                 if (stale()) co_return;
                 it.Fire(it.mUpdateCallback);
@@ -120,20 +117,12 @@ engine::FrameTask Veyra::DriveInterpolation(std::shared_ptr<InterpolationBase> i
             co_await engine::NextFrame{};
             if (stale()) co_return;
         }
-        if (it.mIsTerminated) {
-            it.Terminate();  // no effect any more, and no complete callback
-            co_return;
-        }
         if (it.mRepeatCount != -1) ++loopCount;
         if (it.mLoopType == Interpolations::LoopTypes::Reverse) it.Reverse();
         it.Fire(it.mCompleteCallback);
         if (stale()) co_return;
-        if (editorClock) {
-            editorWait.Restart(it.mRepeatInterval);
-            co_await engine::WaitFor{editorWait};
-        } else {
-            co_await engine::WaitForSecondsRealtime{it.mRepeatInterval};
-        }
+        editorWait.Restart(it.mRepeatInterval);
+        co_await engine::WaitFor{editorWait};
         if (stale()) co_return;
     }
     it.Terminate();

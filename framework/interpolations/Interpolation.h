@@ -38,6 +38,7 @@ public:
 
     Interpolable& Reverse() override {
         std::swap(mStartValue, mEndValue);
+        Changed();
         return *this;
     }
 
@@ -58,9 +59,16 @@ public:
     const T& EndValue() const { return mEndValue; }
 
 private:
+    template <class>
+    friend class RunningInterpolations;
+    std::unique_ptr<InterpolationLane> NewLane() const override;
+
     T mStartValue{};
     T mEndValue{};
     Setter mSetter;
 };
 
 }  // namespace VeyraEngine::Interpolations
+
+// The lane type's definition needs the class above.
+#include "framework/interpolations/RunningInterpolations.h"

@@ -50,6 +50,7 @@ void InterpolationBase::ResetSettings(float duration) {
     mPauseCallback.reset();
     mCompleteCallback.reset();
     mTerminateCallback.reset();
+    Detach();
     ++mRun;
     mHasDriver = false;
 }
@@ -64,6 +65,7 @@ Interpolable& InterpolationBase::Start() {
     mIsTerminated = false;
     mIsPlaying = false;
     mIsPaused = false;
+    Detach();
     ++mRun;
     mHasDriver = true;
     bool launched = false;
@@ -97,6 +99,7 @@ Interpolable& InterpolationBase::OnComplete(Callback action) {
 Interpolable& InterpolationBase::SetSceneObject(engine::Ref<engine::GameObject> go) {
     mHasSceneObject = true;
     mSceneObject = std::move(go);
+    Changed();
     return *this;
 }
 
@@ -106,6 +109,7 @@ Interpolable& InterpolationBase::Terminate() {
     mIsPlaying = false;
     mIsStarted = false;
     mIsPaused = false;
+    Detach();
     ++mRun;
     mHasDriver = false;
     // The callback may drop the caller's last reference.
@@ -123,26 +127,31 @@ Interpolable& InterpolationBase::SetCached() {
 
 InterpolationBase& InterpolationBase::SetEaseType(EaseTypes type) {
     mEaseType = type;
+    Changed();
     return *this;
 }
 
 InterpolationBase& InterpolationBase::SetCustomEase(std::shared_ptr<const engine::AnimationCurve> curve) {
     mCustomEase = std::move(curve);
+    Changed();
     return *this;
 }
 
 InterpolationBase& InterpolationBase::SetRotationMode(RotationModes mode) {
     mRotationMode = mode;
+    Changed();
     return *this;
 }
 
 InterpolationBase& InterpolationBase::SetLoopType(LoopTypes type) {
     mLoopType = type;
+    Changed();
     return *this;
 }
 
 InterpolationBase& InterpolationBase::SetRepeatCount(std::int32_t count) {
     mRepeatCount = count;
+    Changed();
     return *this;
 }
 
@@ -153,16 +162,19 @@ InterpolationBase& InterpolationBase::SetStartDelay(float seconds) {
 
 InterpolationBase& InterpolationBase::SetRepeatInterval(float seconds) {
     mRepeatInterval = seconds;
+    Changed();
     return *this;
 }
 
 InterpolationBase& InterpolationBase::SetDisableOnPause(bool disable) {
     mDisableOnPause = disable;
+    Changed();
     return *this;
 }
 
 InterpolationBase& InterpolationBase::SetDisableOnHide(bool disable) {
     mDisableOnHide = disable;
+    Changed();
     return *this;
 }
 

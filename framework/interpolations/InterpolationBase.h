@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <typeindex>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "framework/interpolations/EaseTypes.h"
 #include "framework/interpolations/Interpolable.h"
+#include "framework/interpolations/InterpolationLane.h"
 #include "framework/interpolations/LoopTypes.h"
 #include "framework/interpolations/RotationModes.h"
 
@@ -26,6 +28,9 @@ namespace VeyraEngine::Interpolations {
 
 template <class T>
 class InterpolationPool;
+template <class T>
+class RunningInterpolations;
+class InterpolationRunner;
 
 class InterpolationBase : public Interpolable, public std::enable_shared_from_this<InterpolationBase> {
 public:
@@ -84,12 +89,18 @@ public:
     LoopTypes LoopType() const { return mLoopType; }
     bool HasSceneObject() const { return mHasSceneObject; }
     float TimeScale() const { return mTimeScale; }
-    void TimeScale(float scale) { mTimeScale = scale; }
+    void TimeScale(float scale) {
+        mTimeScale = scale;
+        Changed();
+    }
 
     const Callback& StartCallback() const { return Read(mStartCallback); }
     void StartCallback(Callback callback) { Write(mStartCallback, std::move(callback)); }
     const Callback& UpdateCallback() const { return Read(mUpdateCallback); }
-    void UpdateCallback(Callback callback) { Write(mUpdateCallback, std::move(callback)); }
+    void UpdateCallback(Callback callback) {
+        Write(mUpdateCallback, std::move(callback));
+        Changed();
+    }
     void PauseCallback(Callback callback) { Write(mPauseCallback, std::move(callback)); }
     const Callback& CompleteCallback() const { return Read(mCompleteCallback); }
     void CompleteCallback(Callback callback) { Write(mCompleteCallback, std::move(callback)); }
@@ -113,6 +124,10 @@ protected:
     static const Callback& Read(const SharedCallback& slot);
     static void Write(SharedCallback& slot, Callback callback);
     void Fire(const SharedCallback& slot);
+    // A setting the runner copies changed: the running record follows it.
+    void Changed() {
+        if (mLane) mLane->Refresh(mSlot);
+    }
 
     // Marks the object busy while its setter or a callback runs (see InterpolationPool::Pop).
     struct BusyScope {
@@ -145,8 +160,20 @@ protected:
 
 private:
     friend class VeyraEngine::Veyra;
+    friend class InterpolationRunner;
     template <class T>
     friend class InterpolationPool;
+    template <class T>
+    friend class RunningInterpolations;
+
+    // A lane of running interpolations of this value type.
+    virtual std::unique_ptr<InterpolationLane> NewLane() const = 0;
+    // The current run leaves the runner's lane (it ended, or a new run begins).
+    void Detach() {
+        if (InterpolationLane* lane = std::exchange(mLane, nullptr)) lane->Drop(mSlot);
+    }
+    // Its setter, a callback, or (while the runner calls it) its setter from the runner is running.
+    bool IsBusy() const { return mBusy > 0 || sRunnerCalling == this; }
 
     // Which run a frame task drives: Start, Terminate and Reset move it on, so a frame task of an
     // earlier run sees that it is stale and ends without touching the object.
@@ -154,6 +181,10 @@ private:
     bool mHasDriver = false;  // a frame task drives the current run
     bool mIsPooled = false;   // on its pool's stack: a second push is ignored
     int mBusy = 0;            // its setter or a callback is running
+    InterpolationLane* mLane = nullptr;  // the runner's lane holding the current run's record
+    std::uint32_t mSlot = 0;             // the record's place in that lane
+    // The interpolation whose setter the runner is calling (no counter written per step).
+    static inline const InterpolationBase* sRunnerCalling = nullptr;
     std::type_index mValueType;
 };
 

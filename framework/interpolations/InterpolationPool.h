@@ -22,7 +22,7 @@ public:
     // callback is still running (it ended its own run from there) stays until that returns.
     std::shared_ptr<Interpolation<T>> Pop(T starts, T ends, float duration, Setter setter) {
         auto at = availables.end();
-        while (at != availables.begin() && (*(at - 1))->mBusy > 0) --at;
+        while (at != availables.begin() && (*(at - 1))->IsBusy()) --at;
         if (at == availables.begin()) {
             Add(std::make_shared<Interpolation<T>>(starts, ends, duration, setter));
             at = availables.end();

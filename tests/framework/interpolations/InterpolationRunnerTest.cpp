@@ -1,5 +1,6 @@
 // The play-mode runner: order of callbacks, passes, time rules and the hide check.
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -226,6 +227,66 @@ TEST_F(Runner, CustomEaseNeedsACurve) {
     world.RunFor(0.6);
     EXPECT_EQ(r.events, (Strings{"start", "complete", "terminate"}));
     EXPECT_EQ(r.values.back(), 1.0f);
+}
+
+// Settings changed while a pass runs reach the runner at once: a reversed pass heads back from
+// where it stands, a doubled time scale ends it early.
+TEST_F(Runner, SettingsChangedWhileRunningTakeEffect) {
+    Recorder r;
+    auto i = Make(r, 0, 10, 1.0f);
+    i->Start();
+    world.RunFor(0.5);
+    const float halfway = r.values.back();
+    i->Reverse();
+    i->TimeScale(2);
+    world.Step();
+    EXPECT_LT(r.values.back(), halfway);
+    world.RunFor(0.3);
+    EXPECT_EQ(r.events, (Strings{"start", "complete", "terminate"}));
+    EXPECT_EQ(r.values.back(), 0.0f);
+}
+
+// A setter that throws ends its own run with an error; other runs go on, and the interpolation
+// can be started again.
+TEST_F(Runner, ThrowingSetterEndsOnlyItsRun) {
+    bool fail = true;
+    auto failing = Veyra::To<float>(0, 1, 0.2f, [&](float) {
+        if (fail) throw std::runtime_error("setter broke");
+    });
+    failing->SetCached();
+    Recorder other;
+    failing->Start();
+    Make(other, 0, 1, 0.2f)->Start();
+    world.RunFor(0.3);
+    EXPECT_TRUE(world.log().Contains("setter broke", engine::LogLevel::Error));
+    EXPECT_EQ(other.events, (Strings{"start", "complete", "terminate"}));
+    fail = false;
+    bool completed = false;
+    failing->OnComplete([&](Interpolable&) { completed = true; });
+    failing->Start();
+    world.RunFor(0.3);
+    EXPECT_TRUE(completed);
+}
+
+// Clear from inside a callback ends every run, the one calling included; a run started right
+// after it in the same callback is not taken with them.
+TEST_F(Runner, ClearFromACallbackSparesRunsStartedAfterIt) {
+    Recorder cleared, survivor, late;
+    auto a = Make(cleared, 0, 1, 1.0f);
+    auto b = Make(late, 0, 1, 1.0f);  // started before the Clear, stepped after it in the frame
+    std::shared_ptr<Interpolation<float>> fresh;
+    a->UpdateCallback([&](Interpolable&) {
+        if (fresh) return;
+        Veyra::Clear();
+        fresh = Make(survivor, 0, 1, 0.2f);
+        fresh->Start();
+    });
+    a->Start();
+    b->Start();
+    world.RunFor(0.5);
+    EXPECT_EQ(cleared.events, (Strings{"start"}));
+    EXPECT_TRUE(late.events.empty());
+    EXPECT_EQ(survivor.events, (Strings{"start", "complete", "terminate"}));
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "framework/interpolations/InterpolationRunner.h"
+
+#include "engine/core/Time.h"
+#include "engine/tasks/FrameTask.h"
+#include "framework/interpolations/InterpolationBase.h"
+
+namespace VeyraEngine::Interpolations {
+
+namespace {
+StepClock Now() {
+    return {engine::detail::FrameNow(), engine::detail::RealTimeNow(), engine::Time::deltaTime(),
+            engine::Time::unscaledDeltaTime()};
+}
+}  // namespace
+
+InterpolationRunner::~InterpolationRunner() { Clear(); }
+
+InterpolationLane& InterpolationRunner::LaneFor(const InterpolationBase& interpolation) {
+    const std::type_index type = interpolation.valueType();
+    for (Lane& l : lanes_)
+        if (l.type == type) return *l.lane;
+    lanes_.push_back({type, interpolation.NewLane()});
+    return *lanes_.back().lane;
+}
+
+void InterpolationRunner::Add(std::shared_ptr<InterpolationBase> interpolation) {
+    InterpolationLane& lane = LaneFor(*interpolation);
+    lane.Add(std::move(interpolation), Now());
+}
+
+void InterpolationRunner::Step() {
+    const StepClock clock = Now();
+    // By index: a setter may start the first run of a new type.
+    for (std::size_t k = 0; k < lanes_.size(); ++k)
+        if (!lanes_[k].lane->Step(clock, epoch_)) return;
+}
+
+void InterpolationRunner::Clear() {
+    ++epoch_;
+    hasTask_ = false;
+    for (std::size_t k = 0; k < lanes_.size(); ++k) lanes_[k].lane->Clear();
+}
+
+std::uint64_t InterpolationRunner::TaskStarted() {
+    hasTask_ = true;
+    return epoch_;
+}
+
+void InterpolationRunner::TaskEnded(std::uint64_t epoch) {
+    if (epoch == epoch_) Clear();
+}
+
+}  // namespace VeyraEngine::Interpolations
