@@ -14,13 +14,14 @@ void AppButton::SetInfo(const AppInfo& info) {
         picture->texture(info.icon.empty() ? nullptr : engine::Resources::Load<engine::Texture2D>(info.icon));
 }
 
-void AppButton::OnPointerClick(const engine::PointerEvent&) { engine::Application::OpenURL(_info.aaddres); }
+void AppButton::OpenStore() { engine::Application::OpenURL(_info.aaddres); }
 
 namespace {
 const bool registered =
     engine::RegisterComponent<AppButton, engine::MonoBehaviour>("Zelvo.Plus.AppButton", "Zelvo.Plus", [](auto& t) {
         t.Field("img", &AppButton::img);
         t.Field("text", &AppButton::text);
+        t.Method("OpenStore", &AppButton::OpenStore);
     });
 }  // namespace
 

@@ -17,8 +17,10 @@ public:
 
     // Shows `info`; a missing icon texture leaves the picture empty.
     void SetInfo(const AppInfo& info);
-    // Opens the app's Android store address.
-    void OnPointerClick(const engine::PointerEvent& event) override;
+    // Opens the app's Android store address (the template's button calls it, so that the press
+    // shows and clicks like every other button).
+    void OpenStore();
+    void OnPointerClick(const engine::PointerEvent&) override { OpenStore(); }
 };
 
 }  // namespace Zelvo::Plus

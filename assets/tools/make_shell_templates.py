@@ -11,6 +11,7 @@
 
 Every text is a LocalizedString of an R3.strings key, except each language entry's name, written in
 that language.
+Every button plays sounds/click when pressed.
 
 Usage: python3 make_shell_templates.py [assets_dir]   (default: the folder above this one)
 """
@@ -79,7 +80,18 @@ def fmt(v, ind=0):
         return "[\n" + ",\n".join(pad + fmt(x, ind + 2) for x in v) + "\n" + " " * ind + "]"
     return "{\n" + ",\n".join(pad + json.dumps(k) + ": " + fmt(x, ind + 2) for k, x in v.items()) + "\n" + " " * ind + "}"
 
+# Every button plays the short click when pressed.
+CLICK = {"type": "PlaySoundOnClick", "fields": {"clip": "sounds/click"}}
+def with_clicks(obj):
+    types = [c["type"] for c in obj.get("components", [])]
+    if "engine.Button" in types and CLICK["type"] not in types:
+        obj["components"].append(CLICK)
+    for child in obj.get("children", []):
+        with_clicks(child)
+    return obj
+
 def write(name, obj):
+    with_clicks(obj)
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
         f.write(fmt(obj) + "\n")

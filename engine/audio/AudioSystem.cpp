@@ -48,7 +48,7 @@ bool AudioSystem::EnsureOpen() {
 VoiceStart AudioSystem::StartOf(const Voice& v) const {
     const AudioSource& s = *v.source;
     VoiceStart start;
-    start.volume = s.mute() ? 0.0f : std::clamp(s.volume() * v.scale, 0.0f, 1.0f);
+    start.volume = s.mute() || allMuted_ ? 0.0f : std::clamp(s.volume() * v.scale, 0.0f, 1.0f);
     start.loop = !v.oneShot && s.loop();
     start.oneShot = v.oneShot;
     start.sourceId = s.GetInstanceID();
@@ -102,6 +102,13 @@ void AudioSystem::SetPaused(const AudioSource& source, bool paused) {
         v.paused = paused;
         if (v.backendVoice) backend_->SetPaused(v.backendVoice, paused || appPaused_);
     }
+}
+
+void AudioSystem::muteAll(bool on) {
+    if (allMuted_ == on) return;
+    allMuted_ = on;
+    for (Voice& v : voices_)
+        if (v.backendVoice) backend_->SetVolume(v.backendVoice, StartOf(v).volume);
 }
 
 void AudioSystem::Refresh(const AudioSource& source) {

@@ -22,6 +22,9 @@ public:
     // Replaces the backend (the app installs the mixer); voices already playing are stopped.
     void UseBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& backend() { return *backend_; }
+    // Every voice silent (the player turned sound off), whatever plays it; voices go on silently.
+    void muteAll(bool on);
+    bool allMuted() const { return allMuted_; }
 
     // --- Used by AudioSource ----------------------------------------------------------------------
     // The source's clip from the start (its earlier clip voice ends) or an overlapping one-shot.
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     bool opened_ = false;
     bool appPaused_ = false;
+    bool allMuted_ = false;
     std::vector<Voice> voices_;
     std::vector<Ref<AudioSource>> finished_;  // temporary sources whose sound ended
 };

@@ -13,6 +13,7 @@ struct GraphicPlacement {
     Rect screen;          // pixels, y growing downwards
     Vector2 pixelScale;   // screen pixels per canvas unit (canvas scale times the transforms' scales)
     float alpha = 1;      // the canvas groups above it
+    float shade = 1;      // below 1 while the widget it belongs to is held down
 };
 
 class Graphic : public Behaviour {
@@ -25,8 +26,10 @@ public:
     virtual void Draw(DrawList& out, const GraphicPlacement& where) const = 0;
 
 protected:
-    // `color` times the groups' alpha.
-    Color Tint(const GraphicPlacement& where) const { return color_.WithAlpha(color_.a * where.alpha); }
+    // `color` times the groups' alpha, darkened by the pressed shade.
+    Color Tint(const GraphicPlacement& where) const {
+        return {color_.r * where.shade, color_.g * where.shade, color_.b * where.shade, color_.a * where.alpha};
+    }
 
 private:
     static const bool registered_;

@@ -66,12 +66,29 @@ void UiSystem::VisitAll(Fn&& fn) {
     }
 }
 
+namespace {
+constexpr float kPressedShade = 0.72f;
+
+bool IsWithin(const GameObject& go, const GameObject* ancestor) {
+    for (const Transform* t = &go.transform(); ancestor && t; t = t->parent())
+        if (&t->gameObject() == ancestor) return true;
+    return false;
+}
+}  // namespace
+
+const GameObject* UiSystem::ShownPressed() const {
+    const auto* s = dynamic_cast<const Selectable*>(pressed_.get());
+    return s && pressedOver_ && s->IsInteractable() ? &s->gameObject() : nullptr;
+}
+
 void UiSystem::CollectElements() {
     elements_.clear();
-    VisitAll([this](const GameObject& go, const UiBox& box, const CanvasGroupState& state, float screenHeight) {
+    const GameObject* held = ShownPressed();
+    VisitAll([this, held](const GameObject& go, const UiBox& box, const CanvasGroupState& state, float screenHeight) {
+        const float shade = IsWithin(go, held) ? kPressedShade : 1.0f;
         for (const auto& c : go.components())
             if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
-                elements_.push_back({g, {box.ToScreen(screenHeight), box.scale, state.alpha}, state.blocksRaycasts});
+                elements_.push_back({g, {box.ToScreen(screenHeight), box.scale, state.alpha, shade}, state.blocksRaycasts});
     });
 }
 
@@ -112,11 +129,15 @@ PointerEvent UiSystem::EventAt(PointerPhase phase, Vector2 p) const {
 void UiSystem::PointerDown(Vector2 p, int pointerId) {
     Component* handler = HandlerAt(p);
     pressed_ = handler;
+    pressedOver_ = handler != nullptr;
     pressedId_ = pointerId;
     if (auto* s = dynamic_cast<Selectable*>(handler)) s->OnPointerDown(EventAt(PointerPhase::Down, p));
 }
 
 void UiSystem::PointerMove(Vector2 p) {
+    if (!pressed_) return;
+    // Sliding off a button shows it released (lifting there does not click it).
+    pressedOver_ = HandlerAt(p) == pressed_.get();
     if (auto* s = dynamic_cast<Selectable*>(pressed_.get())) s->OnDrag(EventAt(PointerPhase::Move, p));
 }
 

@@ -106,7 +106,11 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> roots_;      // reused every frame
     std::vector<Element> elements_;  // reused every frame
+    // The object drawn pressed: a held widget's, while the pointer stays on it.
+    const GameObject* ShownPressed() const;
+
     Ref<Component> pressed_;
+    bool pressedOver_ = false;  // the pointer is still on the pressed widget
     int pressedId_ = -1;
     // The input pointer that went down first and is still down (whether or not it hit a widget):
     // the only one that presses widgets until it is lifted.

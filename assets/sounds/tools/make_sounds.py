@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the game's two effects, 44.1 kHz 16-bit mono WAV, byte-for-byte reproducible:
+"""Writes the game's effects, 44.1 kHz 16-bit mono WAV, byte-for-byte reproducible:
 
-  hit.wav   0.12 s  a bright rising "pop" when a circle reaches the tail
-  fail.wav  0.55 s  a falling two-step buzz at the game over
+  hit.wav    0.12 s  a bright rising "pop" when a circle reaches the tail
+  fail.wav   0.55 s  a falling two-step buzz at the game over
+  click.wav  0.04 s  a short soft tick when a button is pressed
 
 Usage: python3 make_sounds.py [output_dir]   (default: the folder above this one)
 """
@@ -46,8 +47,12 @@ def fail():
     return first + second
 
 
-def write(path, raw):
-    write_wav(path, finish(raw, RATE, PEAK, FADE_OUT), RATE)
+def click():
+    return sweep(0.04, 1800.0, 1200.0, 0.008, [(1, 1.0), (2, 0.25)])
+
+
+def write(path, raw, peak=PEAK):
+    write_wav(path, finish(raw, RATE, peak, FADE_OUT), RATE)
 
 
 def main():
@@ -56,6 +61,7 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     write(os.path.join(out_dir, "hit.wav"), hit())
     write(os.path.join(out_dir, "fail.wav"), fail())
+    write(os.path.join(out_dir, "click.wav"), click(), PEAK / 2)  # quiet: it plays on every button
 
 
 if __name__ == "__main__":

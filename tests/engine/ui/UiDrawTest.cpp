@@ -7,6 +7,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -94,6 +95,44 @@ TEST_F(UiDrawTest, TheUiFollowsTheWorldInTheRenderersListAndTheGuiPassFollowsThe
     EXPECT_FLOAT_EQ(panel.colorA.r, 0.25f);
     EXPECT_EQ(commands.back().kind, DrawCommand::Kind::Text);
     EXPECT_EQ(render.drawList().textOf(commands.back()).text, "gui");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiDrawTest, AHeldButtonAndItsLabelDrawDarkerUntilThePointerLeavesOrLifts) {
+    engine::GameObject* canvas = MakeCanvas();
+    engine::GameObject* button = Tagged(canvas, "button", 1.0f);
+    button->AddComponent<engine::Button>();
+    Tagged(button, "label", 0.8f);
+    Tagged(canvas, "other", 0.6f)->GetComponent<engine::RectTransform>()->anchoredPosition({0, 300});
+    const engine::Vector2 centre{270, 480};
+    auto draw = [this] {
+        engine::DrawList list;
+        list.Begin(540, 960, engine::Color::clear());
+        ui().DrawInto(list);
+        return Tags(list);
+    };
+    const std::vector<float> normal{1.0f, 0.8f, 0.6f};
+    ASSERT_EQ(draw(), normal);
+
+    ui().PointerDown(centre);
+    const std::vector<float> held = draw();
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_LT(held[0], 0.9f);
+    EXPECT_NEAR(held[1] / held[0], 0.8f, 1e-4f) << "the label darkens with its button";
+    EXPECT_EQ(held[2], 0.6f);
+
+    ui().PointerMove({10, 10});
+    EXPECT_EQ(draw(), normal) << "slid off";
+    ui().PointerMove(centre);
+    EXPECT_EQ(draw(), held);
+    button->GetComponent<engine::Button>()->interactable(false);
+    EXPECT_EQ(draw(), normal) << "a disabled button never looks pressed";
+    button->GetComponent<engine::Button>()->interactable(true);
+    ui().PointerUp(centre);
+    EXPECT_EQ(draw(), normal);
 }
 
 }  // namespace
