@@ -111,7 +111,9 @@ void GameManager::NewEvent() {
         const std::string name = "Start" + std::to_string(n);
         Startstimes = n + 1;
         engine::Plugins::analytics().LogEvent(name, name, 1.0);
+        // Saved with the event: an app killed during the ending must not send this name again.
         engine::PlayerPrefs::SetInt(kGameCounterKey, Startstimes);
+        engine::PlayerPrefs::Save();
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("Analytics report of the finished game failed: ") + e.what(), this);
     }

@@ -38,6 +38,12 @@ const bool SoundManager::registered_ = engine::RegisterComponent<SoundManager, e
         t.Property("Loop", "bool");
     });
 
+// Helper's sound buttons play through the manager, which PlayEffect finds or creates.
+const bool SoundManager::helperHooked_ = [] {
+    Helper::playEffect = [](const std::shared_ptr<engine::AudioClip>& clip) { PlayEffect(clip); };
+    return true;
+}();
+
 // A copy gets its own sources when it needs them.
 SoundManager::SoundManager(const SoundManager& other)
     : Singleton(other), musics(other.musics), isPlayingOnAwake(other.isPlayingOnAwake), isLoop(other.isLoop) {}
@@ -48,7 +54,6 @@ engine::AudioSource* SoundManager::effectSource() const { return mSonoreEffectSo
 // --- Lifecycle ---------------------------------------------------------------------------------------
 
 void SoundManager::Awake() {
-    Helper::playEffect = [](const std::shared_ptr<engine::AudioClip>& clip) { PlayEffect(clip); };
     AddMusicSource();
     AddEffectSource();
     if (isPlayingOnAwake) PlayMusic();

@@ -83,6 +83,7 @@ protected:
 
 private:
     static const bool registered_;
+    static const bool helperHooked_;
 
     bool HasMusic() const;
     void HasMusic(bool on);

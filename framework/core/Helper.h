@@ -12,7 +12,8 @@ namespace VeyraEngine {
 class Helper : public engine::MonoBehaviour {
 public:
     using EffectPlayer = std::function<void(const std::shared_ptr<engine::AudioClip>&)>;
-    // Installed by the sound manager (its PlayEffect); until then PlaySound logs and plays nothing.
+    // The sound manager's PlayEffect, installed by the sound manager as the program starts (audio
+    // builds on this folder, so it cannot be called from here); PlaySound logs while there is none.
     static inline EffectPlayer playEffect;
 
     Helper() = default;

@@ -86,12 +86,17 @@ void Veyra::LoadLevelAfterDelay(std::string level, float delay) {
 void Veyra::SlowMotion(float duration, int scaleFactor, Action callback) {
     if (scaleFactor <= 0) return;
     const float scale = 1.0f / static_cast<float>(scaleFactor);
-    // The fixed step should follow the scale (scale x 0.02 s) and go back to 0.02 s; the engine's
-    // fixed step is a constant for now, so physics keeps its 0.02 s step during slow motion.
+    // Physics steps shrink with the time scale, so that slowed motion stays as smooth as normal.
+    constexpr float kFixedStep = engine::Clock::defaultFixedDeltaTime;
     For(
-        duration / static_cast<float>(scaleFactor), [scale] { engine::Time::timeScale(scale); },
+        duration / static_cast<float>(scaleFactor),
+        [scale] {
+            engine::Time::timeScale(scale);
+            engine::Time::fixedDeltaTime(scale * kFixedStep);
+        },
         [callback = std::move(callback)] {
             engine::Time::timeScale(1);
+            engine::Time::fixedDeltaTime(kFixedStep);
             if (callback) callback();
         });
 }

@@ -15,14 +15,21 @@ const bool InputManager::registered_ = engine::RegisterComponent<InputManager, e
 
 void InputManager::SetMobileInputType(MobileInput type) {
     if (!engine::World::HasCurrent()) return;
-    if (InputManager* manager = Instance()) manager->mMobileInput = type;
+    if (InputManager* manager = Instance()) {
+        manager->mMobileInput = type;
+        manager->mDetectorOn = true;
+    }
 }
 
 void InputManager::Awake() { mDragDistance = static_cast<float>(engine::Screen::height() * 20 / 100); }
 
 void InputManager::Update() {
+    mPressedNow = false;
     if (BLOCK_INPUT) return;
-    if (engine::Input::GetMouseButtonDown(0)) _OnTouchScreen();
+    if (engine::Input::GetMouseButtonDown(0)) {
+        _OnTouchScreen();
+        mPressedNow = true;
+    }
     if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow)) {
         _OnTouchLeft();
     } else if (engine::Input::GetKeyDown(engine::KeyCode::RightArrow)) {
@@ -32,6 +39,7 @@ void InputManager::Update() {
     } else if (engine::Input::GetKeyDown(engine::KeyCode::DownArrow)) {
         _OnTouchDown();
     }
+    if (!mDetectorOn) return;
     if (mMobileInput == MobileInput::SWIP) {
         SwipDetection();
     } else {
@@ -45,8 +53,8 @@ void InputManager::_OnTouchScreen() {
     if (!OnTouchScreen.empty()) OnTouchScreen.Invoke();
 }
 
-void InputManager::RaiseDirection(const engine::Event<>& direction) {
-    _OnTouchScreen();
+void InputManager::RaiseDirection(const engine::Event<>& direction, bool touchRaised) {
+    if (!touchRaised) _OnTouchScreen();
     if (!direction.empty() && !BLOCK_INPUT) direction.Invoke();
 }
 
@@ -102,11 +110,10 @@ void InputManager::TapDetection() {
     const engine::Touch touch = engine::Input::GetTouch(0);
     if (touch.phase != engine::TouchPhase::Began) return;
     const bool landscapeLeft = engine::Screen::orientation() == engine::ScreenOrientation::LandscapeLeft;
-    if (touch.position.x < static_cast<float>(engine::Screen::width()) * 0.5f) {
-        landscapeLeft ? _OnTouchLeft() : _OnTouchDown();
-    } else {
-        landscapeLeft ? _OnTouchRight() : _OnTouchUp();
-    }
+    const bool leftHalf = touch.position.x < static_cast<float>(engine::Screen::width()) * 0.5f;
+    const engine::Event<>& direction = leftHalf ? (landscapeLeft ? OnTouchLeft : OnTouchDown)
+                                                : (landscapeLeft ? OnTouchRight : OnTouchUp);
+    RaiseDirection(direction, mPressedNow);
 }
 
 }  // namespace VeyraEngine

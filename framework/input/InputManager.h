@@ -1,7 +1,7 @@
 #pragma once
-// The framework's input manager: turns this frame's pointer press and arrow keys (and, by
-// mobileInput, swipes or taps of a finger) into five parameterless notifications, unless input
-// is blocked.
+// The framework's input manager: turns this frame's pointer press and arrow keys into five
+// parameterless notifications, unless input is blocked. A finger's swipes or taps are read too
+// once a detector is asked for with SetMobileInputType; until then a tap is only a press.
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -32,6 +32,7 @@ public:
     InputManager() = default;
     InputManager(const InputManager& other) : Singleton(other) {}
 
+    // Also switches the detector of that kind on.
     static void SetMobileInputType(MobileInput type);
     MobileInput mobileInput() const { return mMobileInput; }
     float dragDistance() const { return mDragDistance; }
@@ -39,7 +40,7 @@ public:
 protected:
     // dragDistance: a fifth of the screen height at creation, in whole pixels.
     void Awake() override;
-    // The pointer press, then the first arrow key that went down, then the detector of mobileInput.
+    // The pointer press, then the first arrow key that went down, then the detector asked for.
     void Update() override;
 
 private:
@@ -51,16 +52,20 @@ private:
     void _OnTouchRight();
     void _OnTouchUp();
     void _OnTouchDown();
-    void RaiseDirection(const engine::Event<>& direction);
+    // `touchRaised`: the touch notification for this input was already raised this frame.
+    void RaiseDirection(const engine::Event<>& direction, bool touchRaised = false);
     // A touch that ends more than dragDistance away from where it began is a swipe.
     void SwipDetection();
-    // The first touch's first frame: a direction by the screen half and the orientation.
+    // The first touch's first frame: a direction by the screen half and the orientation. A tap is
+    // also this frame's press, whose touch notification stands for both.
     void TapDetection();
     // Nothing calls these; blocking does not follow the game's start and end.
     void OnGameStarted() { BLOCK_INPUT = false; }
     void OnGameEnded() { BLOCK_INPUT = true; }
 
     MobileInput mMobileInput = MobileInput::TAP;
+    bool mDetectorOn = false;    // SetMobileInputType was called
+    bool mPressedNow = false;    // this frame's press raised a touch notification
     engine::Vector3 firstTouch;
     engine::Vector3 lastTouch;
     float mDragDistance = 0;

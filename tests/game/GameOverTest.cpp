@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "GameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
 #include "game/ColorManager.h"
 
@@ -96,6 +100,21 @@ TEST(LineCrossGameOver, GameCounterNamesEventsAcrossReloads) {
     EXPECT_EQ(s.analytics().events[0].name, "Start0");
     EXPECT_EQ(s.analytics().events[1].name, "Start1");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Startstimes"), 2);
+}
+
+TEST(LineCrossGameOver, TheGameCounterIsOnDiskAsItsEventIsSent) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("wibblo_counter_" + std::to_string(getpid()) + ".json");
+    std::filesystem::remove(file);
+    GameSceneOptions options;
+    options.prefsFile = file.string();
+    GameScene s(options);
+    s.ClickStart();
+    CrossTheHead(s);
+    ASSERT_EQ(s.analytics().events.size(), 1u);
+    // The app is killed now, during the ending: what the next start reads is what is on disk.
+    EXPECT_EQ(std::get<int>(*engine::FilePrefsStore(file.string()).Get("Startstimes")), 1);
+    std::filesystem::remove(file);
 }
 
 TEST(LineCrossGameOver, EveryGameOverGivesTheLoadedAdItsOneInFour) {

@@ -14,13 +14,22 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/plugins/Plugins.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
 #include "game/FindFirst.h"
 #include "game/Util.h"
 
 namespace game_test {
 
-GameScene::GameScene(GameSceneOptions options) {
+namespace {
+testing_support::TestWorldOptions WorldOptions(const GameSceneOptions& options) {
+    testing_support::TestWorldOptions world;
+    if (!options.prefsFile.empty()) world.prefs = std::make_unique<engine::FilePrefsStore>(options.prefsFile);
+    return world;
+}
+}  // namespace
+
+GameScene::GameScene(GameSceneOptions options) : tw(WorldOptions(options)) {
     tw.platform().kind = options.platform;
     tw.platform().language = options.deviceLanguage;
     for (const auto& [key, value] : options.storedInts) engine::PlayerPrefs::SetInt(key, value);

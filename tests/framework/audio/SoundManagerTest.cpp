@@ -187,6 +187,16 @@ TEST_F(SoundManagerTest, WithoutTracksTheMusicOperationsDoNothing) {
     EXPECT_TRUE(manager->musicSource()->isPlaying());
 }
 
+TEST_F(SoundManagerTest, TheHelpersSoundButtonMakesTheManagerWhenThereIsNone) {
+    ASSERT_TRUE(SoundManager::IsMissingInScene());
+    world.Create("Buttons")->AddComponent<Helper>()->PlaySound(Clip("click"));
+    EXPECT_FALSE(SoundManager::IsMissingInScene());
+    const std::vector<engine::AudioRecord> starts = Audio().starts();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].sourceName, "Effect Audio Source");
+    EXPECT_TRUE(starts[0].oneShot);
+}
+
 TEST_F(SoundManagerTest, EffectsPlayAtTheirVolumeOrAtFullVolumeAtAPoint) {
     Make({}, true);
     const auto hit = Clip("hit");

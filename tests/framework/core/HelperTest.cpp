@@ -15,11 +15,13 @@ TEST(Helper, OpensTheStorePageAndHandsEffectsToTheSoundManager) {
     EXPECT_EQ(world.platform().openedUrls,
               (std::vector<std::string>{"market://details?id=com.zelvo.wibblo", "https://example.org"}));
 
-    helper->PlaySound(nullptr);  // no sound manager yet: nothing happens
+    const Helper::EffectPlayer installed = Helper::playEffect;
     int played = 0;
     Helper::playEffect = [&](const std::shared_ptr<engine::AudioClip>&) { ++played; };
     helper->PlaySound(nullptr);
     Helper::playEffect = nullptr;
+    helper->PlaySound(nullptr);  // nothing to play through: a log line, no crash
+    Helper::playEffect = installed;
     EXPECT_EQ(played, 1);
 
     helper->Quit();

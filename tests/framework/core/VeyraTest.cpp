@@ -141,11 +141,13 @@ TEST_F(Facade, SlowMotionScalesTimeForAboutItsDurationInRealTime) {
     bool done = false;
     Veyra::SlowMotion(2, 4, [&] { done = true; });
     EXPECT_EQ(engine::Time::timeScale(), 0.25f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.005f) << "physics steps shrink with the time";
     world.RunForRealTime(1.9);
     EXPECT_FALSE(done);
     world.RunForRealTime(0.2);
     EXPECT_TRUE(done);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
 
     Veyra::SlowMotion(2, 0, [&] { done = false; });
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);

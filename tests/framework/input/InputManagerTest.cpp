@@ -78,12 +78,27 @@ TEST_F(InputManagerTest, BlockingSilencesEverythingAndADirectionWithoutListeners
               (Heard{"screen"}));
 }
 
-TEST_F(InputManagerTest, TapsChooseADirectionByScreenHalfAndOrientation) {
-    EXPECT_EQ(Frame({InputEvent::TouchDown(0, {100, 500})}), (Heard{"screen", "down"}));
+// A finger's tap as a touch screen reports it: the touch and the press made from it.
+std::vector<InputEvent> Tap(int finger, engine::Vector2 at) {
+    InputEvent press = InputEvent::MouseDown(0, at);
+    press.fromTouch = true;
+    return {InputEvent::TouchDown(finger, at), press};
+}
+std::vector<InputEvent> Lift(int finger, engine::Vector2 at) {
+    InputEvent release = InputEvent::MouseUp(0, at);
+    release.fromTouch = true;
+    return {InputEvent::TouchUp(finger, at), release};
+}
+
+TEST_F(InputManagerTest, ATapIsOneTouchAndADirectionOnlyWithTheTapDetectorAskedFor) {
+    EXPECT_EQ(Frame(Tap(0, {100, 500})), (Heard{"screen"})) << "no detector runs unasked";
+    Frame(Lift(0, {100, 500}));
+    InputManager::SetMobileInputType(InputManager::MobileInput::TAP);
+    EXPECT_EQ(Frame(Tap(1, {100, 500})), (Heard{"screen", "down"})) << "one touch for the tap and its press";
     EXPECT_TRUE(Frame({}).empty()) << "only the frame the touch began";
-    EXPECT_EQ(Frame({InputEvent::TouchUp(0, {100, 500})}), Heard{});
+    EXPECT_EQ(Frame(Lift(1, {100, 500})), Heard{});
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
-    EXPECT_EQ(Frame({InputEvent::TouchDown(1, {540, 500})}), (Heard{"screen", "right"}));
+    EXPECT_EQ(Frame({InputEvent::TouchDown(2, {540, 500})}), (Heard{"screen", "right"})) << "a touch without a press";
 }
 
 TEST_F(InputManagerTest, SwipesBeyondTheDragDistanceRaiseTheirDirection) {
