@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/FilePrefsStore.h"
 #include "engine/render/Camera.h"
 #include "game/ColorManager.h"
 

@@ -14,7 +14,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/plugins/Plugins.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/FilePrefsStore.h"
 #include "engine/render/Camera.h"
 #include "game/FindFirst.h"
 #include "game/Util.h"
