@@ -41,11 +41,13 @@ double DataValue::asNumber() const {
     return j.get<double>();
 }
 
-int DataValue::asInt() const {
+double DataValue::asNumber(double largest) const {
     const double d = asNumber();
-    if (!std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0) Fail("number out of the int range");
-    return static_cast<int>(d);
+    if (!(std::fabs(d) <= largest)) Fail("number out of the range of its field");
+    return d;
 }
+
+int DataValue::asInt() const { return asWhole<int>(); }
 
 std::string DataValue::asString() const {
     const json& j = J(json_);

@@ -1,6 +1,7 @@
 #pragma once
 // A read-only view of one value in a data file (scene, template, material...), which knows where it
 // stands in the file so that errors can name the file and the place.
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -30,7 +31,19 @@ public:
     // Each throws DataError naming the place when the value has another kind.
     bool asBool() const;
     double asNumber() const;
+    // A number no bigger than `largest` either way (a float field's range, say).
+    double asNumber(double largest) const;
     int asInt() const;
+    // A whole number within T's range; a fraction is cut toward zero.
+    template <class T>
+    T asWhole() const {
+        const double d = asNumber();
+        // As doubles the ends may round up: the highest is compared with <, the lowest with >=.
+        if (!(d >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+              d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0))
+            Fail("number out of the range of its field");
+        return static_cast<T>(d);
+    }
     std::string asString() const;
     std::size_t size() const;  // arrays and objects
     DataValue operator[](std::size_t index) const;

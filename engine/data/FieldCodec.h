@@ -1,6 +1,7 @@
 #pragma once
 // Reading a scene-set field from data, and remapping the references a field holds when a template
 // is copied. One codec per kind of field type; registered structs are read field by field.
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -39,8 +40,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<
     static void Read(T& v, const DataValue& d, LoadContext&) {
         if constexpr (std::is_same_v<T, bool>) v = d.asBool();
         else if constexpr (std::is_enum_v<T>) v = static_cast<T>(d.asInt());
-        else if constexpr (std::is_integral_v<T>) v = static_cast<T>(d.asInt());
-        else v = static_cast<T>(d.asNumber());
+        else if constexpr (std::is_integral_v<T>) v = d.asWhole<T>();
+        else v = static_cast<T>(d.asNumber(static_cast<double>(std::numeric_limits<T>::max())));
     }
     static void Remap(T&, const RemapFn&) {}
 };

@@ -290,8 +290,13 @@ bool SceneLoader::LoadScene(World& world, const std::string& file, Scene& scene)
 
 GameObject* SceneLoader::LoadTemplate(World& world, const std::string& file, const std::string& cacheKey) {
     std::string text;
+    return ReadFile(file, text) ? LoadTemplateText(world, text, file, cacheKey) : nullptr;
+}
+
+GameObject* SceneLoader::LoadTemplateText(World& world, const std::string& text, const std::string& file,
+                                          const std::string& cacheKey) {
     json doc;
-    if (!ReadFile(file, text) || !ReadDocument(text, file, doc)) return nullptr;
+    if (!ReadDocument(text, file, doc)) return nullptr;
     auto origin = std::make_shared<const std::string>(file);
     Builder builder(world, nullptr, origin);
     GameObject* root = builder.Build(DataValue(&doc, origin, ""), nullptr);

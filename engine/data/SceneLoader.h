@@ -15,6 +15,8 @@ public:
     static bool LoadScene(World& world, const std::string& file, Scene& scene);
     // A template object (outside every scene), cached under `cacheKey` when given; nullptr on failure.
     static GameObject* LoadTemplate(World& world, const std::string& file, const std::string& cacheKey = "");
+    static GameObject* LoadTemplateText(World& world, const std::string& text, const std::string& origin,
+                                        const std::string& cacheKey = "");
     // Builds objects from JSON text (tests and tools); `origin` names the text in error messages.
     static bool LoadSceneText(World& world, const std::string& text, const std::string& origin, Scene& scene);
 };

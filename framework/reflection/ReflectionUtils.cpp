@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/math/WholeNumber.h"
 #include "framework/core/CompositeFormat.h"
 #include "framework/reflection/ExtensionMethods.h"
 
@@ -70,7 +71,7 @@ std::any BoolToFloat(const std::any& v) { return std::any_cast<bool>(v) ? 1.0f :
 std::any IntToFloat(const std::any& v) { return static_cast<float>(std::any_cast<int>(v)); }
 std::any ByteToFloat(const std::any& v) { return static_cast<float>(std::any_cast<Byte>(v)); }
 std::any BoolToInt(const std::any& v) { return std::any_cast<bool>(v) ? 1 : 0; }
-std::any FloatToInt(const std::any& v) { return static_cast<int>(std::any_cast<float>(v)); }  // toward zero
+std::any FloatToInt(const std::any& v) { return engine::ClampToInt(std::any_cast<float>(v)); }  // toward zero
 std::any ByteToInt(const std::any& v) { return static_cast<int>(std::any_cast<Byte>(v)); }
 
 constexpr auto Vector2ToColor = Componentwise<Vector2, Color>;

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/WholeNumber.h"
 #include "engine/render/Texture2D.h"
 
 namespace VeyraEngine {
 
 engine::Color Sample(const engine::Texture2D& texture, float u, float v) {
-    const int x = static_cast<int>(std::floor(u * static_cast<float>(texture.width())));
-    const int y = static_cast<int>(std::floor(v * static_cast<float>(texture.height())));
+    const int x = engine::ClampToInt(std::floor(u * static_cast<float>(texture.width())));
+    const int y = engine::ClampToInt(std::floor(v * static_cast<float>(texture.height())));
     return texture.GetPixel(x, y);  // clamps
 }
 

@@ -34,16 +34,22 @@ RunResult WibbloRun::Run(const std::string& arguments, const std::string& stateN
     // The device language comes from the locale: fix it, so the texts do not depend on the machine.
     const std::string command = "LANGUAGE= LC_ALL=en_US.UTF-8 LC_MESSAGES=en_US.UTF-8 LANG=en_US.UTF-8 '" +
                                 std::string(WIBBLO_BINARY) + "' --headless --data-dir '" + dataDir().string() +
-                                "' --state-out '" + state.string() + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
+                                "' --state-out '" + state.string() + "' " + arguments;
+    result = RunCommand(command);
+    std::ifstream in(state);
+    if (in) result.state = nlohmann::json::parse(in, nullptr, false);
+    return result;
+}
+
+RunResult WibbloRun::RunCommand(const std::string& command) {
+    RunResult result;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer;
     while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
         result.output.append(buffer.data(), n);
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(state);
-    if (in) result.state = nlohmann::json::parse(in, nullptr, false);
     return result;
 }
 

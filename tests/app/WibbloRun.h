@@ -28,6 +28,8 @@ public:
     // `wibblo --headless --data-dir <dir>/data --state-out <dir>/<stateName> <arguments>`.
     RunResult Run(const std::string& arguments, const std::string& stateName = "state.json") const;
     std::filesystem::path dataDir() const { return dir_ / "data"; }
+    // A shell command with its output (stdout and stderr); exit code -1 when a signal ended it.
+    static RunResult RunCommand(const std::string& command);
     // The lines of a file, empty when it is missing.
     static std::vector<std::string> Lines(const std::filesystem::path& file);
 

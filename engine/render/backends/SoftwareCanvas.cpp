@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/WholeNumber.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/backends/text/TextRasterizer.h"
 
@@ -17,7 +18,7 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f
 // Bilinear sample with premultiplied weights, so transparent texels do not darken the edges.
 Color Sample(const Texture2D& t, float u, float v) {
     const float fx = u * static_cast<float>(t.width()) - 0.5f, fy = v * static_cast<float>(t.height()) - 0.5f;
-    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const int x0 = ClampToInt(std::floor(fx)), y0 = ClampToInt(std::floor(fy));
     const float ax = fx - static_cast<float>(x0), ay = fy - static_cast<float>(y0);
     const auto& p = t.pixels();
     float r = 0, g = 0, b = 0, a = 0;
@@ -42,8 +43,8 @@ SoftwareCanvas::SoftwareCanvas(Texture2D& target) : target_(target) {
 
 SoftwareCanvas::Box SoftwareCanvas::Clipped(float left, float top, float right, float bottom) const {
     const Box& c = clips_.back();
-    Box b{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)),
-          static_cast<int>(std::ceil(bottom))};
+    Box b{ClampToInt(std::floor(left)), ClampToInt(std::floor(top)), ClampToInt(std::ceil(right)),
+          ClampToInt(std::ceil(bottom))};
     b.x0 = std::max(b.x0, c.x0);
     b.y0 = std::max(b.y0, c.y0);
     b.x1 = std::min(b.x1, c.x1);
@@ -113,8 +114,8 @@ void SoftwareCanvas::FillCircle(Vector2 centre, float radius, Color color) {
         int fullFrom = b.x1, fullTo = b.x1;
         if (inner > 0 && small >= 1 && inner * inner > dy * dy) {
             const float half = std::sqrt(inner * inner - dy * dy);
-            fullFrom = std::max(b.x0, static_cast<int>(std::ceil(centre.x - half - 0.5f)));
-            fullTo = std::max(fullFrom, std::min(b.x1, static_cast<int>(std::floor(centre.x + half - 0.5f)) + 1));
+            fullFrom = std::max(b.x0, ClampToInt(std::ceil(centre.x - half - 0.5f)));
+            fullTo = std::max(fullFrom, std::min(b.x1, ClampToInt(std::floor(centre.x + half - 0.5f)) + 1));
         }
         auto rim = [&](int x) {
             const float dx = static_cast<float>(x) + 0.5f - centre.x;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/input/Screen.h"
+#include "engine/math/WholeNumber.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/backends/text/TextRasterizer.h"
@@ -130,7 +131,7 @@ struct WindowBackend::Impl {
         const float inner = std::max(radius - 0.5f, 0.0f), outer = radius + 0.5f;
         const SDL_Color solid = ToSdl(color.WithAlpha(color.a * std::min(1.0f, radius * 2)));
         const SDL_Color clear{solid.r, solid.g, solid.b, 0};
-        const int segments = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * outer / 3)), 12, 256);
+        const int segments = std::clamp(ClampToInt(std::ceil(2 * std::numbers::pi_v<float> * outer / 3)), 12, 256);
         const int middle = Vertex(centre, solid);
         const int first = static_cast<int>(vertices.size());
         for (int i = 0; i < segments; ++i) {

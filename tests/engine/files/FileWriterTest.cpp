@@ -113,6 +113,22 @@ TEST_F(FileWriterTest, EveryWriterIgnoresLinksPlantedAtItsOldTemporaryNames) {
     EXPECT_TRUE(log.Contains("analytics.jsonl: it is a link, which is not followed", engine::LogLevel::Error));
 }
 
+// A damaged id is replaced once: the next start reads the new one back.
+TEST_F(FileWriterTest, ADamagedDeviceIdIsReplacedOnce) {
+    for (const char* stored : {"", "\n", "not-an-id", "0123456789abcdef0123456789abcdef00"}) {
+        SCOPED_TRACE(stored);
+        std::ofstream(dir / "device-id") << stored;
+        log.Clear();
+        const std::string id = engine::DesktopPlatform(dir.string(), false).deviceUniqueIdentifier();
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_EQ(Read(dir / "device-id"), id + "\n");
+        EXPECT_TRUE(log.Contains("is damaged; a new one replaces it", engine::LogLevel::Warning));
+        log.Clear();
+        EXPECT_EQ(engine::DesktopPlatform(dir.string(), false).deviceUniqueIdentifier(), id);
+        EXPECT_FALSE(log.Contains("a new one replaces it", engine::LogLevel::Warning));
+    }
+}
+
 // Years of play keep the analytics log near its cap, with the latest lines.
 TEST_F(FileWriterTest, ACappedLogRotatesAndKeepsTheLatestLines) {
     const fs::path file = dir / "analytics.jsonl";

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Fuzzes one parser for a long run: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
+# TARGET is a fuzz/ target without its prefix (settings, scene...), or "all" for each in turn.
+# New inputs go to build-asan-clang/fuzz/found/TARGET; a crash is written into
+# fuzz/corpus/TARGET/ (crash-*), so that once fixed it stays in the corpus the tests replay.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ $# -ge 2 ] || { echo "usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]" >&2; exit 2; }
+target=$1 seconds=$2
+shift 2
+build=build-asan-clang
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWIBBLO_WERROR=ON \
+  -DWIBBLO_SANITIZE=ON -DWIBBLO_BENCH=OFF >/dev/null
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+if [ "$target" = all ]; then
+  targets=$(cd fuzz/corpus && ls)
+else
+  targets=$target
+fi
+status=0
+for t in $targets; do
+  [ -d "fuzz/corpus/$t" ] || { echo "no fuzz target $t (see fuzz/corpus/)" >&2; exit 2; }
+  cmake --build "$build" -j "$(nproc)" --target "fuzz_$t"
+  mkdir -p "$build/fuzz/found/$t"
+  echo "== fuzz_$t for $seconds s"
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="fuzz/corpus/$t/crash-" "$@" "$build/fuzz/found/$t" "fuzz/corpus/$t" || status=1
+done
+exit $status
