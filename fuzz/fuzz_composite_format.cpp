@@ -1,5 +1,6 @@
 // Composite format strings: the first line is the format, each further line an argument.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args.emplace_back(rest.substr(0, end));
         rest = end == std::string_view::npos ? "" : rest.substr(end + 1);
     }
-    VeyraEngine::Utils::CompositeFormat(format, args);
+    const std::string out = VeyraEngine::Utils::CompositeFormat(format, args);
+    // A text without braces is its own result.
+    if (format.find_first_of("{}") == std::string_view::npos && out != format) std::abort();
     return 0;
 }

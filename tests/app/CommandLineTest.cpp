@@ -27,7 +27,15 @@ TEST(CommandLine, ParsesTheOptions) {
 TEST(CommandLine, RejectsBadArguments) {
     const std::vector<std::vector<const char*>> cases = {{"wibblo", "--frames"},          {"wibblo", "--frames", "-3"},
                                                          {"wibblo", "--frames", "12x"},   {"wibblo", "--size", "10x10"},
-                                                         {"wibblo", "--renderer", "gpu"}, {"wibblo", "--nope"}};
+                                                         {"wibblo", "--renderer", "gpu"}, {"wibblo", "--nope"},
+                                                         // Numbers that overflow, or are beyond any sane run.
+                                                         {"wibblo", "--frames", "99999999999999999999"},
+                                                         {"wibblo", "--games", "1000001"},
+                                                         {"wibblo", "--seed", "18446744073709551616"},
+                                                         {"wibblo", "--size", "4294967836x960"},
+                                                         // A folder where a file is wanted.
+                                                         {"wibblo", "--input", "/"},
+                                                         {"wibblo", "--state-out", "."}};
     for (const auto& argv : cases) {
         wibblo::Options o;
         EXPECT_TRUE(wibblo::ParseOptions(static_cast<int>(argv.size()), argv.data(), o)) << argv.back();
@@ -60,7 +68,18 @@ TEST(InputScript, NamesTheBadLine) {
         {"\n{\"frame\": 1, \"type\": \"touch\", \"phase\": \"wiggle\", \"x\": 1, \"y\": 1}", "line 2: touch phase"},
         {"{\"frame\": -1, \"type\": \"key\", \"key\": \"escape\"}", "line 1: \"frame\""},
         {"{oops", "line 1: not valid JSON"},
-        {"{\"frame\": 1, \"type\": \"jump\"}", "unknown event type"}};
+        {"{\"frame\": 1, \"type\": \"jump\"}", "unknown event type"},
+        // Fields of the wrong type.
+        {"{\"frame\": \"1\", \"type\": \"key\", \"key\": \"escape\"}", "line 1: \"frame\" must be a whole number"},
+        {"{\"frame\": 1, \"type\": 7}", "line 1: \"type\" must be a text"},
+        {"{\"frame\": 1, \"type\": \"click\", \"target\": [1]}", "\"target\" must be a text"},
+        {"{\"frame\": 1, \"type\": \"mouse\", \"x\": \"1\", \"y\": 2}", "needs numbers x and y"},
+        {"{\"frame\": 1, \"type\": \"pause\", \"paused\": 1}", "pause needs \"paused\""},
+        // Numbers beyond a sane bound, or beyond what JSON numbers hold.
+        {"{\"frame\": 1000000001, \"type\": \"key\", \"key\": \"up\"}", "from 0 to 1000000000"},
+        {"{\"frame\": 1e400, \"type\": \"key\", \"key\": \"up\"}", "line 1: not valid JSON (column 11: number overflow"},
+        {"{\"frame\": 1, \"type\": \"touch\", \"id\": 99999999999999999999, \"phase\": \"began\"}", "touch \"id\""},
+        {"{\"frame\": 1, \"type\": \"mouse\", \"x\": 1e300, \"y\": 2}", "within a million pixels"}};
     for (const auto& [text, expected] : cases) {
         std::vector<wibblo::ScriptEvent> events;
         const auto error = wibblo::ParseInputScript(text, events);

@@ -10,6 +10,8 @@ namespace {
 
 struct Link : engine::MonoBehaviour {
     int value = 0;
+    float scale = 1;
+    std::uint8_t small = 0;
     engine::Ref<engine::GameObject> other;
     engine::Ref<Link> peer;
     std::vector<engine::Ref<engine::GameObject>> many;
@@ -17,6 +19,8 @@ struct Link : engine::MonoBehaviour {
 
 const bool kRegistered = engine::RegisterComponent<Link, engine::MonoBehaviour>("Tests.Link", "Tests", [](auto& t) {
     t.Field("value", &Link::value);
+    t.Field("scale", &Link::scale);
+    t.Field("small", &Link::small);
     t.Field("other", &Link::other);
     t.Field("peer", &Link::peer);
     t.Field("many", &Link::many);
@@ -75,6 +79,27 @@ TEST(TemplateAndScene, BadDataIsReportedWithFileAndPlace) {
     EXPECT_TRUE(tw.log().Contains("List: /objects/0/components/0/fields/many/1", engine::LogLevel::Error));
     EXPECT_FALSE(tw.LoadSceneJson("Broken", "{ not json"));
     EXPECT_TRUE(tw.log().Contains("Broken: not valid JSON", engine::LogLevel::Error));
+}
+
+// A number beyond its field's type is an error of that field (never a wrapped or infinite value);
+// beyond what JSON numbers hold, the file is not read, with the place.
+TEST(TemplateAndScene, NumbersOutOfTheirFieldsRangeAreErrorsWithFileAndPlace) {
+    testing_support::TestWorld tw;
+    for (const auto& [field, number] : std::vector<std::pair<std::string, std::string>>{
+             {"value", "3e9"}, {"value", "-2147483649"}, {"scale", "1e300"}, {"small", "256"}, {"small", "-1"}}) {
+        SCOPED_TRACE(field + " " + number);
+        tw.log().Clear();
+        ASSERT_TRUE(tw.LoadSceneJson("Range", R"({"objects": [{"name": "R", "components": [{"type": "Tests.Link",
+            "fields": {")" + field + "\": " + number + "}}]}]}"));
+        EXPECT_TRUE(tw.log().Contains("Range: /objects/0/components/0/fields/" + field + ": number out of the range",
+                                      engine::LogLevel::Error));
+        const Link* link = engine::GameObject::Find("R")->GetComponent<Link>();
+        EXPECT_EQ(link->value, 0);
+        EXPECT_EQ(link->scale, 1.0f);
+        EXPECT_EQ(link->small, 0);
+    }
+    EXPECT_FALSE(tw.LoadSceneJson("Huge", "{\"objects\": [\n  {\"name\": 1e999}]}"));
+    EXPECT_TRUE(tw.log().Contains("Huge: not valid JSON (line 2, column 12: number overflow", engine::LogLevel::Error));
 }
 
 TEST(TemplateAndScene, ReloadKeepsKeptObjectsAndRebuildsTheRest) {
