@@ -46,9 +46,9 @@ void AppParseManager::init(const engine::TextAsset* ta) {
     appList.clear();
     if (!ta) return;
     const std::vector<Line> lines = SplitLines(ta->text);
+    engine::Debug::Log("App list: " + std::to_string(lines.size()) + " lines");
     // Line 0 is the header.
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        engine::Debug::Log("App list: " + std::to_string(lines.size()) + " lines");
         std::optional<AppInfo> app = ParseContent(lines[i].text, lines[i].fileLine);
         if (app && app->IsValid()) appList.push_back(std::move(*app));
     }

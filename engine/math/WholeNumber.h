@@ -10,13 +10,13 @@ namespace engine {
 template <class Int = int, class Float>
     requires(std::is_integral_v<Int> && std::is_floating_point_v<Float>)
 Int ClampToInt(Float value) {
-    if (std::isnan(value)) return 0;
-    // The ends as floats: the largest is rounded up to a power of two, so compare with >=.
-    constexpr long double lowest = static_cast<long double>(std::numeric_limits<Int>::lowest());
-    constexpr long double highest = static_cast<long double>(std::numeric_limits<Int>::max());
-    const long double v = static_cast<long double>(value);
+    // Both ends as exact doubles: the lowest (0 or -2^n) and one past the highest (2^n).
+    constexpr double lowest = static_cast<double>(std::numeric_limits<Int>::lowest());
+    constexpr double pastHighest = static_cast<double>(std::numeric_limits<Int>::max() / 2 + 1) * 2.0;
+    const double v = static_cast<double>(value);
+    if (std::isnan(v)) return 0;
+    if (v >= pastHighest) return std::numeric_limits<Int>::max();
     if (v <= lowest) return std::numeric_limits<Int>::lowest();
-    if (v >= highest) return std::numeric_limits<Int>::max();
     return static_cast<Int>(value);
 }
 

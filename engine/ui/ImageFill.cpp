@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/math/WholeNumber.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -76,7 +77,7 @@ void AppendRadial(DrawList& out, Rect screen, Color tint, const std::shared_ptr<
     const float origin = kOriginAngle[std::clamp(fill.origin, 0, 3)];
     const float start = fill.clockwise ? origin - sweep : origin;
     // One column per screen pixel; neighbouring columns with the same spans merge into one quad.
-    const int columns = std::clamp(static_cast<int>(std::ceil(screen.width)), 1, 1024);
+    const int columns = std::clamp(ClampToInt(std::ceil(screen.width)), 1, 1024);
     Span pending[2];
     int pendingCount = 0;
     int pendingFrom = 0;

@@ -1,4 +1,5 @@
 #include "framework/interpolations/Easing.h"
+#include "engine/math/WholeNumber.h"
 
 #include <cmath>
 #include <cstdint>
@@ -155,12 +156,7 @@ engine::Quaternion Get(EaseTypes type, engine::Quaternion from, engine::Quaterni
 }
 
 // Truncation toward zero, saturated so that an overshooting curve cannot leave int's range.
-int TruncateToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
+int TruncateToInt(float value) { return engine::ClampToInt(value); }
 
 template <class V>
 V EaseBlendable(EaseTypes type, V from, V to, float time, const engine::AnimationCurve* motion) {

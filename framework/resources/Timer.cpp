@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/Register.h"
+#include "engine/math/WholeNumber.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/CompositeFormat.h"
@@ -163,7 +164,7 @@ engine::FrameTask Timer::DoTickTimer() {
         remainingTime = maxValue > 0 ? std::trunc(f * maxValue) : 0.0f;
         if (t >= 0.75f && changeColor) bar->color(endsColor);
         if (label) {
-            ShowLabel(type == TimerType::ProgressBar ? Utils::FormatArgument(static_cast<int>(t * 100)) + "%"
+            ShowLabel(type == TimerType::ProgressBar ? Utils::FormatArgument(engine::ClampToInt(t * 100)) + "%"
                                                      : Utils::FormatArgument(remainingTime));
         }
         co_await engine::NextFrame{};
