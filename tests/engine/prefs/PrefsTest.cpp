@@ -284,8 +284,11 @@ TEST_F(PrefsFileTest, KilledMidSaveTheFileIsAlwaysTheOldOrTheNew) {
     std::mt19937 random(7);
     int lastSeen = -1;
     for (int kill = 0; kill < kKills; ++kill) {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t pid = ::fork();
         if (pid == 0) {
+            ::close(saved[0]);
             engine::FilePrefsStore store(file);
             const int start = store.GetInt("generation").value_or(0);
             for (int g = start + 1;; ++g) {
@@ -294,13 +297,23 @@ TEST_F(PrefsFileTest, KilledMidSaveTheFileIsAlwaysTheOldOrTheNew) {
                 store.Set("copy", static_cast<float>(g));
                 store.Set("text", std::string(200 + g % 300, static_cast<char>('a' + g % 26)));
                 store.Save();
+                // The first save is said, so that a slow start (a loaded machine) is not all a run does.
+                if (g == start + 1 && ::write(saved[1], "s", 1) != 1) ::_exit(3);
             }
         }
+        ::close(saved[1]);
+        char said = 0;
+        const bool firstSaved = ::read(saved[0], &said, 1) == 1;
+        ::close(saved[0]);
+        if (!firstSaved) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        ASSERT_TRUE(firstSaved) << "the saving process died on its own";
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (!fs::exists(file)) continue;  // killed before its first save
         const engine::SettingsText read = engine::ReadSettingsText(Read(file));
         ASSERT_FALSE(read.error) << *read.error;
         ASSERT_TRUE(read.problems.empty());
