@@ -26,7 +26,7 @@ double Number(const json& e, const char* key) {
     const auto it = e.find(key);
     return it != e.end() && it->is_number() ? it->get<double>() : 0.0;
 }
-float Channel(const json& v) { return std::clamp(v.get<float>(), 0.0f, 1.0f); }
+float Channel(const json& v) { return static_cast<float>(std::clamp(v.get<double>(), 0.0, 1.0)); }
 
 NotificationIcon IconFromName(const std::string& name) {
     for (auto icon : {NotificationIcon::Bell, NotificationIcon::Clock, NotificationIcon::Event, NotificationIcon::Heart,
