@@ -35,6 +35,14 @@ engine::TextStyle Style(int size, engine::Color color, engine::FontStyle weight 
     return s;
 }
 
+// A text in its box, shrunk (to no less than 60 %) where its words need more room than English.
+void FittedText(engine::DrawList& out, engine::Vector2 at, engine::Vector2 box, const std::string& text, float size,
+                engine::Color color, engine::FontStyle weight = engine::FontStyle::Normal) {
+    const int largest = std::max(static_cast<int>(size), 6);
+    const int fitted = engine::FittingFontSize(text, largest, std::max(static_cast<int>(size * 0.6f), 6), weight, box);
+    out.Text(at, box, text, Style(fitted, color, weight));
+}
+
 // The panel's texts in the player's language; the English one while no language is chosen.
 std::string Say(const VeyraEngine::Localization::QELString& key, const char* english) {
     const std::optional<std::string> text = key;
@@ -97,10 +105,10 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
     out.Text(at(472, 17), size(40, 40), "X",
              Style(static_cast<int>(22 * u), engine::Color::white(), engine::FontStyle::Bold));
 
-    out.Text(at(40, 110), size(460, 60), Say(Keys::TxtMoreGamesFrom, "More games from Zelvo"),
-             Style(static_cast<int>(36 * u), engine::Color::white(), engine::FontStyle::Bold));
-    out.Text(at(40, 170), size(460, 40), Say(Keys::TxtFreeToPlay, "Free to play, one finger each"),
-             Style(static_cast<int>(20 * u), engine::Color{1, 1, 1, 0.7f}));
+    FittedText(out, at(40, 110), size(460, 60), Say(Keys::TxtMoreGamesFrom, "More games from Zelvo"), 36 * u,
+               engine::Color::white(), engine::FontStyle::Bold);
+    FittedText(out, at(40, 170), size(460, 40), Say(Keys::TxtFreeToPlay, "Free to play, one finger each"), 20 * u,
+               engine::Color{1, 1, 1, 0.7f});
 
     const std::string get = Say(Keys::BtnGet, "GET");
     for (std::size_t i = 0; i < games_.size(); ++i) {
@@ -110,17 +118,16 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
             out.Quad(at(x + 40, y + 24), size(120, 120), engine::Color::white(), games_[i].icon);
         else
             out.Circle(at(x + 100, y + 84), 60 * u, kAccent);
-        out.Text(at(x + 10, y + 156), size(180, 34), games_[i].name,
-                 Style(static_cast<int>(20 * u), engine::Color::white(), engine::FontStyle::Bold));
+        FittedText(out, at(x + 10, y + 156), size(180, 34), games_[i].name, 20 * u, engine::Color::white(),
+                   engine::FontStyle::Bold);
         out.Quad(at(x + 50, y + 192), size(100, 26), kAccent);
-        out.Text(at(x + 50, y + 192), size(100, 26), get,
-                 Style(static_cast<int>(16 * u), kShade, engine::FontStyle::Bold));
+        FittedText(out, at(x + 50, y + 192), size(100, 26), get, 16 * u, kShade, engine::FontStyle::Bold);
     }
 
     // A slow pulse, so the way out is easy to see.
     const float pulse = 0.55f + 0.45f * static_cast<float>(0.5 + 0.5 * std::sin(realTime * 3.0));
-    out.Text(at(40, 840), size(460, 50), Say(Keys::TxtTapToContinue, "Tap anywhere to continue"),
-             Style(static_cast<int>(24 * u), engine::Color{1, 1, 1, pulse}));
+    FittedText(out, at(40, 840), size(460, 50), Say(Keys::TxtTapToContinue, "Tap anywhere to continue"), 24 * u,
+               engine::Color{1, 1, 1, pulse});
 }
 
 }  // namespace wibblo

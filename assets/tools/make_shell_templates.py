@@ -44,8 +44,10 @@ def rt(amin, amax, pivot, size, pos):
     return {"type": "engine.RectTransform", "fields": {"anchorMin": amin, "anchorMax": amax, "pivot": pivot,
             "sizeDelta": size, "anchoredPosition": pos}}
 STRETCH = rt([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
+# Texts shrink, to 60 % at most, where a language's words need more room than the box has.
 def text(size, align=4, bold=False, literal=""):
-    f = {"text": literal, "fontSize": size, "alignment": align, "raycastTarget": False}
+    f = {"text": literal, "fontSize": size, "alignment": align, "raycastTarget": False, "bestFit": True,
+         "minFontSize": int(size * 0.6)}
     if bold:
         f["fontStyle"] = 1
     return {"type": "engine.Text", "fields": f}

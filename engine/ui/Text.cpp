@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/data/Register.h"
+#include "engine/ui/TextMeasure.h"
 
 namespace engine {
 
@@ -11,18 +12,29 @@ const bool Text::registered_ = RegisterComponent<Text, Graphic>("engine.Text", "
     t.Field("fontSize", &Text::fontSize_);
     t.Field("fontStyle", &Text::fontStyle_);
     t.Field("alignment", &Text::alignment_);
+    t.Field("bestFit", &Text::bestFit_);
+    t.Field("minFontSize", &Text::minFontSize_);
 });
 
 void Text::Draw(DrawList& out, const GraphicPlacement& where) const {
-    const int pixels = static_cast<int>(std::lround(static_cast<float>(fontSize_) * std::fabs(where.pixelScale.y)));
+    const float scale = std::fabs(where.pixelScale.y);
+    int pixels = static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale));
     if (text_.empty() || pixels <= 0 || where.screen.width <= 0 || where.screen.height <= 0) return;
+    const Vector2 box{where.screen.width, where.screen.height};
+    if (bestFit_) {
+        const int smallest = static_cast<int>(std::lround(static_cast<float>(minFontSize_) * scale));
+        if (fit_.text != text_ || fit_.largest != pixels || fit_.smallest != smallest || fit_.box.x != box.x ||
+            fit_.box.y != box.y)
+            fit_ = {text_, pixels, smallest, box, FittingFontSize(text_, pixels, smallest, fontStyle_, box)};
+        pixels = fit_.size;
+    }
     TextStyle style;
     style.fontSize = pixels;
     style.fontStyle = fontStyle_;
     style.alignment = alignment_;
     style.color = Tint(where);
     style.wrap = true;
-    out.Text({where.screen.x, where.screen.y}, {where.screen.width, where.screen.height}, text_, style);
+    out.Text({where.screen.x, where.screen.y}, box, text_, style);
 }
 
 }  // namespace engine

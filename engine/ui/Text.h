@@ -18,6 +18,12 @@ public:
     void fontStyle(FontStyle s) { fontStyle_ = s; }
     TextAnchor alignment() const { return alignment_; }
     void alignment(TextAnchor a) { alignment_ = a; }
+    // Best fit: the text shrinks, down to minFontSize, until it fits its rectangle (a button's
+    // word in a long-worded language).
+    bool bestFit() const { return bestFit_; }
+    void bestFit(bool on) { bestFit_ = on; }
+    int minFontSize() const { return minFontSize_; }
+    void minFontSize(int size) { minFontSize_ = size; }
 
     void Draw(DrawList& out, const GraphicPlacement& where) const override;
 
@@ -27,6 +33,16 @@ private:
     int fontSize_ = 14;
     FontStyle fontStyle_ = FontStyle::Normal;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool bestFit_ = false;
+    int minFontSize_ = 10;
+    // The last fitted size and what it was fitted for, so a steady label measures nothing.
+    struct Fit {
+        std::string text;
+        int largest = 0, smallest = 0;
+        Vector2 box;
+        int size = 0;
+    };
+    mutable Fit fit_;
 };
 
 }  // namespace engine

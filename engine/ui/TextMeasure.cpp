@@ -55,4 +55,23 @@ Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style) {
     return {static_cast<float>(picture.texture->width()), static_cast<float>(picture.texture->height())};
 }
 
+int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle style, Vector2 box) {
+    smallest = std::max(1, std::min(smallest, largest));
+    const int wrapWidth = static_cast<int>(std::floor(box.x));
+    auto fits = [&](int size) {
+        const TextPicture picture = RenderText(text, size, style, TextAnchor::UpperLeft, wrapWidth);
+        return picture.brokenWords == 0 && static_cast<float>(picture.texture->width()) <= box.x &&
+               static_cast<float>(picture.texture->height()) <= box.y;
+    };
+    if (text.empty() || wrapWidth <= 0 || fits(largest)) return largest;
+    // Fitting shrinks as the size grows; find the largest size that fits by halving.
+    int low = smallest, high = largest - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle)) low = middle;
+        else high = middle - 1;
+    }
+    return low;
+}
+
 }  // namespace engine

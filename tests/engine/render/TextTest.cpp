@@ -7,6 +7,7 @@
 #include "engine/render/backends/text/TextLayout.h"
 #include "engine/render/backends/text/TextRasterizer.h"
 #include "engine/render/backends/text/TextScript.h"
+#include "engine/ui/TextMeasure.h"
 
 namespace {
 
@@ -138,6 +139,23 @@ TEST_F(TextTest, LinesBreakByTheUnicodeRules) {
     EXPECT_GT(cut.brokenWords, 0);
     for (const auto& line : cut.lines) EXPECT_LE(line.width, 40);
     EXPECT_EQ(engine::LayOutText("fits fine", 24, FontStyle::Normal, 400, "").brokenWords, 0);
+}
+
+// A text that fits keeps its size; a long word shrinks until it fits whole, never below the
+// smallest size asked for.
+TEST_F(TextTest, FittingSizeShrinksLongWordsUntilTheyFit) {
+    EXPECT_EQ(engine::FittingFontSize("News", 28, 16, FontStyle::Normal, {150, 64}), 28);
+    const std::string tamil = "பின்தொடர்";  // "Follow": one word, wider than the button at 28 px
+    ASSERT_GT(Render(tamil, 28, 150).brokenWords, 0);
+    const int fitted = engine::FittingFontSize(tamil, 28, 16, FontStyle::Normal, {150, 64});
+    EXPECT_LT(fitted, 28);
+    EXPECT_GE(fitted, 16);
+    const engine::TextPicture picture = Render(tamil, fitted, 150);
+    EXPECT_EQ(picture.brokenWords, 0);
+    EXPECT_LE(picture.texture->width(), 150);
+    const engine::TextPicture bigger = Render(tamil, fitted + 1, 150);
+    EXPECT_TRUE(bigger.brokenWords > 0 || bigger.texture->width() > 150) << "the largest size that fits";
+    EXPECT_EQ(engine::FittingFontSize(tamil, 28, 20, FontStyle::Normal, {40, 64}), 20) << "no size fits: the smallest";
 }
 
 TEST_F(TextTest, SteadyTextIsRenderedOnce) {

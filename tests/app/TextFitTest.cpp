@@ -1,0 +1,195 @@
+// Every screen in every language, drawn with the system's fonts: each text's ink stays inside its
+// box and on the screen, no character is drawn as a box, and no word is cut for want of room.
+// Also makes the contact sheet of the menu in every language (docs/menu-languages.png; the file
+// named by WIBBLO_CONTACT_SHEET, else menu-languages.png in the working folder) and, given
+// WIBBLO_TEXT_FIT_PICTURES=DIR, a picture of every screen checked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/HouseAdPanel.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/backends/ImageFile.h"
+#include "engine/render/backends/SoftwareCanvas.h"
+#include "engine/render/backends/text/TextRasterizer.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/localization/Language.h"
+#include "framework/localization/QELString.h"
+#include "framework/localization/R3.h"
+#include "framework/ui/Toast.h"
+#include "game/GameScene.h"
+#include "shell/MoreGameManager.h"
+#include "shell/RateUsManger.h"
+#include "shell/TransManager.h"
+
+namespace {
+
+using namespace VeyraEngine::Localization;
+
+// What is wrong with one drawn text, or "" when it fits.
+std::string Fault(const engine::DrawList& list, const engine::DrawCommand& text) {
+    const engine::TextPicture picture = engine::RenderText(list, text);
+    std::ostringstream fault;
+    if (picture.missingGlyphs > 0) fault << picture.missingGlyphs << " characters drawn as boxes; ";
+    if (picture.brokenWords > 0) fault << picture.brokenWords << " words cut; ";
+    // The ink, not the picture: a font's line height leaves room above and below its letters.
+    const engine::Texture2D& t = *picture.texture;
+    int left = t.width(), right = -1, top = t.height(), bottom = -1;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x)
+            if (t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3] > 24) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return fault.str();
+    const engine::Vector2 at = engine::PlaceText(list, text, t);
+    const float inkLeft = at.x + left, inkRight = at.x + right + 1, inkTop = at.y + top, inkBottom = at.y + bottom + 1;
+    constexpr float slack = 1.5f;  // anti-aliased edges
+    if (inkLeft < text.a.x - slack || inkRight > text.a.x + text.b.x + slack || inkTop < text.a.y - slack ||
+        inkBottom > text.a.y + text.b.y + slack)
+        fault << "ink " << inkRight - inkLeft << "x" << inkBottom - inkTop << " outside its box " << text.b.x << "x"
+              << text.b.y << "; ";
+    if (inkLeft < 0 || inkTop < 0 || inkRight > static_cast<float>(list.width()) || inkBottom > static_cast<float>(list.height()))
+        fault << "off the screen; ";
+    return fault.str();
+}
+
+void ExpectAllFit(const engine::DrawList& list, const std::string& screen) {
+    if (const char* pictures = std::getenv("WIBBLO_TEXT_FIT_PICTURES")) {
+        engine::Texture2D picture(list.width(), list.height());
+        engine::SoftwareCanvas(picture).Draw(list);
+        engine::SavePng(picture, std::string(pictures) + "/" + screen + ".png");
+    }
+    for (const engine::DrawCommand& command : list.commands()) {
+        if (command.kind != engine::DrawCommand::Kind::Text) continue;
+        const engine::TextItem& text = list.textOf(command);
+        if (text.text.empty() || text.style.color.a <= 0) continue;
+        EXPECT_EQ(Fault(list, command), "") << screen << ": \"" << text.text << "\"";
+    }
+}
+
+struct Screen {
+    const char* name;
+    std::function<void(game_test::GameScene&)> open, close;
+};
+
+void Nothing(game_test::GameScene&) {}
+
+// The screens a player meets, each opened on the menu and closed again.
+std::vector<Screen> Screens() {
+    auto toast = [](const QELString& key) {
+        return [&key](game_test::GameScene& s) {
+            VeyraEngine::Toast::MakeText(QELLocalization::GetValueOf(key.key()).value_or("?"));
+            s.Step();
+        };
+    };
+    auto noToast = [](game_test::GameScene& s) {
+        VeyraEngine::Toast::Dispose();
+        s.Step();
+    };
+    return {
+        {"menu", Nothing, Nothing},
+        {"language panel", [](auto& s) { Zelvo::Plus::TransManager::instance->UIShow(); s.Step(); },
+         [](auto& s) { Zelvo::Plus::TransManager::instance->UIHide(); s.Step(); }},
+        {"rate panel", [](auto& s) { Zelvo::Plus::RateUsManger::instance->RateUIShow(); s.Step(2); },
+         [](auto& s) { Zelvo::Plus::RateUsManger::instance->RateUIHide(); s.Step(); }},
+        {"more games", [](auto& s) { Zelvo::Plus::MoreGameManager::Instance->ShowMoreGamesUI(); s.Step(); },
+         [](auto& s) { Zelvo::Plus::MoreGameManager::Instance->HideMoreGamesUI(); s.Step(); }},
+        {"toast new best", toast(R3::strings::TxtNewBest), noToast},
+        {"toast copied", toast(R3::strings::TxtCopied), noToast},
+        {"toast shared", toast(R3::strings::TxtShared), noToast},
+        {"toast saved", toast(R3::strings::TxtShareSaved), noToast},
+        {"toast failed", toast(R3::strings::TxtShareFailed), noToast},
+    };
+}
+
+// The menu of each language, a third of its size, seven to a row.
+class ContactSheet {
+public:
+    static constexpr int kColumns = 7, kShrink = 3;
+    void Add(const engine::Texture2D& screen) {
+        const int w = screen.width() / kShrink, h = screen.height() / kShrink;
+        cells_.push_back(std::make_shared<engine::Texture2D>(w, h));
+        engine::Texture2D& cell = *cells_.back();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float r = 0, g = 0, b = 0;
+                for (int dy = 0; dy < kShrink; ++dy)
+                    for (int dx = 0; dx < kShrink; ++dx) {
+                        const engine::Color c = screen.GetPixel(x * kShrink + dx, y * kShrink + dy);
+                        r += c.r, g += c.g, b += c.b;
+                    }
+                constexpr float n = kShrink * kShrink;
+                cell.SetPixel(x, y, {r / n, g / n, b / n, 1});
+            }
+    }
+    bool Save(const std::string& file) const {
+        if (cells_.empty()) return false;
+        const int w = cells_[0]->width(), h = cells_[0]->height(), gap = 4;
+        const int rows = (static_cast<int>(cells_.size()) + kColumns - 1) / kColumns;
+        engine::Texture2D sheet(kColumns * (w + gap) + gap, rows * (h + gap) + gap);
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x) sheet.SetPixel(x, y, {0.1f, 0.1f, 0.1f, 1});
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            const int left = gap + static_cast<int>(i % kColumns) * (w + gap), top = gap + static_cast<int>(i / kColumns) * (h + gap);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) sheet.SetPixel(left + x, top + y, cells_[i]->GetPixel(x, y));
+        }
+        return engine::SavePng(sheet, file);
+    }
+
+private:
+    std::vector<std::shared_ptr<engine::Texture2D>> cells_;
+};
+
+TEST(TextFit, EveryScreenInEveryLanguage) {
+    engine::UseSystemFonts();
+    game_test::GameSceneOptions options;
+    options.storedInts = {{"_LASTSCORE", 12345}, {"_BESTSCORE", 99999}};  // the widest scores one meets
+    game_test::GameScene s(options);
+    s.RunFor(0.5);  // the level has faded in
+    auto& render = s.tw.world().GetSystem<engine::RenderSystem>();
+    wibblo::HouseAdPanel houseAd;
+    const std::vector<Screen> screens = Screens();
+    ContactSheet sheet;
+
+    for (int value = 0; value < kLanguageCount; ++value) {
+        const std::string language = ToString(static_cast<Language>(value));
+        Zelvo::Plus::TransManager::instance->Changelanguage(language);
+        s.Step();
+        ASSERT_EQ(QELLocalization::CurrentLanguage(), static_cast<Language>(value));
+        sheet.Add(*render.Capture());
+        for (const Screen& screen : screens) {
+            screen.open(s);
+            ExpectAllFit(render.drawList(), language + " " + screen.name);
+            screen.close(s);
+        }
+        engine::DrawList ad;
+        ad.Begin(render.drawList().width(), render.drawList().height(), engine::Color::black());
+        houseAd.DrawInto(ad, 0);
+        ExpectAllFit(ad, language + " house ad");
+    }
+
+    // The game itself, with its score and hint, in the languages of the longest and the tallest texts.
+    for (const char* language : {"German", "Tamil", "Thai"}) {
+        Zelvo::Plus::TransManager::instance->Changelanguage(language);
+        s.Step();
+        s.ClickStart();
+        s.RunFor(2.5);  // the hint shows
+        ExpectAllFit(render.drawList(), std::string(language) + " playing");
+        s.RunFor(8);  // the chain stops: the game ends and the level reloads
+        s.ResetReloadWatch();
+    }
+
+    const char* sheetFile = std::getenv("WIBBLO_CONTACT_SHEET");
+    EXPECT_TRUE(sheet.Save(sheetFile ? sheetFile : "menu-languages.png"));
+}
+
+}  // namespace
