@@ -65,10 +65,9 @@ public:
         // A nested task that ends hands control straight back to the task that awaited it.
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+            coro::Transfer await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                 h.promise().done = true;
-                if (h.promise().parent) return h.promise().parent;
-                return coro::noop_coroutine();
+                return coro::TransferTo(h.promise().parent ? h.promise().parent : coro::noop_coroutine());
             }
             void await_resume() noexcept {}
         };
@@ -99,13 +98,13 @@ public:
 
     // Awaiting a task runs it at once as a nested task; the awaiting task resumes when it ends.
     bool await_ready() const noexcept { return !handle_; }
-    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> awaiting) {
+    coro::Transfer await_suspend(coro::coroutine_handle<promise_type> awaiting) {
         WaitState& w = awaiting.promise().wait;
         w = WaitState{WaitState::Kind::Nested};
         w.nested = handle_;
         w.frame = detail::FrameNow();
         handle_.promise().parent = awaiting;
-        return handle_;
+        return coro::TransferTo(handle_);
     }
     void await_resume() {
         if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
