@@ -47,12 +47,15 @@ Options:
   --screenshot FILE.png   save the last frame as a picture
   --screenshot-every N DIR  save every Nth frame into DIR (frame_000060.png...)
   --state-out FILE.json   write the game state at the end: frame, game_state (menu, playing,
-                          ending), point, head (also in the menu), chain (head first) and loose circles (world units, and
-                          screen_x/screen_y in pixels), games_finished, texts and text_boxes of
-                          the active labels, buttons (screen pixels, y down), settings
+                          ending), point, head (also in the menu), chain (head first) and loose
+                          circles (world units, and screen_x/screen_y in pixels), games_finished,
+                          scores (of the finished games), texts and text_boxes of the active
+                          labels, buttons (screen pixels, y down), settings
   --data-dir DIR          where stored settings, the analytics log and other files go (default:
                           $WIBBLO_DATA_DIR, $XDG_DATA_HOME/wibblo or ~/.local/share/wibblo)
   --renderer KIND         headless drawing: offscreen (default) or none
+  --fixed                 in a window (or a browser) too, every frame advances the game by 1/60 s,
+                          as in headless runs: the same seed and input give the same game
   --size WxH              window or picture size in pixels (default 540x960)
   --quiet                 print no score lines
   --verbose               print the game's information log too (warnings and errors always)
@@ -103,6 +106,8 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             o.quiet = true;
         else if (a == "--verbose")
             o.verbose = true;
+        else if (a == "--fixed")
+            o.fixedFrames = true;
         else if (a == "--frames") {
             long n = 0;
             if (auto e = number(n, kMaxFrames)) return e;

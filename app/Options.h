@@ -15,6 +15,7 @@ struct Options {
     bool help = false;
     bool quiet = false;    // no score lines
     bool verbose = false;  // the game's information log too
+    bool fixedFrames = false;  // a window's frames advance 1/60 s each, as headless ones do
     std::optional<long> frames;
     std::optional<long> games;
     std::optional<std::uint64_t> seed;

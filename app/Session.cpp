@@ -61,10 +61,12 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
     config.assetsDir = WIBBLO_ASSETS_DIR;
     config.dataDir = options.dataDir;
     config.prefs = std::make_unique<engine::FilePrefsStore>(options.dataDir + "/settings.json");
-    config.platform = std::make_unique<engine::DesktopPlatform>(options.dataDir, backends.window);
+    config.platform = backends.platform ? std::move(backends.platform)
+                                        : std::make_unique<engine::DesktopPlatform>(options.dataDir, backends.window);
     world_ = std::make_unique<engine::World>(std::move(config));
 
     engine::Plugins::InstallDesktop(options.dataDir, {kAdLoadSeconds, backends.adCloseAfter});
+    if (backends.share) engine::Plugins::Install(std::move(backends.share));
     if (backends.audio) world_->GetSystem<engine::AudioSystem>().UseBackend(std::move(backends.audio));
     // The render system builds the frame's draw list even with no backend: screenshots draw it.
     auto& render = world_->GetSystem<engine::RenderSystem>();
@@ -127,6 +129,8 @@ void Session::Frame(double realDeltaSeconds) {
         Fail("cannot write the screenshot of frame " + std::to_string(frame_));
 }
 
+nlohmann::json Session::State() { return DumpState(*world_, ProbeGame(*world_), frame_, tracker_); }
+
 bool Session::done() const {
     if (failed_ || world_->quitRequested()) return true;
     if (frameLimit_ && frame_ >= *frameLimit_) return true;
@@ -146,8 +150,7 @@ int Session::Finish() {
     if (options_.headless && !world_->prefs().lastSaveError().empty()) Fail(world_->prefs().lastSaveError());
     if (!options_.stateOut.empty()) {
         std::string error;
-        const auto state = DumpState(*world_, ProbeGame(*world_), frame_, tracker_.finished());
-        if (!WriteState(options_.stateOut, state, error)) Fail(error);
+        if (!WriteState(options_.stateOut, State(), error)) Fail(error);
     }
     if (!screenshots_.Finish(*world_)) Fail("cannot write the screenshot " + options_.screenshot);
     return failed_ ? 1 : 0;

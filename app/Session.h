@@ -3,6 +3,7 @@
 // feeds it the script's, the player's or the window's input, runs it one app frame at a time, and
 // at the end saves the settings and writes the state file and the last picture.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "app/Autoplay.h"
@@ -13,6 +14,8 @@
 #include "app/ScriptFeed.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/InputEvent.h"
+#include "engine/platform/Platform.h"
+#include "engine/plugins/SharePlugin.h"
 #include "engine/render/backends/RenderBackend.h"
 
 namespace engine {
@@ -28,6 +31,8 @@ struct Backends {
     std::unique_ptr<engine::AudioBackend> audio;    // nullptr: sounds are recorded
     bool window = false;                            // links go to the desktop's opener; no run limits by default
     double adCloseAfter = 0;                        // > 0: the house ad closes by itself after this many seconds
+    std::unique_ptr<engine::Platform> platform;     // nullptr: the desktop's
+    std::unique_ptr<engine::SharePlugin> share;     // nullptr: the desktop's
 };
 
 class Session {
@@ -54,6 +59,8 @@ public:
     bool paused() const;
     // The settings saved, the state file and the last picture written; the exit code.
     int Finish();
+    // The game as --state-out writes it.
+    nlohmann::json State();
 
     engine::World& world() { return *world_; }
     long frame() const { return frame_; }

@@ -78,7 +78,7 @@ json Settings(const engine::PrefsStore& prefs) {
 }
 }  // namespace
 
-json DumpState(engine::World& world, const GameView& game, long frame, int gamesFinished) {
+json DumpState(engine::World& world, const GameView& game, long frame, const GameTracker& games) {
     json state;
     state["frame"] = frame;
     state["game_state"] = PhaseName(game.phase);
@@ -86,7 +86,8 @@ json DumpState(engine::World& world, const GameView& game, long frame, int games
     state["head"] = Head(game);
     state["chain"] = Circles(game.chain, false);
     state["loose"] = Circles(game.loose, true);
-    state["games_finished"] = gamesFinished;
+    state["games_finished"] = games.finished();
+    state["scores"] = games.scores();
 
     json texts = json::object(), textBoxes = json::object();
     for (const Label& l : ActiveLabels(world)) {

@@ -83,7 +83,7 @@ int RunWindow(const Options& options, std::vector<ScriptEvent> script, std::uniq
             continue;
         }
         const Uint64 start = SDL_GetPerformanceCounter();
-        session.Frame(Seconds(start - last));
+        session.Frame(options.fixedFrames ? Session::kHeadlessFrameSeconds : Seconds(start - last));
         last = start;
 
         const int fps =

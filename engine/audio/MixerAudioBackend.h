@@ -12,7 +12,8 @@ namespace engine {
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    MixerAudioBackend() = default;
+    // `bufferFrames`: frames the device mixes at a time; more of them ride out longer frames.
+    explicit MixerAudioBackend(int bufferFrames = 1024) : bufferFrames_(bufferFrames) {}
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
@@ -29,6 +30,7 @@ private:
     // The channel still playing this voice, or -1 (it ended, and the mixer may have reused it).
     int ChannelOf(VoiceId voice) const;
 
+    int bufferFrames_;
     bool open_ = false;
     bool ownsSubsystem_ = false;
     std::map<std::uint64_t, Mix_Chunk*> chunks_;  // by clip id
