@@ -1,0 +1,114 @@
+#include "engine/web/WebStorage.h"
+
+#include <emscripten.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Debug.h"
+
+// clang-format off
+EM_JS(void, wibblo_storage_open, (const char* folder), {
+    var path = UTF8ToString(folder);
+    var store = Module.wibbloStorage = { path: path, busy: false, again: false, kept: false };
+    try {
+        FS.mkdirTree(path);
+        FS.mount(IDBFS, {}, path);
+    } catch (e) {
+        console.warn('wibblo: no stored data (' + e + ')');
+        Module._wibblo_storage_loaded(0);
+        return;
+    }
+    FS.syncfs(true, function (error) {
+        if (error) {
+            console.warn('wibblo: the browser keeps no data for this page (' + error + ')');
+            try { FS.unmount(path); FS.mkdirTree(path); } catch (e) {}
+        }
+        store.kept = !error;
+        Module._wibblo_storage_loaded(error ? 0 : 1);
+    });
+});
+
+EM_JS(void, wibblo_storage_save, (), {
+    var store = Module.wibbloStorage;
+    if (!store || !store.kept) return;
+    if (store.busy) {
+        store.again = true;
+        return;
+    }
+    store.busy = true;
+    FS.syncfs(false, function (error) {
+        store.busy = false;
+        // A file the game replaced while the write-back ran fails it: one more takes the new one.
+        if (error) {
+            console.warn('wibblo: the stored data could not be written (' + error + ')');
+            store.again = store.again || !store.retried;
+        }
+        store.retried = !!error;
+        if (store.again) {
+            store.again = false;
+            Module._wibblo_storage_save_again();
+        }
+    });
+});
+// clang-format on
+
+namespace engine {
+
+namespace {
+std::function<void(bool)> g_ready;
+bool g_kept = false;
+std::string g_folder;
+std::string g_fingerprint;
+
+// Names, sizes and change times of everything in the folder: a save changes at least one.
+std::string Fingerprint(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::string out;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        out += it->path().string();
+        out += '|';
+        std::error_code entry;
+        if (it->is_regular_file(entry)) out += std::to_string(static_cast<unsigned long long>(it->file_size(entry)));
+        out += '|';
+        out += std::to_string(static_cast<long long>(it->last_write_time(entry).time_since_epoch().count()));
+        out += '\n';
+    }
+    return out;
+}
+}  // namespace
+
+void WebStorage::Open(const std::string& folder, std::function<void(bool)> ready) {
+    g_ready = std::move(ready);
+    g_folder = folder;
+    wibblo_storage_open(folder.c_str());
+}
+
+void WebStorage::Save() {
+    if (g_kept) wibblo_storage_save();
+}
+
+void WebStorage::SaveIfChanged() {
+    if (!g_kept) return;
+    std::string now = Fingerprint(g_folder);
+    if (now == g_fingerprint) return;
+    g_fingerprint = std::move(now);
+    wibblo_storage_save();
+}
+
+bool WebStorage::kept() { return g_kept; }
+
+void WebStorage::OnLoaded(bool ok) {
+    g_kept = ok;
+    g_fingerprint = Fingerprint(g_folder);
+    if (!ok) Debug::LogWarning("No stored data in this browser: scores will not be kept");
+    if (auto ready = std::move(g_ready)) ready(ok);
+}
+
+}  // namespace engine
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void wibblo_storage_loaded(int ok) { engine::WebStorage::OnLoaded(ok != 0); }
+EMSCRIPTEN_KEEPALIVE void wibblo_storage_save_again() { engine::WebStorage::Save(); }
+}

@@ -1,0 +1,108 @@
+#!/usr/bin/python3
+"""Writes the fonts the web build packs: each font the text drawing may pick (the same files and
+folders it looks for on the desktop), cut down to the characters the game can show: every text of
+the language tables and of every other asset, every text in the code, and printable ASCII and
+Latin-1 for anything made up at run time. A script font with no letter beyond the Latin font's
+is left out.
+
+Usage: subset_fonts.py ASSETS_DIR SOURCE_DIR... OUT_DIR
+(Debian's fontTools lives in /usr/bin/python3's modules.)
+"""
+import json
+import logging
+import os
+import re
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTCollection, TTFont
+
+FONT_ROOT = "/usr/share/fonts/truetype"
+# Relative to FONT_ROOT, as the text drawing names them; a collection's first face is the one it opens.
+FONTS = [
+    "noto/NotoSans-Regular.ttf", "noto/NotoSans-Bold.ttf",
+    "noto/NotoSansArabic-Regular.ttf", "noto/NotoSansArabic-Bold.ttf",
+    "noto/NotoSansHebrew-Regular.ttf", "noto/NotoSansHebrew-Bold.ttf",
+    "noto/NotoSansDevanagari-Regular.ttf", "noto/NotoSansDevanagari-Bold.ttf",
+    "noto/NotoSansBengali-Regular.ttf", "noto/NotoSansBengali-Bold.ttf",
+    "noto/NotoSansTamil-Regular.ttf", "noto/NotoSansTamil-Bold.ttf",
+    "noto/NotoSansThai-Regular.ttf", "noto/NotoSansThai-Bold.ttf",
+    "wqy/wqy-microhei.ttc",
+]
+CODE_SUFFIXES = (".cpp", ".h")
+STRING_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+
+
+def strings_in(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for k, v in value.items():
+            yield k
+            yield from strings_in(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from strings_in(v)
+
+
+def characters(assets, sources):
+    chars = set(chr(c) for c in range(0x20, 0x7F)) | set(chr(c) for c in range(0xA0, 0x100))
+    for folder, _, files in os.walk(assets):
+        for name in files:
+            if name.endswith(".json"):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    for s in strings_in(json.load(f)):
+                        chars.update(s)
+    for root in sources:
+        for folder, _, files in os.walk(root):
+            for name in files:
+                if name.endswith(CODE_SUFFIXES):
+                    with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                        for s in STRING_LITERAL.findall(f.read()):
+                            chars.update(s)
+    return {ord(c) for c in chars if ord(c) >= 0x20}
+
+
+def first_face(path):
+    if path.endswith(".ttc"):
+        return TTCollection(path, lazy=False).fonts[0]
+    return TTFont(path, lazy=False)
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__.strip())
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    assets, sources, out = args[0], args[1:-1], args[-1]
+    logging.getLogger("fontTools").setLevel(logging.ERROR)
+    wanted = characters(assets, sources)
+    latin = set(first_face(os.path.join(FONT_ROOT, FONTS[0])).getBestCmap())
+    options = subset.Options()
+    options.layout_features = ["*"]  # every shaping feature: joining, conjuncts, marks
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    options.recalc_bounds = True
+    options.hinting = "--hinting" in sys.argv
+    total = 0
+    for rel in FONTS:
+        source = os.path.join(FONT_ROOT, rel)
+        if not os.path.isfile(source):
+            sys.exit(f"subset_fonts: {source} is missing (scripts/deps.sh installs it)")
+        font = first_face(source)
+        covered = wanted & set(font.getBestCmap())
+        target = os.path.join(out, rel)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        if not rel.startswith("noto/NotoSans-") and not covered - latin:
+            if os.path.exists(target):
+                os.remove(target)
+            continue  # a script no text uses
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(unicodes=covered)
+        subsetter.subset(font)
+        font.save(target)
+        total += os.path.getsize(target)
+    print(f"subset_fonts: {len(wanted)} characters, {total / 1e3:.0f} kB of fonts in {out}")
+
+
+if __name__ == "__main__":
+    main()
