@@ -33,30 +33,33 @@ Tween& Tween::SetUpdate(bool realTime) {
 
 Tween& Tween::SetTarget(TweenTarget target) {
     if (TweenRecord* r = record()) {
-        r->key = target.key;
+        TweenExtras& x = system_->extras(index_);
+        x.key = target.key;
         r->linked = target.object != nullptr;
-        r->link = Ref<const Object>(target.object);
+        x.link = Ref<const Object>(target.object);
     }
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (TweenRecord* r = record()) r->onUpdate = std::move(callback);
+    if (TweenRecord* r = record()) {
+        r->hasUpdate = static_cast<bool>(callback);
+        system_->extras(index_).onUpdate = std::move(callback);
+    }
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (TweenRecord* r = record()) r->onComplete = std::move(callback);
+    if (record()) system_->extras(index_).onComplete = std::move(callback);
     return *this;
 }
 
 void Tween::Kill(bool complete) {
-    if (TweenRecord* r = record()) system_->End(*r, complete);
+    if (record()) system_->End(index_, complete);
 }
 
 bool Tween::IsActive() const {
-    const TweenRecord* r = record();
-    return r && TweenSystem::Alive(*r);
+    return record() && system_->Alive(index_);
 }
 
 }  // namespace engine

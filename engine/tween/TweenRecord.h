@@ -1,7 +1,8 @@
 #pragma once
-// Internal to the tween system: the settings and state of one tween. Records are pooled and
-// reused, so a finished tween costs no allocation; a Tween handle names one by index and
-// generation.
+// Internal to the tween system: the settings and state of one tween, in two parts kept side by
+// side. The record holds what every frame reads (two cache lines, in one dense array); the
+// extras hold what only a start, an end or a set callback needs. Both are pooled and reused, so a
+// finished tween costs no allocation; a Tween handle names one by index and generation.
 #include <cstdint>
 #include <functional>
 #include <variant>
@@ -18,13 +19,7 @@ namespace engine {
 class Object;
 class Transform;
 
-template <class T>
-struct TweenAccessor {
-    std::function<T()> get;
-    std::function<void(T)> set;
-};
-
-struct TweenRecord {
+struct alignas(64) TweenRecord {
     enum class State : std::uint8_t { Free, Running, Ended };
     // What the tween writes.
     enum class Property : std::uint8_t { None, Position, LocalPosition, LocalScale, Custom };
@@ -43,20 +38,27 @@ struct TweenRecord {
     LoopType loopType = LoopType::Restart;
     bool realTime = false;
     bool started = false;
-    bool guarded = false;  // made for a scene object: ends when `guard` reads empty
-    bool linked = false;   // SetTarget gave a scene object: ends when `link` reads empty
-    int loops = 1;         // negative: forever
+    bool guarded = false;    // made for a scene object: ends when the extras' guard reads empty
+    bool linked = false;     // SetTarget gave a scene object: ends when the extras' link reads empty
+    bool hasUpdate = false;  // the extras hold an update callback
+    int loops = 1;           // negative: forever
     float duration = 0;
     double delayLeft = 0;
-    double elapsed = 0;            // seconds since the first pass began
+    double elapsed = 0;             // seconds since the first pass began
     std::uint64_t madeInFrame = 0;  // the frame that made it does not advance it
-
-    const void* key = nullptr;
-    Ref<const Object> guard, link;
-    Transform* transform = nullptr;  // used only while `guard` is alive
-    std::variant<std::monostate, TweenAccessor<float>, TweenAccessor<Vector3>, TweenAccessor<Color>> custom;
+    Transform* transform = nullptr;  // used only while the guard is alive
 
     Vector4 from, to;  // float in x, Vector3 in xyz, Color in rgba
+    // Custom: the setter of the value's type.
+    std::variant<std::monostate, std::function<void(float)>, std::function<void(Vector3)>, std::function<void(Color)>>
+        setter;
+};
+
+struct TweenExtras {
+    const void* key = nullptr;
+    Ref<const Object> guard, link;
+    // Custom: the getter of the value's type, read on the first update.
+    std::variant<std::monostate, std::function<float()>, std::function<Vector3()>, std::function<Color()>> getter;
     Polyline polyline;
     std::function<void()> onUpdate, onComplete;
 };

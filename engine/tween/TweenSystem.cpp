@@ -31,24 +31,30 @@ Vector3 FromVector4<Vector3>(Vector4 v) { return ToVector3(v); }
 template <>
 Color FromVector4<Color>(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
 
-Vector4 Read(const TweenRecord& r) {
+Vector4 Read(const TweenRecord& r, const TweenExtras& x) {
     switch (r.property) {
         case TweenRecord::Property::Position: return ToVector4(r.transform->position());
         case TweenRecord::Property::LocalPosition: return ToVector4(r.transform->localPosition());
         case TweenRecord::Property::LocalScale: return ToVector4(r.transform->localScale());
         case TweenRecord::Property::Custom:
             return std::visit(
-                [](const auto& access) -> Vector4 {
-                    if constexpr (requires { access.get; }) {
-                        if (access.get) return ToVector4(access.get());
+                [](const auto& get) -> Vector4 {
+                    if constexpr (!std::is_same_v<std::decay_t<decltype(get)>, std::monostate>) {
+                        if (get) return ToVector4(get());
                     }
                     return {};
                 },
-                r.custom);
+                x.getter);
         case TweenRecord::Property::None: break;
     }
     return {};
 }
+
+template <class T>
+void CallSetter(const std::function<void(T)>& set, Vector4 v) {
+    if (set) set(FromVector4<T>(v));
+}
+void CallSetter(std::monostate, Vector4) {}
 
 void Store(TweenRecord& r, Vector4 v) {
     switch (r.property) {
@@ -56,14 +62,12 @@ void Store(TweenRecord& r, Vector4 v) {
         case TweenRecord::Property::LocalPosition: r.transform->localPosition(ToVector3(v)); break;
         case TweenRecord::Property::LocalScale: r.transform->localScale(ToVector3(v)); break;
         case TweenRecord::Property::Custom:
-            std::visit(
-                [v](auto& access) {
-                    if constexpr (requires { access.set; }) {
-                        using T = std::decay_t<decltype(access.get())>;
-                        if (access.set) access.set(FromVector4<T>(v));
-                    }
-                },
-                r.custom);
+            // The float setter first: the common case skips the visit.
+            if (auto* set = std::get_if<std::function<void(float)>>(&r.setter)) {
+                if (*set) (*set)(FromVector4<float>(v));
+                break;
+            }
+            std::visit([v](const auto& set) { CallSetter(set, v); }, r.setter);
             break;
         case TweenRecord::Property::None: break;
     }
@@ -98,9 +102,11 @@ TweenSystem::Made TweenSystem::Make(TweenTarget target, float duration, std::uin
         free_.pop_back();
     } else {
         index = static_cast<std::uint32_t>(records_.size());
-        records_.push_back(std::make_unique<TweenRecord>());
+        records_.emplace_back();
+        extras_.emplace_back();
     }
-    TweenRecord& r = *records_[index];
+    TweenRecord& r = records_[index];
+    TweenExtras& x = extras_[index];
     r.state = TweenRecord::State::Running;
     r.property = TweenRecord::Property::None;
     r.motion = TweenRecord::Motion::Lerp;
@@ -108,50 +114,65 @@ TweenSystem::Made TweenSystem::Make(TweenTarget target, float duration, std::uin
     r.loopType = LoopType::Restart;
     r.realTime = false;
     r.started = false;
+    r.hasUpdate = false;
     r.loops = 1;
     r.duration = std::isfinite(duration) && duration > 0 ? duration : 0.0f;
     r.delayLeft = 0;
     r.elapsed = 0;
     r.madeInFrame = frame;
-    r.key = target.key;
+    x.key = target.key;
     r.guarded = target.object != nullptr;
-    r.guard = Ref<const Object>(target.object);
+    x.guard = Ref<const Object>(target.object);
     r.linked = false;
     r.transform = nullptr;
     r.from = r.to = {};
-    r.polyline.Clear();
+    x.polyline.Clear();
     running_.push_back(index);
-    return {Tween(this, index, r.generation), r};
+    return {Tween(this, index, r.generation), r, x};
 }
 
 TweenRecord* TweenSystem::Find(std::uint32_t index, std::uint32_t generation) {
     if (index >= records_.size()) return nullptr;
-    TweenRecord* r = records_[index].get();
+    TweenRecord* r = &records_[index];
     return r->generation == generation && r->state == TweenRecord::State::Running ? r : nullptr;
 }
 
-bool TweenSystem::Alive(const TweenRecord& r) { return (!r.guarded || r.guard) && (!r.linked || r.link); }
+bool TweenSystem::Alive(std::uint32_t i) const {
+    const TweenRecord& r = records_[i];
+    return (!r.guarded || extras_[i].guard) && (!r.linked || extras_[i].link);
+}
 
 void TweenSystem::Release(std::uint32_t index) {
-    TweenRecord& r = *records_[index];
+    TweenRecord& r = records_[index];
+    TweenExtras& x = extras_[index];
     ++r.generation;
     r.state = TweenRecord::State::Free;
+    r.hasUpdate = false;
     // Captured state may have destructors that reach the tween API: let them run last.
-    auto custom = std::move(r.custom);
-    auto onUpdate = std::move(r.onUpdate);
-    auto onComplete = std::move(r.onComplete);
-    r.custom = std::monostate{};
-    r.onUpdate = nullptr;
-    r.onComplete = nullptr;
-    r.guard.reset();
-    r.link.reset();
+    auto setter = std::move(r.setter);
+    auto getter = std::move(x.getter);
+    auto onUpdate = std::move(x.onUpdate);
+    auto onComplete = std::move(x.onComplete);
+    r.setter = std::monostate{};
+    x.getter = std::monostate{};
+    x.onUpdate = nullptr;
+    x.onComplete = nullptr;
+    x.guard.reset();
+    x.link.reset();
     free_.push_back(index);
 }
 
+void TweenSystem::Finish(std::uint32_t i) {
+    records_[i].state = TweenRecord::State::Ended;
+    ++endedSinceCompact_;
+}
+
 void TweenSystem::Compact() {
+    if (endedSinceCompact_ == 0) return;
+    endedSinceCompact_ = 0;
     ended_.clear();
     std::erase_if(running_, [this](std::uint32_t i) {
-        if (records_[i]->state == TweenRecord::State::Running) return false;
+        if (records_[i].state == TweenRecord::State::Running) return false;
         ended_.push_back(i);
         return true;
     });
@@ -163,65 +184,87 @@ void TweenSystem::Compact() {
 void TweenSystem::Tweens(World& world) {
     const Clock& clock = world.clock();
     const std::size_t count = running_.size();  // tweens made from here on wait for the next frame
-    for (std::size_t i = 0; i < count; ++i) {
-        TweenRecord& r = *records_[running_[i]];
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t i = running_[k];
+        const TweenRecord& r = records_[i];
         if (r.state != TweenRecord::State::Running) continue;
-        const double dt = r.madeInFrame == clock.frameCount ? 0.0 : r.realTime ? clock.unscaledDeltaTime : clock.deltaTime;
         try {
-            Advance(r, dt);
+            Advance(i, DeltaOf(r, clock));
         } catch (const std::exception& e) {
-            Fail(r, e.what());
+            Fail(i, e.what());
         } catch (...) {
-            Fail(r, "unknown error");
+            Fail(i, "unknown error");
         }
     }
     Compact();
 }
 
-void TweenSystem::Advance(TweenRecord& r, double dt) {
-    if (!Alive(r)) {
-        r.state = TweenRecord::State::Ended;
+double TweenSystem::DeltaOf(const TweenRecord& r, const Clock& clock) {
+    return r.madeInFrame == clock.frameCount ? 0.0 : r.realTime ? clock.unscaledDeltaTime : clock.deltaTime;
+}
+
+void TweenSystem::Advance(std::uint32_t i, double dt) {
+    if (!Alive(i)) {
+        Finish(i);
         return;
     }
+    TweenRecord& r = records_[i];
     if (r.delayLeft > 0) {
         r.delayLeft -= dt;
         if (r.delayLeft > kTimeEpsilon) return;
         dt = std::max(0.0, -r.delayLeft);  // the rest of this frame already counts for the first pass
         r.delayLeft = 0;
     }
-    if (!r.started) Begin(r);
+    if (!r.started) Begin(i);
     else if (dt <= 0) return;  // time stands still: nothing changes, nothing to report
-    r.elapsed += dt;
+    Apply(i, Plan(records_[i], dt));
+}
 
-    bool done = r.duration <= 0 || (r.loops > 0 && r.elapsed >= double(r.duration) * r.loops - kTimeEpsilon);
-    float eased;
-    if (done) {
-        eased = FinalProgress(r);
+TweenSystem::Step TweenSystem::Plan(const TweenRecord& r, double dt) {
+    Step step;
+    step.elapsed = r.elapsed + dt;
+    step.done = r.duration <= 0 || (r.loops > 0 && step.elapsed >= double(r.duration) * r.loops - kTimeEpsilon);
+    if (step.done) {
+        step.eased = FinalProgress(r);
     } else {
-        const double pass = std::floor(r.elapsed / r.duration);
-        float t = static_cast<float>((r.elapsed - pass * r.duration) / r.duration);
-        if (r.loopType == LoopType::Yoyo && std::fmod(pass, 2.0) == 1.0) t = 1.0f - t;
-        eased = EaseProgress(r.ease, t);
+        const double pass = std::floor(step.elapsed / r.duration);
+        float t = static_cast<float>((step.elapsed - pass * r.duration) / r.duration);
+        // An odd pass: pass is a whole number far below 2^63.
+        if (r.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(pass) & 1) == 1) t = 1.0f - t;
+        step.eased = EaseProgress(r.ease, t);
     }
-    Write(r, eased);
-    Call(r.onUpdate);
-    if (r.state != TweenRecord::State::Running) return;  // killed by its own callback
-    if (done) {
-        r.state = TweenRecord::State::Ended;
-        if (Alive(r)) Call(r.onComplete);
+    return step;
+}
+
+void TweenSystem::Apply(std::uint32_t i, const Step& step) {
+    records_[i].elapsed = step.elapsed;
+    Write(i, step.eased);
+    if (records_[i].hasUpdate) {
+        Call(extras_[i].onUpdate);
+        records_[i].hasUpdate = static_cast<bool>(extras_[i].onUpdate);
+    }
+    if (records_[i].state != TweenRecord::State::Running) return;  // killed by its own callback
+    if (step.done) {
+        Finish(i);
+        if (Alive(i)) Call(extras_[i].onComplete);
     }
 }
 
-void TweenSystem::Begin(TweenRecord& r) {
+void TweenSystem::Begin(std::uint32_t i) {
+    TweenRecord& r = records_[i];
     r.started = true;
-    r.from = Read(r);
-    if (r.motion == TweenRecord::Motion::Path && !r.polyline.points().empty()) {
-        r.polyline.points().front() = ToVector3(r.from);
-        r.polyline.Measure();
+    const Vector4 from = Read(r, extras_[i]);  // a getter may make tweens
+    TweenRecord& again = records_[i];
+    again.from = from;
+    Polyline& polyline = extras_[i].polyline;
+    if (again.motion == TweenRecord::Motion::Path && !polyline.points().empty()) {
+        polyline.points().front() = ToVector3(from);
+        polyline.Measure();
     }
 }
 
-void TweenSystem::Write(TweenRecord& r, float e) {
+void TweenSystem::Write(std::uint32_t i, float e) {
+    TweenRecord& r = records_[i];
     Vector4 v;
     switch (r.motion) {
         case TweenRecord::Motion::Lerp:
@@ -229,39 +272,39 @@ void TweenSystem::Write(TweenRecord& r, float e) {
             v = e == 1.0f ? r.to : e == 0.0f ? r.from : r.from + (r.to - r.from) * e;
             break;
         case TweenRecord::Motion::Offsets: {
-            const Vector3 offset = r.polyline.AtPointIndex(e);
+            const Vector3 offset = extras_[i].polyline.AtPointIndex(e);
             v = e == 1.0f || e == 0.0f ? r.from : r.from + ToVector4(offset);
             break;
         }
-        case TweenRecord::Motion::Path: v = ToVector4(r.polyline.AtLength(e)); break;
+        case TweenRecord::Motion::Path: v = ToVector4(extras_[i].polyline.AtLength(e)); break;
     }
     Store(r, v);
 }
 
-void TweenSystem::Fail(TweenRecord& r, const char* what) {
-    r.state = TweenRecord::State::Ended;
+void TweenSystem::Fail(std::uint32_t i, const char* what) {
+    Finish(i);
     Debug::LogError(std::string("A tween ended on an error in its callback or accessor: ") + what);
 }
 
 // --- Kill ----------------------------------------------------------------------------------------
 
-void TweenSystem::End(TweenRecord& r, bool complete) {
-    if (r.state != TweenRecord::State::Running) return;
-    if (!complete || !Alive(r)) {
-        r.state = TweenRecord::State::Ended;
+void TweenSystem::End(std::uint32_t i, bool complete) {
+    if (records_[i].state != TweenRecord::State::Running) return;
+    if (!complete || !Alive(i)) {
+        Finish(i);
         return;
     }
     try {
-        if (!r.started) Begin(r);
-        r.delayLeft = 0;
-        Write(r, FinalProgress(r));
-        r.state = TweenRecord::State::Ended;  // before the callbacks: a kill from inside does nothing
-        Call(r.onUpdate);
-        if (Alive(r)) Call(r.onComplete);
+        if (!records_[i].started) Begin(i);
+        records_[i].delayLeft = 0;
+        Write(i, FinalProgress(records_[i]));
+        Finish(i);  // before the callbacks: a kill from inside does nothing
+        Call(extras_[i].onUpdate);
+        if (Alive(i)) Call(extras_[i].onComplete);
     } catch (const std::exception& e) {
-        Fail(r, e.what());
+        Fail(i, e.what());
     } catch (...) {
-        Fail(r, "unknown error");
+        Fail(i, "unknown error");
     }
 }
 
@@ -269,11 +312,11 @@ int TweenSystem::Kill(const void* key, bool complete) {
     if (!key) return 0;
     int killed = 0;
     const std::size_t count = running_.size();  // not those made by completion callbacks
-    for (std::size_t i = 0; i < count; ++i) {
-        TweenRecord& r = *records_[running_[i]];
-        if (r.state != TweenRecord::State::Running || r.key != key) continue;
-        if (Alive(r)) ++killed;
-        End(r, complete);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t i = running_[k];
+        if (records_[i].state != TweenRecord::State::Running || extras_[i].key != key) continue;
+        if (Alive(i)) ++killed;
+        End(i, complete);
     }
     return killed;
 }
@@ -281,28 +324,26 @@ int TweenSystem::Kill(const void* key, bool complete) {
 int TweenSystem::KillAll(bool complete) {
     int killed = 0;
     const std::size_t count = running_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        TweenRecord& r = *records_[running_[i]];
-        if (r.state != TweenRecord::State::Running) continue;
-        if (Alive(r)) ++killed;
-        End(r, complete);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t i = running_[k];
+        if (records_[i].state != TweenRecord::State::Running) continue;
+        if (Alive(i)) ++killed;
+        End(i, complete);
     }
     return killed;
 }
 
 bool TweenSystem::IsTweening(const void* key) const {
     if (!key) return false;
-    for (std::uint32_t i : running_) {
-        const TweenRecord& r = *records_[i];
-        if (r.state == TweenRecord::State::Running && r.key == key && Alive(r)) return true;
-    }
+    for (std::uint32_t i : running_)
+        if (records_[i].state == TweenRecord::State::Running && extras_[i].key == key && Alive(i)) return true;
     return false;
 }
 
 int TweenSystem::runningCount() const {
     int n = 0;
     for (std::uint32_t i : running_)
-        if (records_[i]->state == TweenRecord::State::Running && Alive(*records_[i])) ++n;
+        if (records_[i].state == TweenRecord::State::Running && Alive(i)) ++n;
     return n;
 }
 

@@ -13,12 +13,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ChunkedArray.h"
 #include "engine/core/Random.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRecord.h"
 
 namespace engine {
+
+struct Clock;
 
 class TweenSystem final : public WorldSystem {
 public:
@@ -28,9 +31,10 @@ public:
     struct Made {
         Tween tween;
         TweenRecord& record;
+        TweenExtras& extras;
     };
     // A new running tween of the given length, keyed (and guarded, for a scene object) by
-    // `target`, made in frame `frame`. The maker fills in what it writes.
+    // `target`, made in frame `frame`. The maker fills in what it writes (before making another).
     Made Make(TweenTarget target, float duration, std::uint64_t frame);
 
     void Tweens(World& world) override;
@@ -44,23 +48,38 @@ public:
 
     // --- Used by Tween handles ---------------------------------------------------------------------
     TweenRecord* Find(std::uint32_t index, std::uint32_t generation);
-    void End(TweenRecord& r, bool complete);
-    static bool Alive(const TweenRecord& r);
+    TweenExtras& extras(std::uint32_t index) { return extras_[index]; }
+    void End(std::uint32_t index, bool complete);
+    bool Alive(std::uint32_t index) const;
     // The private generator of shake patterns (the global one stays untouched by tweens).
     RandomGenerator& random() { return random_; }
 
 private:
-    void Advance(TweenRecord& r, double dt);
-    void Begin(TweenRecord& r);
-    void Write(TweenRecord& r, float eased);
-    void Fail(TweenRecord& r, const char* what);
+    // One update of a running, started tween: where it stands after it, and what it writes.
+    struct Step {
+        double elapsed = 0;
+        float eased = 0;
+        bool done = false;
+    };
+    static double DeltaOf(const TweenRecord& r, const Clock& clock);
+    static Step Plan(const TweenRecord& r, double dt);
+    void Apply(std::uint32_t i, const Step& step);
+    void Advance(std::uint32_t i, double dt);
+    void Begin(std::uint32_t i);
+    void Write(std::uint32_t i, float eased);
+    void Fail(std::uint32_t i, const char* what);
+    // A running tween ends; its record is released by the next Compact.
+    void Finish(std::uint32_t i);
     void Release(std::uint32_t index);
     void Compact();
 
-    std::vector<std::unique_ptr<TweenRecord>> records_;  // stable addresses: callbacks may add more
-    std::vector<std::uint32_t> free_;                   // released record indices
-    std::vector<std::uint32_t> running_;                // record indices in creation order
-    std::vector<std::uint32_t> ended_;                  // scratch for Compact
+    // Dense, and never moved: callbacks may make tweens while a record is in use.
+    ChunkedArray<TweenRecord> records_;  // what every frame reads
+    ChunkedArray<TweenExtras> extras_;   // side by side with records_
+    std::vector<std::uint32_t> free_;   // released record indices
+    std::vector<std::uint32_t> running_;  // record indices in creation order
+    std::vector<std::uint32_t> ended_;    // scratch for Compact
+    std::size_t endedSinceCompact_ = 0;
     RandomGenerator random_{0x7a3e11c5u};
 };
 

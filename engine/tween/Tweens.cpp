@@ -47,7 +47,8 @@ Tween CustomTween(TweenTarget target, std::function<T()> getter, std::function<v
                   float duration) {
     auto made = Make(target, duration);
     made.record.property = TweenRecord::Property::Custom;
-    made.record.custom = TweenAccessor<T>{std::move(getter), std::move(setter)};
+    made.extras.getter = std::move(getter);
+    made.record.setter = std::move(setter);
     made.record.to = end;
     return made.tween;
 }
@@ -70,7 +71,7 @@ Tween Scale(Transform& t, Vector3 end, float duration) {
 
 Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
     auto made = OffsetTween(t, duration);
-    auto& points = made.record.polyline.points();
+    auto& points = made.extras.polyline.points();
     const int n = SwingCount(vibrato, duration);
     const float bounce = Mathf::Clamp01(elasticity);
     points.push_back({});
@@ -84,7 +85,7 @@ Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float
 
 Tween ShakeScale(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     auto made = OffsetTween(t, duration);
-    auto& points = made.record.polyline.points();
+    auto& points = made.extras.polyline.points();
     RandomGenerator& random = System().random();
     const int n = SwingCount(vibrato, duration);
     const float spread = Mathf::Clamp(std::isfinite(randomness) ? std::fabs(randomness) : 0.0f, 0.0f, 180.0f);
@@ -104,7 +105,7 @@ Tween Path(Transform& t, std::vector<Vector3> waypoints, float duration) {
     made.record.property = TweenRecord::Property::Position;
     made.record.motion = TweenRecord::Motion::Path;
     made.record.transform = &t;
-    made.record.polyline.Assign(t.position(), waypoints);  // the first point is read again at the start
+    made.extras.polyline.Assign(t.position(), waypoints);  // the first point is read again at the start
     return made.tween;
 }
 
@@ -125,7 +126,7 @@ Tween To(TweenTarget target, std::function<Color()> getter, std::function<void(C
 
 Tween DelayedCall(float seconds, std::function<void()> callback) {
     auto made = Make(nullptr, seconds);
-    made.record.onComplete = std::move(callback);
+    made.extras.onComplete = std::move(callback);
     return made.tween;
 }
 

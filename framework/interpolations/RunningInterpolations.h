@@ -58,6 +58,8 @@ public:
         // Records added from here on (by setters and callbacks) wait for the next frame.
         const std::size_t count = records_.size();
         for (std::size_t i = 0; i < count; ++i) {
+            // The setters live in their objects, apart from the records: fetch them early.
+            if (i + kPrefetchAhead < count) Prefetch(records_[i + kPrefetchAhead].setter);
             Record& r = records_[i];
             if (!r.object || r.waitFrame >= clock.frame) continue;
             if (r.phase != Phase::Pass && clock.realTime < r.until) continue;
@@ -109,6 +111,15 @@ private:
         bool disableOnPause = true;
         bool plain = false;  // no scene object and no update callback
     };
+
+    static constexpr std::size_t kPrefetchAhead = 8;
+    static void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+        if (p) __builtin_prefetch(p);
+#else
+        (void)p;
+#endif
+    }
 
     // Marks the object busy for its pool while the runner calls its setter.
     struct CallingScope {
