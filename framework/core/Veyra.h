@@ -113,7 +113,7 @@ public:
     template <class T>
     static std::shared_ptr<Interpolations::Interpolation<T>> To(T startValue, T endValue, float duration,
                                                                 typename Interpolations::Interpolation<T>::Setter setter) {
-        RequireInterpolable(typeid(T));
+        RequireInterpolable(typeid(T), Interpolations::Interpolation<T>::IsSupportedType());
         if (Veyra* veyra = PlayModeInstance())
             return veyra->mInterpolationManager->Pop<T>(std::move(startValue), std::move(endValue), duration,
                                                          std::move(setter));
@@ -150,7 +150,7 @@ private:
     friend class Interpolations::InterpolationBase;
 
     static Veyra* PlayModeInstance();
-    static void RequireInterpolable(std::type_index type);
+    static void RequireInterpolable(std::type_index type, bool supported);
     static bool StartInterpolation(Interpolations::InterpolationBase& interpolation);
     static void RecycleInterpolation(Interpolations::InterpolationBase& interpolation);
 

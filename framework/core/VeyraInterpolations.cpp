@@ -28,14 +28,14 @@ const Interpolations::InterpolationManager* Veyra::interpolationManager() {
     return veyra ? veyra->mInterpolationManager.get() : nullptr;
 }
 
-void Veyra::RequireInterpolable(std::type_index type) {
-    if (!Interpolations::SupportedInterpolationTypes().contains(type)) {
+void Veyra::RequireInterpolable(std::type_index type, bool supported) {
+    if (!supported) {
         throw std::invalid_argument(NotInterpolableMessage(type));
     }
 }
 
 bool Veyra::StartInterpolation(InterpolationBase& interpolation) {
-    RequireInterpolable(interpolation.valueType());
+    RequireInterpolable(interpolation.valueType(), interpolation.supportedType());
     std::shared_ptr<InterpolationBase> shared = interpolation.weak_from_this().lock();
     if (!shared) {
         Utils::Debugger::LogError(kNotShared);

@@ -23,7 +23,13 @@ public:
     // The types the runner accepts (the same set for every T).
     static inline const TypeSet& SupportedTypes = SupportedInterpolationTypes();
 
-    Interpolation(T from, T to, float duration, Setter setter) : InterpolationBase(typeid(T)) {
+    // Looked up once per type: a start does not hash type names.
+    static bool IsSupportedType() {
+        static const bool supported = SupportedTypes.contains(typeid(T));
+        return supported;
+    }
+
+    Interpolation(T from, T to, float duration, Setter setter) : InterpolationBase(typeid(T), IsSupportedType()) {
         Reset(std::move(from), std::move(to), duration, std::move(setter));
     }
 

@@ -109,9 +109,12 @@ public:
 
     // The value type T of the Interpolation<T> this is.
     std::type_index valueType() const { return mValueType; }
+    // Whether the runner accepts that type (see Interpolation<T>::SupportedTypes).
+    bool supportedType() const { return mSupportedType; }
 
 protected:
-    explicit InterpolationBase(std::type_index valueType) : mValueType(valueType) {}
+    InterpolationBase(std::type_index valueType, bool supportedType)
+        : mValueType(valueType), mSupportedType(supportedType) {}
     InterpolationBase(const InterpolationBase&) = delete;
     InterpolationBase& operator=(const InterpolationBase&) = delete;
 
@@ -186,6 +189,7 @@ private:
     // The interpolation whose setter the runner is calling (no counter written per step).
     static inline const InterpolationBase* sRunnerCalling = nullptr;
     std::type_index mValueType;
+    bool mSupportedType;
 };
 
 }  // namespace VeyraEngine::Interpolations

@@ -2,7 +2,7 @@
 // One pool of reusable interpolations per value type, each made on first use with five objects.
 #include <memory>
 #include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "framework/interpolations/InterpolationPool.h"
 
@@ -14,9 +14,9 @@ public:
 
     template <class T>
     std::shared_ptr<Interpolation<T>> Pop(T starts, T ends, float duration, typename Interpolation<T>::Setter setter) {
-        auto& slot = pools[typeid(T)];
-        if (!slot) slot = std::make_unique<InterpolationPool<T>>(kInitialCapacity);
-        return static_cast<InterpolationPool<T>&>(*slot).Pop(std::move(starts), std::move(ends), duration,
+        IInterpolationPool* pool = Find(typeid(T));
+        if (!pool) pool = Add(typeid(T), std::make_unique<InterpolationPool<T>>(kInitialCapacity));
+        return static_cast<InterpolationPool<T>&>(*pool).Pop(std::move(starts), std::move(ends), duration,
                                                              std::move(setter));
     }
 
@@ -33,13 +33,19 @@ public:
     // The pool of T, or nullptr before the first Pop of T.
     template <class T>
     const InterpolationPool<T>* PoolOf() const {
-        const auto it = pools.find(typeid(T));
-        return it == pools.end() ? nullptr : static_cast<const InterpolationPool<T>*>(it->second.get());
+        return static_cast<const InterpolationPool<T>*>(Find(typeid(T)));
     }
 
 private:
     static constexpr int kInitialCapacity = 5;
-    std::unordered_map<std::type_index, std::unique_ptr<IInterpolationPool>> pools;
+    // A handful of types: a short list compares type identities instead of hashing their names.
+    IInterpolationPool* Find(std::type_index type) const;
+    IInterpolationPool* Add(std::type_index type, std::unique_ptr<IInterpolationPool> pool);
+    struct Entry {
+        std::type_index type;
+        std::unique_ptr<IInterpolationPool> pool;
+    };
+    std::vector<Entry> pools;
 };
 
 }  // namespace VeyraEngine::Interpolations
