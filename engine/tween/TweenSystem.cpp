@@ -139,6 +139,7 @@ TweenRecord* TweenSystem::Find(std::uint32_t index, std::uint32_t generation) {
 
 bool TweenSystem::Alive(std::uint32_t i) const {
     const TweenRecord& r = records_[i];
+    if (!r.guarded && !r.linked) return true;  // the extras stay untouched
     return (!r.guarded || extras_[i].guard) && (!r.linked || extras_[i].link);
 }
 
@@ -186,10 +187,10 @@ void TweenSystem::Tweens(World& world) {
     const std::size_t count = running_.size();  // tweens made from here on wait for the next frame
     for (std::size_t k = 0; k < count; ++k) {
         const std::uint32_t i = running_[k];
-        const TweenRecord& r = records_[i];
+        TweenRecord& r = records_[i];
         if (r.state != TweenRecord::State::Running) continue;
         try {
-            Advance(i, DeltaOf(r, clock));
+            Advance(i, r, DeltaOf(r, clock));
         } catch (const std::exception& e) {
             Fail(i, e.what());
         } catch (...) {
@@ -203,12 +204,12 @@ double TweenSystem::DeltaOf(const TweenRecord& r, const Clock& clock) {
     return r.madeInFrame == clock.frameCount ? 0.0 : r.realTime ? clock.unscaledDeltaTime : clock.deltaTime;
 }
 
-void TweenSystem::Advance(std::uint32_t i, double dt) {
+void TweenSystem::Advance(std::uint32_t i, TweenRecord& r, double dt) {
+    // Records never move, so `r` stays good across the callbacks below.
     if (!Alive(i)) {
         Finish(i);
         return;
     }
-    TweenRecord& r = records_[i];
     if (r.delayLeft > 0) {
         r.delayLeft -= dt;
         if (r.delayLeft > kTimeEpsilon) return;
@@ -217,34 +218,26 @@ void TweenSystem::Advance(std::uint32_t i, double dt) {
     }
     if (!r.started) Begin(i);
     else if (dt <= 0) return;  // time stands still: nothing changes, nothing to report
-    Apply(i, Plan(records_[i], dt));
-}
+    r.elapsed += dt;
 
-TweenSystem::Step TweenSystem::Plan(const TweenRecord& r, double dt) {
-    Step step;
-    step.elapsed = r.elapsed + dt;
-    step.done = r.duration <= 0 || (r.loops > 0 && step.elapsed >= double(r.duration) * r.loops - kTimeEpsilon);
-    if (step.done) {
-        step.eased = FinalProgress(r);
+    const bool done = r.duration <= 0 || (r.loops > 0 && r.elapsed >= double(r.duration) * r.loops - kTimeEpsilon);
+    float eased;
+    if (done) {
+        eased = FinalProgress(r);
     } else {
-        const double pass = std::floor(step.elapsed / r.duration);
-        float t = static_cast<float>((step.elapsed - pass * r.duration) / r.duration);
+        const double pass = std::floor(r.elapsed / r.duration);
+        float t = static_cast<float>((r.elapsed - pass * r.duration) / r.duration);
         // An odd pass: pass is a whole number far below 2^63.
         if (r.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(pass) & 1) == 1) t = 1.0f - t;
-        step.eased = EaseProgress(r.ease, t);
+        eased = EaseProgress(r.ease, t);
     }
-    return step;
-}
-
-void TweenSystem::Apply(std::uint32_t i, const Step& step) {
-    records_[i].elapsed = step.elapsed;
-    Write(i, step.eased);
-    if (records_[i].hasUpdate) {
+    Write(r, extras_[i], eased);
+    if (r.hasUpdate) {
         Call(extras_[i].onUpdate);
-        records_[i].hasUpdate = static_cast<bool>(extras_[i].onUpdate);
+        r.hasUpdate = static_cast<bool>(extras_[i].onUpdate);
     }
-    if (records_[i].state != TweenRecord::State::Running) return;  // killed by its own callback
-    if (step.done) {
+    if (r.state != TweenRecord::State::Running) return;  // killed by its own callback
+    if (done) {
         Finish(i);
         if (Alive(i)) Call(extras_[i].onComplete);
     }
@@ -263,8 +256,7 @@ void TweenSystem::Begin(std::uint32_t i) {
     }
 }
 
-void TweenSystem::Write(std::uint32_t i, float e) {
-    TweenRecord& r = records_[i];
+void TweenSystem::Write(TweenRecord& r, const TweenExtras& x, float e) {
     Vector4 v;
     switch (r.motion) {
         case TweenRecord::Motion::Lerp:
@@ -272,11 +264,11 @@ void TweenSystem::Write(std::uint32_t i, float e) {
             v = e == 1.0f ? r.to : e == 0.0f ? r.from : r.from + (r.to - r.from) * e;
             break;
         case TweenRecord::Motion::Offsets: {
-            const Vector3 offset = extras_[i].polyline.AtPointIndex(e);
+            const Vector3 offset = x.polyline.AtPointIndex(e);
             v = e == 1.0f || e == 0.0f ? r.from : r.from + ToVector4(offset);
             break;
         }
-        case TweenRecord::Motion::Path: v = ToVector4(extras_[i].polyline.AtLength(e)); break;
+        case TweenRecord::Motion::Path: v = ToVector4(x.polyline.AtLength(e)); break;
     }
     Store(r, v);
 }
@@ -297,7 +289,7 @@ void TweenSystem::End(std::uint32_t i, bool complete) {
     try {
         if (!records_[i].started) Begin(i);
         records_[i].delayLeft = 0;
-        Write(i, FinalProgress(records_[i]));
+        Write(records_[i], extras_[i], FinalProgress(records_[i]));
         Finish(i);  // before the callbacks: a kill from inside does nothing
         Call(extras_[i].onUpdate);
         if (Alive(i)) Call(extras_[i].onComplete);

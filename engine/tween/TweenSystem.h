@@ -55,18 +55,10 @@ public:
     RandomGenerator& random() { return random_; }
 
 private:
-    // One update of a running, started tween: where it stands after it, and what it writes.
-    struct Step {
-        double elapsed = 0;
-        float eased = 0;
-        bool done = false;
-    };
     static double DeltaOf(const TweenRecord& r, const Clock& clock);
-    static Step Plan(const TweenRecord& r, double dt);
-    void Apply(std::uint32_t i, const Step& step);
-    void Advance(std::uint32_t i, double dt);
+    void Advance(std::uint32_t i, TweenRecord& r, double dt);
     void Begin(std::uint32_t i);
-    void Write(std::uint32_t i, float eased);
+    static void Write(TweenRecord& r, const TweenExtras& x, float eased);
     void Fail(std::uint32_t i, const char* what);
     // A running tween ends; its record is released by the next Compact.
     void Finish(std::uint32_t i);
