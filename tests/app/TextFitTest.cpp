@@ -23,6 +23,7 @@
 #include "framework/localization/Language.h"
 #include "framework/localization/QELString.h"
 #include "framework/localization/R3.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/ui/Toast.h"
 #include "game/GameScene.h"
 #include "shell/MoreGameManager.h"
@@ -96,6 +97,8 @@ std::vector<Screen> Screens() {
     };
     return {
         {"menu", Nothing, Nothing},
+        {"hint", [](auto& s) { s.gm().instruction_canvasGroups[0]->alpha(1); s.Step(); },
+         [](auto& s) { s.gm().instruction_canvasGroups[0]->alpha(0); s.Step(); }},
         {"language panel", [](auto& s) { Zelvo::Plus::TransManager::instance->UIShow(); s.Step(); },
          [](auto& s) { Zelvo::Plus::TransManager::instance->UIHide(); s.Step(); }},
         {"rate panel", [](auto& s) { Zelvo::Plus::RateUsManger::instance->RateUIShow(); s.Step(2); },
