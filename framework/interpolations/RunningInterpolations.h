@@ -112,7 +112,7 @@ private:
         bool plain = false;  // no scene object and no update callback
     };
 
-    static constexpr std::size_t kPrefetchAhead = 8;
+    static constexpr std::size_t kPrefetchAhead = 16;
     static void Prefetch(const void* p) {
 #if defined(__GNUC__) || defined(__clang__)
         if (p) __builtin_prefetch(p);
