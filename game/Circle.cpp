@@ -35,20 +35,42 @@ void Circle::Awake() {
     }
 }
 
-void Circle::Start() { StartCoroutine(DOCheck()); }
+// The first check comes at once, as a frame task's first turn would; then every frame, by the
+// game's pass when there is a game, else by the circle's own task.
+void Circle::Start() {
+    GameManager* game = gm.get();
+    if (!game) {
+        StartCoroutine(DOCheck());
+        return;
+    }
+    CheckLine();
+    game->WatchLine(*this);
+}
+
+// A task would end with the object's deactivation (and never restart) or with the component.
+void Circle::OnDisable() {
+    if (GameManager* game = gm.get(); game && !gameObject().activeInHierarchy()) game->UnwatchLine(*this);
+}
+
+void Circle::OnDestroy() {
+    if (GameManager* game = gm.get()) game->UnwatchLine(*this);
+}
 
 engine::FrameTask Circle::DOCheck() {
     for (;;) {
-        const Circle* leader = circleToFollow.get();
-        const engine::LineRenderer* drawn = line.get();
-        if (leader && drawn && drawn->enabled() && !is_clear) {
-            const engine::Vector3 a = Flat(transform());
-            const engine::Vector3 b = Flat(leader->transform());
-            SetLinePosition(a, b);
-            if (!imFirstBody) DOLineCast(a, b);
-        }
+        CheckLine();
         co_await engine::NextFrame{};
     }
+}
+
+void Circle::CheckLine() {
+    const Circle* leader = circleToFollow.get();
+    const engine::LineRenderer* drawn = line.get();
+    if (!leader || !drawn || !drawn->enabled() || is_clear) return;
+    const engine::Vector3 a = Flat(transform());
+    const engine::Vector3 b = Flat(leader->transform());
+    SetLinePosition(a, b);
+    if (!imFirstBody) DOLineCast(a, b);
 }
 
 void Circle::SetLinePosition(engine::Vector3 startPos, engine::Vector3 endPos) {

@@ -13,6 +13,7 @@
 
 namespace Zelvo::Wibblo {
 
+class ChainLines;
 class GameManager;
 
 class Circle : public engine::MonoBehaviour {
@@ -29,6 +30,7 @@ public:
     E_CircleType _circle_type = E_CircleType::add_scroe_length;
 
     // Redraws the line to the leader every frame and casts it (the head crossing ends the game).
+    // In a game the controller's pass over the chain does this for every circle (ChainLines.h).
     engine::FrameTask DOCheck();
     void SetLinePosition(engine::Vector3 startPos, engine::Vector3 endPos);
     void DOLineCast(engine::Vector3 startPos, engine::Vector3 endPos);
@@ -48,7 +50,15 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    friend class ChainLines;
+    // One turn of DOCheck.
+    void CheckLine();
+    std::int32_t lineSlot_ = -1;  // its place in the game's pass over the lines; -1 while not in it
 };
 
 }  // namespace Zelvo::Wibblo

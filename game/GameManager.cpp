@@ -120,6 +120,7 @@ void GameManager::OnClickedStart() {
     StartCoroutine("COUpdate");
     StopCoroutine("_Start");
     StartCoroutine("_Start");
+    StartCoroutine("DOCheckLines");
 
     if (Zelvo::Plus::MoreGameManager* more = Zelvo::Plus::MoreGameManager::Instance.get()) more->btnplushide();
 }
@@ -166,6 +167,13 @@ engine::FrameTask GameManager::COUpdate() {
     }
 }
 
+engine::FrameTask GameManager::DOCheckLines() {
+    for (;;) {
+        co_await engine::NextFrame{};
+        lines_.CheckAll();
+    }
+}
+
 void GameManager::DOLookAt() {
     const engine::Camera* camera = cam.get();
     engine::Rigidbody2D* body = rg.get();
@@ -197,6 +205,7 @@ const bool registered = engine::RegisterComponent<GameManager, engine::MonoBehav
         t.Method("NewEvent", &GameManager::NewEvent);
         t.Routine("_Start", &GameManager::_Start);
         t.Routine("COUpdate", &GameManager::COUpdate);
+        t.Routine("DOCheckLines", &GameManager::DOCheckLines);
     });
 }  // namespace
 

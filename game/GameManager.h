@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/ChainLines.h"
 #include "game/Circle.h"
 
 namespace Zelvo::Wibblo {
@@ -49,6 +50,12 @@ public:
     engine::FrameTask _Start();
     // Head steering, every frame.
     engine::FrameTask COUpdate();
+    // The chain's lines, every frame after the steering (ChainLines.h); it runs on through the
+    // ending.
+    engine::FrameTask DOCheckLines();
+    // A circle's line joins the pass from the next frame, or leaves it.
+    void WatchLine(Circle& circle) { lines_.Watch(circle); }
+    void UnwatchLine(Circle& circle) { lines_.Unwatch(circle); }
     void DOLookAt();
     // Spawns one loose circle on the playfield, at least 3 units from the head.
     Circle* InstantiateCircle();
@@ -96,6 +103,7 @@ private:
     // Score, last and best score in the current language.
     void FillScoreLabels();
 
+    ChainLines lines_;
     bool mIsStarted = false;
     float mMeasuredSize = 0, mMeasuredAspect = 0;  // the camera view `height` and `width` are of
     int languageToken_ = 0;  // the subscription to language changes, 0 when none

@@ -55,7 +55,9 @@ void GameManager::DOGameOver(engine::LineRenderer& line) {
 // Fail sound, everything in motion stopped, scores stored, the head back to its normal scale.
 void GameManager::StopTheGame() {
     if (Sound* sound = Sound::instance.get()) sound->PlayFailSound();
-    StopAllCoroutines();
+    // Steering and the pulse stop; the lines go on following their circles through the ending.
+    StopCoroutine("COUpdate");
+    StopCoroutine("_Start");
     engine::Tweens::KillAll(false);
     CancelInvoke();
     Util::SetLastScore(point);

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -15,6 +16,8 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // Box2D's ray cast needs a direction; shorter casts only test their start point.
 constexpr float kMinCastLengthSquared = 1e-12f;
+// Far more than a cast's rounding, far less than anything the game draws.
+constexpr float kBoxMargin = 1e-3f;
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -173,6 +176,41 @@ Collider2D* Physics2D::ColliderAt(Vector2 point) {
     box.lowerBound = box.upperBound = query.point;
     s.world.QueryAABB(&query, box);
     return query.found ? State::ColliderOf(query.found) : nullptr;
+}
+
+std::optional<ShapeBox> Physics2D::BoxOf(const Collider2D& collider) {
+    if (!World::HasCurrent()) return std::nullopt;
+    Physics2D* physics = World::Current().FindSystem<Physics2D>();
+    return physics ? physics->BoxOfShape(collider) : std::nullopt;
+}
+
+std::optional<ShapeBox> Physics2D::BoxOfShape(const Collider2D& collider) {
+    if (!collider.link_.linked() || !collider.link_.fixture) return std::nullopt;
+    state_->SyncIfChanged();
+    // Box2D's own box of the shape (swept over the last step, so never smaller than the shape),
+    // widened for the rounding of the casts' own arithmetic.
+    const b2AABB& box = collider.link_.fixture->GetAABB(0);
+    return ShapeBox{{box.lowerBound.x - kBoxMargin, box.lowerBound.y - kBoxMargin},
+                    {box.upperBound.x + kBoxMargin, box.upperBound.y + kBoxMargin}};
+}
+
+// Clips the segment against the box's slabs; a comparison with a not-a-number never clips.
+bool ShapeBox::Touches(Vector2 a, Vector2 b) const {
+    float enter = 0, leave = 1;
+    const float from[2] = {a.x, a.y}, to[2] = {b.x, b.y}, low[2] = {min.x, min.y}, high[2] = {max.x, max.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float d = to[axis] - from[axis];
+        if (d == 0) {
+            if (from[axis] < low[axis] || from[axis] > high[axis]) return false;
+            continue;
+        }
+        float t0 = (low[axis] - from[axis]) / d, t1 = (high[axis] - from[axis]) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) enter = t0;
+        if (t1 < leave) leave = t1;
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 RaycastHit2D Physics2D::Cast(Vector2 from, Vector2 to) {

@@ -3,6 +3,7 @@
 // bodies that moved go back to their transforms, then OnTriggerEnter2D reaches the MonoBehaviours
 // of both objects for every pair of colliders that started touching (at least one a trigger).
 #include <memory>
+#include <optional>
 
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Vector.h"
@@ -12,6 +13,13 @@ namespace engine {
 
 class Collider2D;
 class Rigidbody2D;
+
+// An axis-aligned box in world units.
+struct ShapeBox {
+    Vector2 min, max;
+    // Whether the segment from `a` to `b` meets the box; not-a-number ends count as meeting it.
+    bool Touches(Vector2 a, Vector2 b) const;
+};
 
 class Physics2D final : public WorldSystem {
 public:
@@ -23,6 +31,10 @@ public:
     static RaycastHit2D Linecast(Vector2 from, Vector2 to);
     // A collider that holds the point, or nullptr. Valid within the calling function.
     static Collider2D* OverlapPoint(Vector2 point);
+    // A box in world units holding the collider's shape where Linecast would find it now, or
+    // nothing when the collider is not in the physics world. A segment clear of the box cannot
+    // hit the collider: callers that care about one collider skip the casts that cannot reach it.
+    static std::optional<ShapeBox> BoxOf(const Collider2D& collider);
 
     // Box2D bodies alive, for checks that nothing is left behind.
     int bodyCount() const;
@@ -44,6 +56,7 @@ private:
 
     RaycastHit2D Cast(Vector2 from, Vector2 to);
     Collider2D* ColliderAt(Vector2 point);
+    std::optional<ShapeBox> BoxOfShape(const Collider2D& collider);
 
     std::unique_ptr<State> state_;
 };

@@ -85,6 +85,24 @@ TEST(LineCrossGameOver, StoresScoresReportsShakesTheLineAndReloads) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("_BESTSCORE"), 2);
 }
 
+// The steering and the pulse stop at the crossing, the lines do not: a segment moved during the
+// shake keeps its line, and one more crossing ends nothing.
+TEST(LineCrossGameOver, LinesFollowTheirCirclesThroughTheEnding) {
+    GameScene s;
+    s.ClickStart();
+    engine::LineRenderer& line = CrossTheHead(s);
+    ASSERT_EQ(s.SoundsPlayed("fail"), 1);
+    Circle& second = *s.gm().listCirles[2];
+    const engine::Vector3 head = s.head().transform().position();
+    for (const float y : {1.0f, -1.5f}) {
+        second.transform().position(head + engine::Vector3{2, y, 0});
+        s.Step();
+        EXPECT_EQ(line.GetPosition(0), head + engine::Vector3(2, y, 0));
+    }
+    EXPECT_EQ(s.head().transform().position(), head) << "no steering in the ending";
+    EXPECT_EQ(s.SoundsPlayed("fail"), 1);
+}
+
 TEST(LineCrossGameOver, GameCounterNamesEventsAcrossReloads) {
     GameSceneOptions options;
     options.storedInts = {{"AutoShowRate", 1}};  // no rate panel over the start control

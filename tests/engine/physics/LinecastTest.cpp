@@ -148,4 +148,42 @@ TEST_F(LinecastTest, AHitReadsAsNoneOnceItsColliderIsGone) {
     EXPECT_FALSE(Physics2D::Linecast({0, 0}, {10, 0}));
 }
 
+// A sweep of segments of every length and direction around a collider: wherever the collider's
+// box is clear of the segment, the cast does not hit the collider; where the cast hits it, the
+// box is touched. Moved, turned, offset and scaled shapes, and a shape switched off.
+TEST_F(LinecastTest, ASegmentClearOfAColliderBoxNeverHitsTheCollider) {
+    auto* circle = Circle("circle", {0.3f, -0.2f}, 0.5f);
+    circle->offset({0.4f, 0});
+    Body(circle)->rotation(35);
+    circle->transform().localScale({1.5f, 1.5f, 1});
+    auto* box = Box("box", {-2, 1}, {1, 0.6f}, true);
+    box->transform().localEulerAngles({0, 0, 20});
+    auto* off = Circle("off", {2, 2}, 0.5f);
+    off->enabled(false);
+    EXPECT_FALSE(Physics2D::BoxOf(*off)) << "not in the physics world";
+
+    int hits = 0, skipped = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const float a = 0.013f * static_cast<float>(i), r = 0.2f + 0.001f * static_cast<float>(i);
+        const Vector2 from{r * std::cos(a) * 3, r * std::sin(a * 1.7f) * 2};
+        const Vector2 to{from.x + std::cos(a * 3.1f) * 1.5f * r, from.y + std::sin(a * 2.3f) * 1.5f * r};
+        const auto hit = Physics2D::Linecast(from, to);
+        for (engine::Collider2D* c : {static_cast<engine::Collider2D*>(circle), static_cast<engine::Collider2D*>(box)}) {
+            const auto shapeBox = Physics2D::BoxOf(*c);
+            ASSERT_TRUE(shapeBox);
+            const bool touches = shapeBox->Touches(from, to);
+            if (hit.collider() == c) {
+                ++hits;
+                EXPECT_TRUE(touches) << "segment " << i << " hits " << c->name() << " outside its box";
+            }
+            skipped += !touches;
+        }
+    }
+    EXPECT_GT(hits, 200) << "the sweep reaches both shapes";
+    EXPECT_GT(skipped, 2000) << "and passes them by";
+
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(Physics2D::BoxOf(*circle)->Touches({nan, 0}, {5, 5})) << "a bad number never rules a cast out";
+}
+
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// The chain's lines, checked in one pass a frame over every watched circle, in the order the
+// circles started: a circle with a leader redraws its line to it, and every segment but the first
+// casts that line; a cast whose first hit is the head ends the game (so a loose circle nearer on
+// the line shields the head). Casts that cannot reach the head are skipped: the pass keeps the
+// boxes physics holds around the head's colliders and casts only the lines that touch one.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/physics/Physics2D.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Zelvo::Wibblo {
+
+class Circle;
+
+class ChainLines {
+public:
+    // The circle's line is checked from the next frame's pass on, until it is unwatched.
+    void Watch(Circle& circle);
+    void Unwatch(Circle& circle);
+    // One frame's pass. Casts may end the game; circles unwatched meanwhile are skipped.
+    void CheckAll();
+    std::size_t watched() const { return entries_.size() - holes_; }
+
+private:
+    struct Entry {
+        Circle* circle;            // nullptr once unwatched, until the next compaction
+        std::uint64_t firstFrame;  // the first frame whose pass checks it
+    };
+    // What a cast could end the game on: the objects of the game controllers (a line cast from
+    // one of them ends it on any hit) and the boxes of their colliders.
+    struct HeadGuard {
+        std::vector<const engine::GameObject*> heads;
+        std::vector<engine::ShapeBox> boxes;
+        void Refresh();
+        bool MayEndTheGame(const Circle& caster, engine::Vector2 from, engine::Vector2 to) const;
+    };
+    // Slots are copied with a copied circle: a slot counts only where its entry names the circle.
+    bool Holds(const Circle& circle) const;
+    void Compact();
+
+    std::vector<Entry> entries_;
+    std::size_t holes_ = 0;
+    HeadGuard guard_;
+};
+
+}  // namespace Zelvo::Wibblo
