@@ -1,7 +1,9 @@
 #include "engine/render/backends/SoftwareCanvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/math/WholeNumber.h"
 #include "engine/render/Texture2D.h"
@@ -34,6 +36,39 @@ Color Sample(const Texture2D& t, float u, float v) {
     }
     if (a <= 0) return Color::clear();
     return {r / a, g / a, b / a, a};
+}
+
+// Repeats the first 4 bytes of `bytes` over all `pixels` of it, a doubling copy at a time.
+void RepeatPixel(std::uint8_t* bytes, std::size_t pixels) {
+    const std::size_t total = pixels * 4;
+    for (std::size_t done = 4; done < total;) {
+        const std::size_t n = std::min(done, total - done);
+        std::memcpy(bytes + done, bytes, n);
+        done += n;
+    }
+}
+
+// Spans at least this long get tables of the blend over an opaque pixel, one entry per value.
+constexpr int kTableSpan = 96;
+
+// The x range whose pixel centres (x + 0.5) lie on the row's horizontal line within a convex
+// polygon, widened by a pixel and a half each side; false when the line misses it.
+bool RowThrough(const Vector2 (&corners)[4], float rowCentre, float& left, float& right) {
+    bool crossed = false;
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = corners[i], q = corners[(i + 1) % 4];
+        if (std::min(p.y, q.y) > rowCentre || std::max(p.y, q.y) < rowCentre) continue;
+        // An edge along the row counts with both ends.
+        const float x0 = p.y == q.y ? p.x : p.x + (rowCentre - p.y) / (q.y - p.y) * (q.x - p.x);
+        const float x1 = p.y == q.y ? q.x : x0;
+        left = crossed ? std::min({left, x0, x1}) : std::min(x0, x1);
+        right = crossed ? std::max({right, x0, x1}) : std::max(x0, x1);
+        crossed = true;
+    }
+    if (!crossed) return false;
+    left -= 1.5f;
+    right += 1.5f;
+    return true;
 }
 }  // namespace
 
@@ -79,6 +114,38 @@ void SoftwareCanvas::Blend(int x, int y, Color c, float coverage) {
     d[3] = Byte(oa);
 }
 
+void SoftwareCanvas::BlendSpan(int y, int x0, int x1, Color c, float coverage) {
+    const float sa = c.a * coverage;
+    if (sa <= 0 || x0 >= x1) return;
+    std::uint8_t* d = &target_.pixels()[(static_cast<std::size_t>(y) * target_.width() + x0) * 4];
+    const auto n = static_cast<std::size_t>(x1 - x0);
+    if (sa >= 1) {
+        d[0] = Byte(c.r), d[1] = Byte(c.g), d[2] = Byte(c.b), d[3] = 255;
+        RepeatPixel(d, n);
+        return;
+    }
+    if (n < static_cast<std::size_t>(kTableSpan)) {
+        for (int x = x0; x < x1; ++x) Blend(x, y, c, coverage);
+        return;
+    }
+    // Over opaque pixels each channel's result depends on that channel alone: tabulate it, with
+    // the very expression Blend uses.
+    std::array<std::array<std::uint8_t, 256>, 3> table;
+    const float keep = (1 - sa) / 255.0f;
+    const float source[3] = {c.r * sa, c.g * sa, c.b * sa};
+    for (int k = 0; k < 3; ++k)
+        for (int v = 0; v < 256; ++v) table[k][v] = Byte(source[k] + static_cast<float>(v) * keep);
+    for (std::size_t i = 0; i < n; ++i, d += 4) {
+        if (d[3] != 255) {
+            Blend(x0 + static_cast<int>(i), y, c, coverage);
+            continue;
+        }
+        d[0] = table[0][d[0]];
+        d[1] = table[1][d[1]];
+        d[2] = table[2][d[2]];
+    }
+}
+
 void SoftwareCanvas::Draw(const DrawList& list) {
     clips_.resize(1);
     Clear(list.background());
@@ -98,8 +165,9 @@ void SoftwareCanvas::Draw(const DrawList& list) {
 
 void SoftwareCanvas::Clear(Color color) {
     auto& p = target_.pixels();
-    const std::uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    for (std::size_t i = 0; i < p.size(); i += 4) std::copy(rgba, rgba + 4, &p[i]);
+    if (p.size() < 4) return;
+    p[0] = Byte(color.r), p[1] = Byte(color.g), p[2] = Byte(color.b), p[3] = Byte(color.a);
+    RepeatPixel(p.data(), p.size() / 4);
 }
 
 void SoftwareCanvas::FillCircle(Vector2 centre, float radius, Color color) {
@@ -123,7 +191,7 @@ void SoftwareCanvas::FillCircle(Vector2 centre, float radius, Color color) {
             if (coverage > 0) Blend(x, y, color, coverage);
         };
         for (int x = b.x0; x < fullFrom; ++x) rim(x);
-        for (int x = fullFrom; x < fullTo; ++x) Blend(x, y, color, 1);
+        BlendSpan(y, fullFrom, fullTo, color, 1);
         for (int x = fullTo; x < b.x1; ++x) rim(x);
     }
 }
@@ -143,8 +211,23 @@ void SoftwareCanvas::FillLine(Vector2 a, Vector2 b, float widthA, float widthB, 
     const float reach = std::max(widthA, widthB) * 0.5f + 1;
     const Box box = Clipped(std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::max(a.x, b.x) + reach,
                             std::max(a.y, b.y) + reach);
-    for (int y = box.y0; y < box.y1; ++y)
-        for (int x = box.x0; x < box.x1; ++x) {
+    // Every pixel with any coverage has its centre within `reach` of the segment: inside the
+    // rectangle around it, which each row crosses in one run.
+    // (Numbers too large for that keep the whole box.)
+    const Vector2 out = along * reach, side = across * reach;
+    const Vector2 corners[4] = {a - out - side, b + out - side, b + out + side, a - out + side};
+    const bool bounded = std::all_of(std::begin(corners), std::end(corners), [](Vector2 p) {
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e7f && std::fabs(p.y) < 1e7f;
+    });
+    for (int y = box.y0; y < box.y1; ++y) {
+        int x0 = box.x0, x1 = box.x1;
+        float left, right;
+        if (bounded) {
+            if (!RowThrough(corners, static_cast<float>(y) + 0.5f, left, right)) continue;
+            x0 = std::max(x0, static_cast<int>(std::floor(left)));
+            x1 = std::min(x1, static_cast<int>(std::ceil(right)));
+        }
+        for (int x = x0; x < x1; ++x) {
             const Vector2 rel{static_cast<float>(x) + 0.5f - a.x, static_cast<float>(y) + 0.5f - a.y};
             const float s = Vector2::Dot(rel, along), q = Vector2::Dot(rel, across);
             const float t = std::clamp(s / length, 0.0f, 1.0f);
@@ -158,6 +241,7 @@ void SoftwareCanvas::FillLine(Vector2 a, Vector2 b, float widthA, float widthB, 
             }
             if (coverage > 0) Blend(x, y, Color::LerpUnclamped(colorA, colorB, t), coverage);
         }
+    }
 }
 
 void SoftwareCanvas::FillQuad(Vector2 topLeft, Vector2 size, Color tint, const Texture2D* texture, Rect uv) {
@@ -174,11 +258,22 @@ void SoftwareCanvas::FillQuad(Vector2 topLeft, Vector2 size, Color tint, const T
     if (size.x <= 0 || size.y <= 0 || tint.a <= 0) return;
     const float right = topLeft.x + size.x, bottom = topLeft.y + size.y;
     const Box b = Clipped(topLeft.x, topLeft.y, right, bottom);
+    // A plain quad's columns inside both of its side edges are fully covered across: each row
+    // blends them as one span at the row's coverage.
+    int inner0 = b.x0, inner1 = b.x0;
+    if (!texture) {
+        while (inner0 < b.x1 && Overlap(static_cast<float>(inner0) + 0.5f, topLeft.x, right) < 1) ++inner0;
+        inner1 = inner0;
+        while (inner1 < b.x1 && Overlap(static_cast<float>(inner1) + 0.5f, topLeft.x, right) >= 1) ++inner1;
+    }
     for (int y = b.y0; y < b.y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         const float cy = Overlap(py, topLeft.y, bottom);
         const float v = uv.y + (py - topLeft.y) / size.y * uv.height;
+        BlendSpan(y, inner0, inner1, tint, cy);
         for (int x = b.x0; x < b.x1; ++x) {
+            if (x == inner0) x = inner1;
+            if (x >= b.x1) break;
             const float px = static_cast<float>(x) + 0.5f;
             const float coverage = cy * Overlap(px, topLeft.x, right);
             if (coverage <= 0) continue;

@@ -1,7 +1,9 @@
 #pragma once
 // Draws a draw list into a picture in memory, on the CPU: antialiased discs, lines with width,
 // (textured) quads with tint, and text, all blended over what is there (straight alpha).
-// The offscreen backend and screenshots use it; it needs no window.
+// The offscreen backend and screenshots use it; it needs no window. Shapes are filled a row at a
+// time: the runs of equal coverage inside a shape are blended as one span, and only the pixels
+// at its edges have their coverage worked out one by one, to the same value per pixel.
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -34,6 +36,8 @@ private:
     };
     Box Clipped(float left, float top, float right, float bottom) const;
     void Blend(int x, int y, Color color, float coverage);
+    // Blend for the pixels x0..x1-1 of row y, all at one coverage.
+    void BlendSpan(int y, int x0, int x1, Color color, float coverage);
 
     Texture2D& target_;
     std::vector<Box> clips_;  // the first one is the whole picture
