@@ -60,7 +60,7 @@ int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle 
     const int wrapWidth = static_cast<int>(std::floor(box.x));
     auto fits = [&](int size) {
         const TextPicture picture = RenderText(text, size, style, TextAnchor::UpperLeft, wrapWidth);
-        return picture.brokenWords == 0 && static_cast<float>(picture.texture->width()) <= box.x &&
+        return picture.brokenWords == 0 && !picture.orphan && static_cast<float>(picture.texture->width()) <= box.x &&
                static_cast<float>(picture.texture->height()) <= box.y;
     };
     if (text.empty() || wrapWidth <= 0 || fits(largest)) return largest;

@@ -40,6 +40,7 @@ std::string Fault(const engine::DrawList& list, const engine::DrawCommand& text)
     std::ostringstream fault;
     if (picture.missingGlyphs > 0) fault << picture.missingGlyphs << " characters drawn as boxes; ";
     if (picture.brokenWords > 0) fault << picture.brokenWords << " words cut; ";
+    if (picture.orphan) fault << "one character alone on the last line; ";
     // The ink, not the picture: a font's line height leaves room above and below its letters.
     const engine::Texture2D& t = *picture.texture;
     int left = t.width(), right = -1, top = t.height(), bottom = -1;

@@ -156,6 +156,11 @@ TEST_F(TextTest, FittingSizeShrinksLongWordsUntilTheyFit) {
     const engine::TextPicture bigger = Render(tamil, fitted + 1, 150);
     EXPECT_TRUE(bigger.brokenWords > 0 || bigger.texture->width() > 150) << "the largest size that fits";
     EXPECT_EQ(engine::FittingFontSize(tamil, 28, 20, FontStyle::Normal, {40, 64}), 20) << "no size fits: the smallest";
+
+    // Japanese may break between any two kana, but a label does not leave one alone on a line.
+    const std::string website = "ウェブサイト";
+    ASSERT_TRUE(Render(website, 28, 150).orphan);
+    EXPECT_FALSE(Render(website, engine::FittingFontSize(website, 28, 16, FontStyle::Normal, {150, 64}), 150).orphan);
 }
 
 TEST_F(TextTest, SteadyTextIsRenderedOnce) {

@@ -121,7 +121,7 @@ void FontLibrary::Use(const Face& face, int pixels) {
         TTF_SetFontSize(font.ttf, pixels);
         font.size = pixels;
     }
-    const int style = (face.synthesizeBold ? TTF_STYLE_BOLD : 0) | (face.synthesizeItalic ? TTF_STYLE_ITALIC : 0);
+    const int style = face.synthesizeItalic ? TTF_STYLE_ITALIC : 0;  // bold: see BoldSmear
     if (TTF_GetFontStyle(font.ttf) != style) TTF_SetFontStyle(font.ttf, style);
 }
 

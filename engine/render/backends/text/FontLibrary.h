@@ -5,6 +5,7 @@
 // Only the text drawing code includes this header.
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,8 +39,11 @@ public:
     // No face when no font has it.
     std::optional<Face> FaceFor(char32_t c, const FontQuery& query, const std::optional<Face>& previous);
     static bool Has(const Face& face, char32_t c);
-    // Sets the face's font to `pixels` and its made-up style before measuring or drawing with it.
+    // Sets the face's font to `pixels` and its made-up italic before measuring or drawing with it.
     void Use(const Face& face, int pixels);
+    // A made-up bold is the regular picture drawn again this many pixels to the right: emboldened
+    // outlines break up where a font's strokes overlap (CJK fonts), a widened picture does not.
+    static int BoldSmear(const Face& face, int pixels) { return face.synthesizeBold ? std::max(1, pixels / 18) : 0; }
 
 private:
     FontLibrary();

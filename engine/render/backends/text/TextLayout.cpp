@@ -158,7 +158,8 @@ private:
         if (run.face) {
             layout_.Prepare(run);
             int w = 0, h = 0;
-            if (TTF_SizeUTF8(run.face->ttf(), run.utf8.c_str(), &w, &h) == 0) run.width = w;
+            if (TTF_SizeUTF8(run.face->ttf(), run.utf8.c_str(), &w, &h) == 0)
+                run.width = w + FontLibrary::BoldSmear(*run.face, layout_.pixels);
         } else {
             run.width = run.glyphs * layout_.boxAdvance() + others * (layout_.boxAdvance() / 2);
         }

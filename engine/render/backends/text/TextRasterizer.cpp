@@ -63,7 +63,8 @@ void Trim() {
 
 // --- Drawing ----------------------------------------------------------------------------------
 
-void BlitCoverage(const SDL_Surface& glyphs, Texture2D& target, int left, int top) {
+// `strongest`: keeps the larger coverage (a copy drawn over itself) instead of laying one over.
+void BlitCoverage(const SDL_Surface& glyphs, Texture2D& target, int left, int top, bool strongest = false) {
     const SDL_PixelFormat& f = *glyphs.format;
     if (f.BytesPerPixel != 4) return;
     auto& pixels = target.pixels();
@@ -77,7 +78,8 @@ void BlitCoverage(const SDL_Surface& glyphs, Texture2D& target, int left, int to
             const std::uint32_t a = (row[x] & f.Amask) >> f.Ashift;
             if (a == 0) continue;
             std::uint8_t& da = pixels[(static_cast<std::size_t>(ty) * target.width() + tx) * 4 + 3];
-            da = static_cast<std::uint8_t>(a + (da * (255 - a) + 127) / 255);
+            da = strongest ? std::max<std::uint8_t>(da, static_cast<std::uint8_t>(a))
+                           : static_cast<std::uint8_t>(a + (da * (255 - a) + 127) / 255);
         }
     }
 }
@@ -92,6 +94,13 @@ void DrawBox(Texture2D& target, int left, int baseline, int advance, int pixels)
             if (y != y0 && y != y1 && x != x0 && x != x1) continue;
             p[(static_cast<std::size_t>(y) * target.width() + x) * 4 + 3] = 255;
         }
+}
+
+bool IsOrphan(const TextLayout& layout) {
+    if (layout.lines.size() < 2) return false;
+    int glyphs = 0;
+    for (const LaidRun& run : layout.lines.back().runs) glyphs += run.glyphs;
+    return glyphs == 1;
 }
 
 TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth,
@@ -116,14 +125,17 @@ TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAn
             if (run.glyphs == 0) continue;
             layout.Prepare(run);
             if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.face->ttf(), run.utf8.c_str(), {255, 255, 255, 255})) {
-                BlitCoverage(*glyphs, *picture, x, baseline - TTF_FontAscent(run.face->ttf()));
+                const int glyphTop = baseline - TTF_FontAscent(run.face->ttf());
+                BlitCoverage(*glyphs, *picture, x, glyphTop);
+                for (int dx = 1; dx <= FontLibrary::BoldSmear(*run.face, pixels); ++dx)
+                    BlitCoverage(*glyphs, *picture, x + dx, glyphTop, true);
                 SDL_FreeSurface(glyphs);
             }
         }
         top += line.height;
     }
     picture->MarkChanged();
-    return {std::move(picture), layout.missingGlyphs, layout.brokenWords};
+    return {std::move(picture), layout.missingGlyphs, layout.brokenWords, IsOrphan(layout)};
 }
 }  // namespace
 

@@ -27,6 +27,7 @@ struct TextPicture {
     std::shared_ptr<const Texture2D> texture;  // never null
     int missingGlyphs = 0;                      // characters drawn as boxes: no font has them
     int brokenWords = 0;                        // words cut between letters: no line was wide enough
+    bool orphan = false;                        // the last of several lines holds one character
 };
 
 // wrapWidth 0: no wrapping. Lines line up by the alignment's column (left, centre, right).
