@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/HouseAdPanel.h"
@@ -19,6 +20,7 @@
 #include "engine/render/backends/ImageFile.h"
 #include "engine/render/backends/SoftwareCanvas.h"
 #include "engine/render/backends/text/TextRasterizer.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/localization/Language.h"
 #include "framework/localization/QELString.h"
@@ -194,6 +196,32 @@ TEST(TextFit, EveryScreenInEveryLanguage) {
 
     const char* sheetFile = std::getenv("WIBBLO_CONTACT_SHEET");
     EXPECT_TRUE(sheet.Save(sheetFile ? sheetFile : "menu-languages.png"));
+}
+
+// Other windows: a small phone, a landscape desktop window and a very narrow one, in the languages
+// of the longest words and the tallest scripts.
+TEST(TextFit, OtherWindowSizes) {
+    engine::UseSystemFonts();
+    game_test::GameSceneOptions options;
+    options.storedInts = {{"_LASTSCORE", 12345}, {"_BESTSCORE", 99999}};
+    game_test::GameScene s(options);
+    s.RunFor(0.5);
+    auto& render = s.tw.world().GetSystem<engine::RenderSystem>();
+    const std::vector<Screen> screens = Screens();
+    for (const auto& [width, height] : {std::pair{360, 640}, std::pair{1280, 720}, std::pair{320, 960}}) {
+        engine::Screen::SetSize(width, height);
+        s.Step(2);  // the interface fits the new size
+        for (const char* language : {"German", "Tamil", "Thai", "Japanese", "Arabic"}) {
+            Zelvo::Plus::TransManager::instance->Changelanguage(language);
+            s.Step();
+            for (const Screen& screen : screens) {
+                screen.open(s);
+                ExpectAllFit(render.drawList(), std::to_string(width) + "x" + std::to_string(height) + " " + language +
+                                                    " " + screen.name);
+                screen.close(s);
+            }
+        }
+    }
 }
 
 }  // namespace
