@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one parser for a long run: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 # TARGET is a fuzz/ target without its prefix (settings, scene...), or "all" for each in turn.
-# New inputs go to build-asan-clang/fuzz/found/TARGET; a crash is written into
+# New inputs go to build-asan-clang/fuzz/long/TARGET; a crash is written into
 # fuzz/corpus/TARGET/ (crash-*), so that once fixed it stays in the corpus the tests replay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,9 +21,9 @@ status=0
 for t in $targets; do
   [ -d "fuzz/corpus/$t" ] || { echo "no fuzz target $t (see fuzz/corpus/)" >&2; exit 2; }
   cmake --build "$build" -j "$(nproc)" --target "fuzz_$t"
-  mkdir -p "$build/fuzz/found/$t"
+  mkdir -p "$build/fuzz/long/$t"
   echo "== fuzz_$t for $seconds s"
   "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="fuzz/corpus/$t/crash-" "$@" "$build/fuzz/found/$t" "fuzz/corpus/$t" || status=1
+    -artifact_prefix="fuzz/corpus/$t/crash-" "$@" "$build/fuzz/long/$t" "fuzz/corpus/$t" || status=1
 done
 exit $status
