@@ -2,8 +2,8 @@
 
 #include "engine/data/Register.h"
 #include "engine/data/Resources.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Texture2D.h"
+#include "shell/StoreLink.h"
 
 namespace Zelvo::Plus {
 
@@ -14,7 +14,7 @@ void AppButton::SetInfo(const AppInfo& info) {
         picture->texture(info.icon.empty() ? nullptr : engine::Resources::Load<engine::Texture2D>(info.icon));
 }
 
-void AppButton::OpenStore() { engine::Application::OpenURL(_info.aaddres); }
+void AppButton::OpenStore() { OpenLink(_info.aaddres); }
 
 namespace {
 const bool registered =

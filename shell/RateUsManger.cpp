@@ -1,11 +1,11 @@
 #include "shell/RateUsManger.h"
 
 #include "engine/data/Register.h"
-#include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/AppSettings.h"
 #include "shell/PanelQueue.h"
 #include "shell/SetShown.h"
+#include "shell/StoreLink.h"
 
 namespace Zelvo::Plus {
 
@@ -67,6 +67,6 @@ void RateUsManger::NeverShow() {
     RateUIHide();
 }
 
-void RateUsManger::OpenUrl() { engine::Application::OpenURL(Link); }
+void RateUsManger::OpenUrl() { OpenLink(Link); }
 
 }  // namespace Zelvo::Plus

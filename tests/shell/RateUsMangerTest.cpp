@@ -101,9 +101,14 @@ TEST(RatePrompt, DirectShowLeavesTheNeverButtonAsItIsAndOpensTheStorePage) {
     EXPECT_FALSE(scene.neverShown());
     EXPECT_EQ(scene.count(), -1) << "a direct show counts nothing";
 
+    const auto settings = Zelvo::Plus::AppSettings::Load();
+    scene.tw.platform().kind = engine::RuntimePlatform::Android;
     scene.rate().OpenUrl();
-    const std::string expected = "market://details?id=" + Zelvo::Plus::AppSettings::Load().packageId;
-    EXPECT_EQ(scene.tw.platform().openedUrls, std::vector<std::string>{expected});
+    scene.tw.platform().kind = engine::RuntimePlatform::LinuxPlayer;
+    scene.rate().OpenUrl();
+    const std::vector<std::string> expected{"market://details?id=" + settings.packageId,
+                                            settings.androidStorePrefix + settings.packageId};
+    EXPECT_EQ(scene.tw.platform().openedUrls, expected) << "the store app, else its web page";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("AutoShowRate", 0), 0) << "opening the store does not stop the prompts";
 }
 
