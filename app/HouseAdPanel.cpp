@@ -13,7 +13,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/TextMeasure.h"
 #include "framework/localization/R3.h"
+#include "engine/input/Screen.h"
 #include "shell/AppParseManager.h"
+#include "shell/StoreLink.h"
 
 namespace wibblo {
 
@@ -43,6 +45,21 @@ void FittedText(engine::DrawList& out, engine::Vector2 at, engine::Vector2 box, 
     out.Text(at, box, text, Style(fitted, color, weight));
 }
 
+// The panel is laid out on a 540x960 grid, scaled to fit the screen and centred.
+struct PanelGrid {
+    float u, left, top;  // u: screen pixels per grid unit
+    PanelGrid(float w, float h) : u(std::min(w / 540.0f, h / 960.0f)), left((w - 540 * u) / 2), top((h - 960 * u) / 2) {}
+    engine::Vector2 at(float x, float y) const { return {left + x * u, top + y * u}; }
+    engine::Vector2 size(float x, float y) const { return {x * u, y * u}; }
+};
+
+// The top-left corner of game i's card, in grid units.
+engine::Vector2 CardAt(std::size_t i) {
+    return {60 + static_cast<float>(i % 2) * 220, 250 + static_cast<float>(i / 2) * 260};
+}
+constexpr engine::Vector2 kGetOffset{50, 192}, kGetSize{100, 26};
+constexpr float kGetSlack = 10;  // a finger may land a little outside the small button
+
 // The panel's texts in the player's language; the English one while no language is chosen.
 std::string Say(const VeyraEngine::Localization::QELString& key, const char* english) {
     const std::optional<std::string> text = key;
@@ -63,7 +80,11 @@ bool HouseAdPanel::Showing() {
 bool HouseAdPanel::Takes(const engine::InputEvent& e) {
     engine::DesktopAds* ads = Ads();
     if (!ads || !ads->showingInterstitial() || !IsPointerEvent(e)) return false;
-    if (IsPress(e)) ads->Dismiss();
+    if (IsPress(e)) {
+        // "GET" opens that game's store page; a press anywhere else only closes the panel.
+        if (const Game* game = GameWithGetAt(e.position)) Zelvo::Plus::OpenLink(game->link);
+        ads->Dismiss();
+    }
     // Releases pass, so that no button or finger stays held down under the panel.
     return e.type != engine::InputEventType::MouseUp && e.type != engine::InputEventType::TouchUp &&
            e.type != engine::InputEventType::TouchCancel;
@@ -80,17 +101,31 @@ void HouseAdPanel::LoadGames() {
     const Zelvo::Plus::AppParseManager apps(list.get());
     for (const auto& app : apps.GetAppList()) {
         if (games_.size() == kGamesShown) break;
-        games_.push_back({app.name, app.icon.empty() ? nullptr : engine::Resources::Load<engine::Texture2D>(app.icon)});
+        games_.push_back({app.name, app.icon.empty() ? nullptr : engine::Resources::Load<engine::Texture2D>(app.icon),
+                          app.aaddres});
     }
+}
+
+const HouseAdPanel::Game* HouseAdPanel::GameWithGetAt(engine::Vector2 screenPx) {
+    if (!loaded_) LoadGames();
+    const PanelGrid grid(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    for (std::size_t i = 0; i < games_.size(); ++i) {
+        const engine::Vector2 corner = grid.at(CardAt(i).x + kGetOffset.x - kGetSlack, CardAt(i).y + kGetOffset.y - kGetSlack);
+        const engine::Vector2 extent = grid.size(kGetSize.x + 2 * kGetSlack, kGetSize.y + 2 * kGetSlack);
+        if (screenPx.x >= corner.x && screenPx.x < corner.x + extent.x && screenPx.y >= corner.y &&
+            screenPx.y < corner.y + extent.y)
+            return &games_[i];
+    }
+    return nullptr;
 }
 
 void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
     if (!loaded_) LoadGames();
     const float w = static_cast<float>(out.width()), h = static_cast<float>(out.height());
-    const float u = std::min(w / 540.0f, h / 960.0f);  // layout unit: one pixel of a 540x960 screen
-    const float left = (w - 540 * u) / 2, top = (h - 960 * u) / 2;
-    auto at = [&](float x, float y) { return engine::Vector2{left + x * u, top + y * u}; };
-    auto size = [&](float x, float y) { return engine::Vector2{x * u, y * u}; };
+    const PanelGrid grid(w, h);
+    const float u = grid.u;
+    auto at = [&](float x, float y) { return grid.at(x, y); };
+    auto size = [&](float x, float y) { return grid.size(x, y); };
 
     out.Quad({0, 0}, {w, h}, kBackdrop);
     out.Quad(at(8, 8), size(524, 944), kShade);
@@ -112,7 +147,7 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
 
     const std::string get = Say(Keys::BtnGet, "GET");
     for (std::size_t i = 0; i < games_.size(); ++i) {
-        const float x = 60 + static_cast<float>(i % 2) * 220, y = 250 + static_cast<float>(i / 2) * 260;
+        const float x = CardAt(i).x, y = CardAt(i).y;
         out.Quad(at(x, y), size(200, 230), kGameCard);
         if (games_[i].icon)
             out.Quad(at(x + 40, y + 24), size(120, 120), engine::Color::white(), games_[i].icon);
@@ -120,8 +155,9 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
             out.Circle(at(x + 100, y + 84), 60 * u, kAccent);
         FittedText(out, at(x + 10, y + 156), size(180, 34), games_[i].name, 20 * u, engine::Color::white(),
                    engine::FontStyle::Bold);
-        out.Quad(at(x + 50, y + 192), size(100, 26), kAccent);
-        FittedText(out, at(x + 50, y + 192), size(100, 26), get, 16 * u, kShade, engine::FontStyle::Bold);
+        out.Quad(at(x + kGetOffset.x, y + kGetOffset.y), size(kGetSize.x, kGetSize.y), kAccent);
+        FittedText(out, at(x + kGetOffset.x, y + kGetOffset.y), size(kGetSize.x, kGetSize.y), get, 16 * u, kShade,
+                   engine::FontStyle::Bold);
     }
 
     // A slow pulse, so the way out is easy to see.

@@ -1,12 +1,14 @@
 #pragma once
 // The desktop's interstitial: while the house ad shows, a full-screen panel of the maker's other
-// games covers the frame, and the next press anywhere closes it (the press goes no further).
+// games covers the frame, and the next press anywhere closes it (the press goes no further); a
+// press on a game's "GET" opens that game's store page first.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputEvent.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 class DesktopAds;
@@ -34,7 +36,10 @@ private:
     struct Game {
         std::string name;
         std::shared_ptr<engine::Texture2D> icon;
+        std::string link;  // its store page
     };
+    // The game whose "GET" is under the screen point (pixels, y down), or nullptr.
+    const Game* GameWithGetAt(engine::Vector2 screenPx);
     void LoadGames();
     bool loaded_ = false;
     std::vector<Game> games_;

@@ -165,6 +165,17 @@ TEST_F(AppParts, TheHouseAdTakesTheNextPressAndCoversTheFrame) {
     EXPECT_FALSE(panel.Takes(press));
     tw.Step();
     EXPECT_FALSE(CoveredByACard(tw.world().GetSystem<engine::RenderSystem>().drawList().commands()));
+    EXPECT_TRUE(tw.platform().openedUrls.empty()) << "a press beside the games opens nothing";
+
+    // The first game's "GET" sits at (160, 455) of a 540x960 screen.
+    ads.LoadInterstitial("unit");
+    tw.Step();
+    ads.ShowInterstitial();
+    EXPECT_TRUE(panel.Takes(InputEvent::MouseDown(0, {160, 455})));
+    EXPECT_FALSE(ads.showingInterstitial());
+    EXPECT_EQ(tw.platform().openedUrls,
+              std::vector<std::string>{"https://store.example.com/android/details?id=com.zelvo.blipple&utm_source=rp_wibblo"})
+        << "with the campaign suffix the more-games panel sends too";
 }
 
 wibblo::GameView Playing(std::vector<engine::Vector2> chain, engine::Vector2 goal) {
