@@ -134,6 +134,7 @@ TEST_F(ShellScene, TheRatePanelsButtonsRateLaterAndNever) {
     rate.RateUIAutoShow();
     tw.Step();
     EXPECT_FALSE(Click("ShareButton")) << "the panel covers the menu";
+    tw.platform().kind = engine::RuntimePlatform::Android;  // the store app is there
     ASSERT_TRUE(Click("RateYesButton"));
     EXPECT_EQ(tw.platform().openedUrls, std::vector<std::string>{rate.Link});
     EXPECT_FALSE(rate.RateUI->activeSelf());
