@@ -3,6 +3,7 @@
 #include "engine/data/Register.h"
 #include "engine/plugins/Plugins.h"
 #include "framework/localization/R3.h"
+#include "framework/ui/Toast.h"
 #include "shell/AppSettings.h"
 
 namespace Zelvo::Plus {
@@ -24,11 +25,30 @@ void ShareManager::Awake() {
     GAppID = settings.packageId;
 }
 
+namespace {
+// A toast tells where the share went; a closed sheet needs none. It runs a frame later, so it
+// needs nothing of the component (the level may have reloaded).
+void TellOutcome() {
+    using Keys = VeyraEngine::Localization::R3::strings;
+    const VeyraEngine::Localization::QELString* text = nullptr;
+    switch (engine::Plugins::share().lastOutcome()) {
+        case engine::ShareOutcome::Sheet: text = &Keys::TxtShared; break;
+        case engine::ShareOutcome::Clipboard: text = &Keys::TxtCopied; break;
+        case engine::ShareOutcome::Saved: text = &Keys::TxtShareSaved; break;
+        case engine::ShareOutcome::Failed: text = &Keys::TxtShareFailed; break;
+        case engine::ShareOutcome::None:
+        case engine::ShareOutcome::Cancelled: return;
+    }
+    const std::optional<std::string> said = *text;
+    if (said && !said->empty()) VeyraEngine::Toast::MakeText(*said);
+}
+}  // namespace
+
 void ShareManager::ShareImg() {
-    if (image) engine::Plugins::share().SharePicture(*image);
+    if (image) engine::Plugins::share().SharePicture(*image, TellOutcome);
 }
 
-void ShareManager::ShareString() { engine::Plugins::share().ShareText(ShareText()); }
+void ShareManager::ShareString() { engine::Plugins::share().ShareText(ShareText(), TellOutcome); }
 
 std::string ShareManager::ShareText() const {
     const std::optional<std::string> message = VeyraEngine::Localization::R3::strings::ShareMsg;

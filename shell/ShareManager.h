@@ -18,8 +18,9 @@ public:
     std::string AAppID;
     std::string GAppID;
 
-    // Does nothing without a picture.
+    // Does nothing without a picture. Once shared, a toast says where it went.
     void ShareImg();
+    // Once shared, a toast says where it went ("Copied to the clipboard").
     void ShareString();
     // The recommendation in the current language, then both store links.
     std::string ShareText() const;

@@ -48,13 +48,25 @@ fs::path DesktopShare::NextFile(const std::string& extension) const {
 }
 
 void DesktopShare::ShareText(const std::string& text, std::function<void()> onComplete) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) != 0)
-        Debug::LogWarning(std::string("Share: the clipboard refused the text: ") + SDL_GetError());
+    bool copied = false;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        copied = SDL_SetClipboardText(text.c_str()) == 0;
+        if (!copied) Debug::LogWarning(std::string("Share: the clipboard refused the text: ") + SDL_GetError());
+    }
     const fs::path file = NextFile(".txt");
     lastFile_ = FileWriter::MakePrivateFolder(folder_) && FileWriter::Replace(file, text, nullptr, FileAccess::Everyone)
                     ? file
                     : fs::path();
-    completions_.Post(std::move(onComplete));
+    Finish(copied ? ShareOutcome::Clipboard : ShareOutcome::None, std::move(onComplete));
+}
+
+void DesktopShare::Finish(ShareOutcome outcome, std::function<void()> onComplete) {
+    if (outcome == ShareOutcome::None) outcome = lastFile_.empty() ? ShareOutcome::Failed : ShareOutcome::Saved;
+    // Set when the completion runs, so that it reads its own share's outcome.
+    completions_.Post([this, outcome, done = std::move(onComplete)] {
+        outcome_ = outcome;
+        if (done) done();
+    });
 }
 
 void DesktopShare::SharePicture(const std::string& path, std::function<void()> onComplete) {
@@ -66,7 +78,7 @@ void DesktopShare::SharePicture(const std::string& path, std::function<void()> o
         const fs::path file = NextFile(PictureExtension(path));
         if (FileWriter::Replace(file, picture.text, nullptr, FileAccess::Everyone)) lastFile_ = file;
     }
-    completions_.Post(std::move(onComplete));
+    Finish(ShareOutcome::None, std::move(onComplete));
 }
 
 void DesktopShare::SharePicture(const Texture2D& picture, std::function<void()> onComplete) {
@@ -75,7 +87,7 @@ void DesktopShare::SharePicture(const Texture2D& picture, std::function<void()> 
         const fs::path file = NextFile(".png");
         if (SavePng(picture, file.string())) lastFile_ = file;
     }
-    completions_.Post(std::move(onComplete));
+    Finish(ShareOutcome::None, std::move(onComplete));
 }
 
 }  // namespace engine

@@ -14,11 +14,13 @@ public:
     void SharePicture(const Texture2D& picture, std::function<void()> onComplete = {}) override;
     void ShareText(const std::string& text, std::function<void()> onComplete = {}) override;
     void Poll(double) override { completions_.RunPending(); }
+    ShareOutcome lastOutcome() const override { return outcome; }
 
     std::vector<std::string> texts;
     std::vector<std::string> picturePaths;
     std::vector<const Texture2D*> pictures;  // for identity checks only; may dangle later
     int callbacksGiven = 0;                  // shares that came with a completion callback
+    ShareOutcome outcome = ShareOutcome::Sheet;  // what every share reports
 
 private:
     MainThreadQueue completions_;

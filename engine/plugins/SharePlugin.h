@@ -7,9 +7,21 @@ namespace engine {
 
 class Texture2D;
 
+// Where a finished share went, so that the app can tell the player.
+enum class ShareOutcome {
+    None,       // nothing finished yet
+    Sheet,      // the system's share sheet took it
+    Clipboard,  // the text is on the clipboard
+    Saved,      // written to a file (or offered as a download)
+    Cancelled,  // the player closed the sheet
+    Failed,
+};
+
 class SharePlugin {
 public:
     virtual ~SharePlugin() = default;
+    // The outcome of the share whose `onComplete` runs now (or of the last one that finished).
+    virtual ShareOutcome lastOutcome() const = 0;
     // `onComplete` (may be empty) runs on the main thread once the sheet is done.
     virtual void SharePicture(const std::string& path, std::function<void()> onComplete = {}) = 0;
     virtual void SharePicture(const Texture2D& picture, std::function<void()> onComplete = {}) = 0;

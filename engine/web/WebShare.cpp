@@ -81,7 +81,9 @@ namespace engine {
 
 namespace {
 WebShare* g_current = nullptr;
-constexpr const char* kOutcomes[] = {"sheet", "clipboard", "download", "cancelled", "failed"};
+// In the page's order: sheet, clipboard, download, cancelled, failed.
+constexpr ShareOutcome kOutcomes[] = {ShareOutcome::Sheet, ShareOutcome::Clipboard, ShareOutcome::Saved,
+                                      ShareOutcome::Cancelled, ShareOutcome::Failed};
 constexpr const char* kPictureFile = "/tmp/wibblo-share.png";
 }  // namespace
 
@@ -92,13 +94,13 @@ int WebShare::Begin(std::function<void()> onComplete) {
     return id;
 }
 
-void WebShare::OnDone(int id, const char* outcome) {
+void WebShare::OnDone(int id, ShareOutcome outcome) {
     WebShare* share = g_current;
     if (!share) return;
     auto it = share->waiting_.find(id);
     if (it == share->waiting_.end()) return;
     share->lastOutcome_ = outcome;
-    if (share->lastOutcome_ == "failed") Debug::LogWarning("Share: the browser took neither the share nor the copy");
+    if (outcome == ShareOutcome::Failed) Debug::LogWarning("Share: the browser took neither the share nor the copy");
     share->completions_.Post(std::move(it->second));
     share->waiting_.erase(it);
 }
@@ -115,7 +117,7 @@ void WebShare::SharePicture(const std::string& path, std::function<void()> onCom
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
         Debug::LogError("Share: no picture at \"" + path + "\"");
-        lastOutcome_ = "failed";
+        lastOutcome_ = ShareOutcome::Failed;
         completions_.Post(std::move(onComplete));
         return;
     }
@@ -127,7 +129,7 @@ void WebShare::SharePicture(const Texture2D& picture, std::function<void()> onCo
     std::filesystem::create_directories(std::filesystem::path(kPictureFile).parent_path(), ec);
     if (picture.width() <= 0 || picture.height() <= 0 || !SavePng(picture, kPictureFile)) {
         Debug::LogError("Share: the picture cannot be written");
-        lastOutcome_ = "failed";
+        lastOutcome_ = ShareOutcome::Failed;
         completions_.Post(std::move(onComplete));
         return;
     }

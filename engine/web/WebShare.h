@@ -17,12 +17,11 @@ public:
     void ShareText(const std::string& text, std::function<void()> onComplete = {}) override;
     void Poll(double) override { completions_.RunPending(); }
 
-    // Where the last finished share went: "sheet", "clipboard", "download", "cancelled" or
-    // "failed"; empty before any.
-    const std::string& lastOutcome() const { return lastOutcome_; }
+    // A download counts as Saved.
+    ShareOutcome lastOutcome() const override { return lastOutcome_; }
 
     // Entry point for the page: share `id` is done.
-    static void OnDone(int id, const char* outcome);
+    static void OnDone(int id, ShareOutcome outcome);
 
 private:
     int Begin(std::function<void()> onComplete);
@@ -30,7 +29,7 @@ private:
 
     std::map<int, std::function<void()>> waiting_;
     int next_ = 1;
-    std::string lastOutcome_;
+    ShareOutcome lastOutcome_ = ShareOutcome::None;
     MainThreadQueue completions_;
 };
 

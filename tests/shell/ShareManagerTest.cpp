@@ -6,6 +6,7 @@
 #include "engine/plugins/RecordingShare.h"
 #include "framework/localization/QELLocalization.h"
 #include "framework/localization/R3.h"
+#include "framework/ui/Toast.h"
 #include "shell/AppSettings.h"
 #include "shell/ShareManager.h"
 #include "support/TestWorld.h"
@@ -38,7 +39,7 @@ TEST(Share, TextIsTheMessageInTheCurrentLanguageThenBothStoreLinks) {
     ASSERT_EQ(scene.plugin().texts.size(), 1u);
     EXPECT_EQ(scene.plugin().texts[0], message + "  Google Play  " + settings.androidStorePrefix + settings.packageId +
                                            "  App Store  " + settings.iosStorePrefix + settings.iosStoreId);
-    EXPECT_EQ(scene.plugin().callbacksGiven, 0);
+    EXPECT_EQ(scene.plugin().callbacksGiven, 1) << "for the toast";
 }
 
 TEST(Share, APictureIsSharedOnlyWhenOneIsSet) {
@@ -51,7 +52,32 @@ TEST(Share, APictureIsSharedOnlyWhenOneIsSet) {
     with.manager->ShareImg();
     ASSERT_EQ(with.plugin().pictures.size(), 1u);
     EXPECT_EQ(with.plugin().pictures[0], with.manager->image.get());
-    EXPECT_EQ(with.plugin().callbacksGiven, 0);
+    EXPECT_EQ(with.plugin().callbacksGiven, 1);
+}
+
+TEST(Share, AToastSaysWhereTheShareWentOnceItIsDone) {
+    using engine::ShareOutcome;
+    struct Case {
+        ShareOutcome outcome;
+        std::string toast;  // empty: none
+    };
+    const Case cases[] = {{ShareOutcome::Clipboard, "Copied to the clipboard"},
+                          {ShareOutcome::Sheet, "Thanks for sharing!"},
+                          {ShareOutcome::Saved, "Saved to a file"},
+                          {ShareOutcome::Failed, "Could not share"},
+                          {ShareOutcome::Cancelled, ""}};
+    for (const Case& c : cases) {
+        ShareScene scene;
+        ASSERT_TRUE(VeyraEngine::Localization::QELLocalization::ChangeLanguage(VeyraEngine::Localization::Language::English));
+        scene.plugin().outcome = c.outcome;
+        scene.manager->ShareString();
+        EXPECT_FALSE(VeyraEngine::Toast::IsVisible()) << "not before the share is done";
+        scene.tw.Step();
+        EXPECT_EQ(VeyraEngine::Toast::IsVisible(), !c.toast.empty()) << c.toast;
+        if (!c.toast.empty()) {
+            EXPECT_EQ(VeyraEngine::Toast::Instance()->currentText(), c.toast);
+        }
+    }
 }
 
 }  // namespace

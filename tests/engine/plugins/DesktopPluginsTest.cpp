@@ -12,6 +12,7 @@
 #include "engine/plugins/DesktopAnalytics.h"
 #include "engine/plugins/DesktopNotifications.h"
 #include "engine/plugins/DesktopShare.h"
+#include "engine/plugins/SharePlugin.h"
 #include "engine/plugins/Plugins.h"
 #include "engine/plugins/RecordingAnalytics.h"
 #include "engine/render/Texture2D.h"
@@ -169,6 +170,17 @@ TEST_F(DesktopPluginsTest, ShareWritesNumberedFilesWithoutOverwriting) {
     share.SharePicture((dir / "missing.png").string());
     EXPECT_TRUE(share.lastFile().empty());
     EXPECT_TRUE(tw.log().Contains("no picture"));
+}
+
+TEST_F(DesktopPluginsTest, EachShareReportsWhereItWentWhenItsCompletionRuns) {
+    engine::DesktopShare share(dir);
+    std::vector<engine::ShareOutcome> seen;
+    auto record = [&] { seen.push_back(share.lastOutcome()); };
+    share.ShareText("no window: a file only", record);
+    share.SharePicture((dir / "missing.png").string(), record);
+    EXPECT_EQ(share.lastOutcome(), engine::ShareOutcome::None) << "nothing finished yet";
+    share.Poll(0);
+    EXPECT_EQ(seen, (std::vector<engine::ShareOutcome>{engine::ShareOutcome::Saved, engine::ShareOutcome::Failed}));
 }
 
 TEST(PluginsTest, RecordingFakesAreInstalledUntilReplaced) {
