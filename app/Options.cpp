@@ -53,6 +53,8 @@ Options:
                           labels, buttons (screen pixels, y down), settings
   --data-dir DIR          where stored settings, the analytics log and other files go (default:
                           $WIBBLO_DATA_DIR, $XDG_DATA_HOME/wibblo or ~/.local/share/wibblo)
+  --assets DIR            the game's assets (default: ../share/wibblo/assets beside the
+                          executable, as installed; the checkout's for a build tree's executable)
   --renderer KIND         headless drawing: offscreen (default) or none
   --fixed                 in a window (or a browser) too, every frame advances the game by 1/60 s,
                           as in headless runs: the same seed and input give the same game
@@ -121,7 +123,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             if (auto e = number(n, std::numeric_limits<std::uint64_t>::max())) return e;
             o.seed = n;
         } else if (a == "--input" || a == "--screenshot" || a == "--state-out" || a == "--data-dir" ||
-                   a == "--renderer") {
+                   a == "--assets" || a == "--renderer") {
             const char* v = value("path");
             if (!v || !*v) return a + " needs a value";
             if ((a == "--input" || a == "--screenshot" || a == "--state-out") && IsFolder(v))
@@ -134,6 +136,8 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
                 o.stateOut = v;
             else if (a == "--data-dir")
                 o.dataDir = v;
+            else if (a == "--assets")
+                o.assetsDir = v;
             else {
                 o.renderer = v;
                 if (o.renderer != "offscreen" && o.renderer != "none") return "--renderer is offscreen or none";

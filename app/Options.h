@@ -25,6 +25,7 @@ struct Options {
     std::string screenshotDir;
     std::string stateOut;
     std::string dataDir;
+    std::string assetsDir;  // --assets; empty: found beside the executable (AssetsDir.h)
     std::string renderer;  // "offscreen", "none" or "" (chosen by the mode)
     int width = 540, height = 960;
 };

@@ -58,7 +58,7 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
     }
 
     engine::WorldConfig config;
-    config.assetsDir = WIBBLO_ASSETS_DIR;
+    config.assetsDir = assetsDir();
     config.dataDir = options.dataDir;
     config.prefs = std::make_unique<engine::FilePrefsStore>(options.dataDir + "/settings.json");
     config.platform = backends.platform ? std::move(backends.platform)
@@ -77,6 +77,8 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
 
 Session::~Session() = default;
 
+std::string Session::assetsDir() const { return options_.assetsDir.empty() ? WIBBLO_ASSETS_DIR : options_.assetsDir; }
+
 void Session::Fail(const std::string& message) {
     std::fprintf(stderr, "wibblo: %s\n", message.c_str());
     failed_ = true;
@@ -89,7 +91,7 @@ bool Session::Start() {
         return false;
     }
     if (world_->buildScenes().empty() || !world_->LoadSceneNow(world_->buildScenes().front())) {
-        Fail(std::string("no playable scene in ") + WIBBLO_ASSETS_DIR + "/scenes (build.json lists them)");
+        Fail("no playable scene in " + assetsDir() + "/scenes (build.json lists them)");
         return false;
     }
     if (!options_.seed && options_.headless)

@@ -72,6 +72,8 @@ public:
 private:
     void SetAppPaused(bool paused);
     void Fail(const std::string& message);
+    // The options' folder; the checkout's when none was given (tests build sessions directly).
+    std::string assetsDir() const;
 
     Options options_;
     std::uint64_t seed_ = 0;

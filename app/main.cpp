@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/AssetsDir.h"
 #include "app/ConsoleLog.h"
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
@@ -29,6 +30,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "wibblo: %s\n", error->c_str());
             return 2;
         }
+    {
+        std::string whyNot;
+        const auto assets = wibblo::ResolveAssetsDir(
+            {options.assetsDir, wibblo::ExecutableDir(), WIBBLO_INSTALLED_ASSETS, WIBBLO_BUILD_BIN_DIR, WIBBLO_ASSETS_DIR},
+            whyNot);
+        if (!assets) {
+            std::fprintf(stderr, "wibblo: %s\n", whyNot.c_str());
+            return 1;
+        }
+        options.assetsDir = *assets;
+    }
     const auto dataDir = wibblo::ResolveDataDir(options.dataDir);
     if (!dataDir) {
         std::fprintf(stderr,
