@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -43,7 +44,7 @@ struct AppsPanel {
             auto* holder = engine::GameObject::Create("Holder", &panel->transform());
             holder->SetActive(false);
             auto* list = engine::GameObject::Create("List", &panel->transform());
-            list->AddComponent<engine::RectTransform>();
+            list->AddComponent<engine::RectTransform>()->sizeDelta({500, 620});  // as the game scene has it
             list->AddComponent<Zelvo::Plus::ChildGrid>();
             auto* m = panel->AddComponent<RandomAppsManager>();
             m->template_ = engine::Resources::LoadTemplate("templates/appbutton");
@@ -98,6 +99,30 @@ TEST(MoreGames, TwentyAppsShowTwelveFirstThenSixPerShowing) {
         p.panel->SetActive(false);
     }
     EXPECT_GT(showings.size(), 1u) << "each showing draws again";
+}
+
+// The boxes overlap when they share more than an edge (a pixel of rounding allowed).
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x + 1 < b.xMax() && b.x + 1 < a.xMax() && a.y + 1 < b.yMax() && b.y + 1 < a.yMax();
+}
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.xMax() <= outer.xMax() + 1 &&
+           inner.yMax() <= outer.yMax() + 1;
+}
+
+TEST(MoreGames, TwelveAppsShrinkToFitTheListEachInItsOwnPlace) {
+    AppsPanel p(20);
+    p.tw.Step();
+    const engine::Rect list = p.manager().gamelist->GetComponent<engine::RectTransform>()->ScreenRect();
+    std::vector<engine::Rect> cells;
+    for (engine::Transform* child : p.manager().gamelist->children())
+        cells.push_back(child->GetComponent<engine::RectTransform>()->ScreenRect());
+    ASSERT_EQ(cells.size(), 12u);
+    EXPECT_LT(cells[0].height, 170) << "four rows of full cells would not fit";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_TRUE(Inside(cells[i], list)) << "cell " << i;
+        for (std::size_t j = i + 1; j < cells.size(); ++j) EXPECT_FALSE(Overlap(cells[i], cells[j])) << i << " and " << j;
+    }
 }
 
 TEST(MoreGames, NoAppListMakesNoButtons) {
