@@ -17,6 +17,13 @@ float Overlap(float p, float lo, float hi) { return std::clamp(std::min(p + 0.5f
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// v / 255.0f for every byte, looked up instead of divided.
+const std::array<float, 256> kUnit = [] {
+    std::array<float, 256> t{};
+    for (int v = 0; v < 256; ++v) t[static_cast<std::size_t>(v)] = static_cast<float>(v) / 255.0f;
+    return t;
+}();
+
 // Bilinear sample with premultiplied weights, so transparent texels do not darken the edges.
 Color Sample(const Texture2D& t, float u, float v) {
     const float fx = u * static_cast<float>(t.width()) - 0.5f, fy = v * static_cast<float>(t.height()) - 0.5f;
@@ -28,10 +35,10 @@ Color Sample(const Texture2D& t, float u, float v) {
         const int x = std::clamp(x0 + (k & 1), 0, t.width() - 1), y = std::clamp(y0 + (k >> 1), 0, t.height() - 1);
         const float w = ((k & 1) ? ax : 1 - ax) * ((k >> 1) ? ay : 1 - ay);
         const std::uint8_t* texel = &p[(static_cast<std::size_t>(y) * t.width() + x) * 4];
-        const float ta = texel[3] / 255.0f * w;
-        r += texel[0] / 255.0f * ta;
-        g += texel[1] / 255.0f * ta;
-        b += texel[2] / 255.0f * ta;
+        const float ta = kUnit[texel[3]] * w;
+        r += kUnit[texel[0]] * ta;
+        g += kUnit[texel[1]] * ta;
+        b += kUnit[texel[2]] * ta;
         a += ta;
     }
     if (a <= 0) return Color::clear();
@@ -105,12 +112,12 @@ void SoftwareCanvas::Blend(int x, int y, Color c, float coverage) {
         d[2] = Byte(c.b * sa + d[2] * keep);
         return;
     }
-    const float da = d[3] / 255.0f;
+    const float da = kUnit[d[3]];
     const float oa = sa + da * (1 - sa);
     const float keep = da * (1 - sa);
-    d[0] = Byte((c.r * sa + d[0] / 255.0f * keep) / oa);
-    d[1] = Byte((c.g * sa + d[1] / 255.0f * keep) / oa);
-    d[2] = Byte((c.b * sa + d[2] / 255.0f * keep) / oa);
+    d[0] = Byte((c.r * sa + kUnit[d[0]] * keep) / oa);
+    d[1] = Byte((c.g * sa + kUnit[d[1]] * keep) / oa);
+    d[2] = Byte((c.b * sa + kUnit[d[2]] * keep) / oa);
     d[3] = Byte(oa);
 }
 
@@ -135,14 +142,22 @@ void SoftwareCanvas::BlendSpan(int y, int x0, int x1, Color c, float coverage) {
     const float source[3] = {c.r * sa, c.g * sa, c.b * sa};
     for (int k = 0; k < 3; ++k)
         for (int v = 0; v < 256; ++v) table[k][v] = Byte(source[k] + static_cast<float>(v) * keep);
+    // Runs of one colour (backgrounds) reuse the last result.
+    std::uint8_t lastIn[4] = {0, 0, 0, 0}, lastOut[4] = {0, 0, 0, 0};
     for (std::size_t i = 0; i < n; ++i, d += 4) {
         if (d[3] != 255) {
             Blend(x0 + static_cast<int>(i), y, c, coverage);
             continue;
         }
+        if (std::memcmp(d, lastIn, 4) == 0) {
+            std::memcpy(d, lastOut, 4);
+            continue;
+        }
+        std::memcpy(lastIn, d, 4);
         d[0] = table[0][d[0]];
         d[1] = table[1][d[1]];
         d[2] = table[2][d[2]];
+        std::memcpy(lastOut, d, 4);
     }
 }
 
@@ -299,7 +314,7 @@ void SoftwareCanvas::DrawText(const DrawList& list, const DrawCommand& c) {
     for (int y = b.y0; y < b.y1; ++y)
         for (int x = b.x0; x < b.x1; ++x) {
             const std::uint8_t a = p[(static_cast<std::size_t>(y - top) * t.width() + (x - left)) * 4 + 3];
-            if (a) Blend(x, y, item.style.color, a / 255.0f);
+            if (a) Blend(x, y, item.style.color, kUnit[a]);
         }
 }
 
