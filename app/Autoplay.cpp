@@ -69,23 +69,30 @@ bool Safe(const GameView& game, const std::vector<Autoplay::Line>& dangers, Vect
 }
 }  // namespace
 
-std::vector<engine::InputEvent> Autoplay::EventsFor(const GameView& game, engine::UiSystem& ui) {
-    std::vector<engine::InputEvent> out;
+void Autoplay::Trail(Vector2 tail) {
+    if (trailCount_ < kTrailFrames) {
+        tailTrail_[(trailStart_ + trailCount_++) % kTrailFrames] = tail;
+        return;
+    }
+    tailTrail_[trailStart_] = tail;
+    trailStart_ = (trailStart_ + 1) % kTrailFrames;
+}
+
+const std::vector<engine::InputEvent>& Autoplay::EventsFor(const GameView& game, engine::UiSystem& ui) {
+    std::vector<engine::InputEvent>& out = events_;
+    out.clear();
     if (!game.found) return out;
     if (game.phase != phase_) {
         phase_ = game.phase;
         framesInPhase_ = 0;
-        tailTrail_.clear();
+        trailStart_ = trailCount_ = 0;
         lastPoint_ = game.point;
         framesSinceEat_ = kShakeFrames;
     }
     ++framesInPhase_;
     framesSinceEat_ = game.point != lastPoint_ ? 0 : framesSinceEat_ + 1;
     lastPoint_ = game.point;
-    if (game.chain.size() >= 2) {
-        tailTrail_.push_back(game.chain.back().world);
-        if (tailTrail_.size() > kTrailFrames) tailTrail_.pop_front();
-    }
+    if (game.chain.size() >= 2) Trail(game.chain.back().world);
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return out;
     const float screenHeight = static_cast<float>(camera->pixelHeight());
@@ -124,17 +131,17 @@ std::vector<engine::InputEvent> Autoplay::EventsFor(const GameView& game, engine
 // Every line of the chain behind the first segment (the line from the first segment to the head
 // never counts), where those lines go at the next pulse (each segment moves to its leader), and
 // the tail's trail.
-std::vector<Autoplay::Line> Autoplay::Dangers(const GameView& game) const {
-    std::vector<Line> out;
+void Autoplay::Dangers(const GameView& game) {
+    std::vector<Line>& out = dangers_;
+    out.clear();
     for (std::size_t i = 2; i < game.chain.size(); ++i) {
         out.push_back({game.chain[i].world, game.chain[i - 1].world});
         if (i >= 3) out.push_back({game.chain[i].world, game.chain[i - 2].world});
     }
-    if (game.chain.size() >= 2 && !tailTrail_.empty()) out.push_back({game.chain.back().world, tailTrail_.front()});
-    return out;
+    if (game.chain.size() >= 2 && trailCount_ > 0) out.push_back({game.chain.back().world, tailTrail_[trailStart_]});
 }
 
-Vector2 Autoplay::Steer(const GameView& game) const {
+Vector2 Autoplay::Steer(const GameView& game) {
     if (framesInPhase_ > kGiveUpFrames && game.chain.size() >= 3) {
         const std::size_t last = game.chain.size() - 1;
         return (game.chain[last].world + game.chain[last - 1].world) * 0.5f;
@@ -153,7 +160,8 @@ Vector2 Autoplay::Steer(const GameView& game) const {
     if (distance < 1e-4f) return goal;
     if (framesInPhase_ > kCarefulFrames) return goal;
 
-    const std::vector<Line> dangers = Dangers(game);
+    Dangers(game);
+    const std::vector<Line>& dangers = dangers_;
     const float radius = framesSinceEat_ < kShakeFrames || distance < kEatReach ? kShakenRadius : 0.5f;
     const Vector2 heading = toGoal / distance;
     const float step = std::numbers::pi_v<float> / static_cast<float>(kTurnSteps);

@@ -3,7 +3,8 @@
 // circle, turning aside when the way there would cross its own chain (or the trail its tail
 // just left, where the next segment will join). It tires: after a while it stops turning aside,
 // and later heads through its chain, so every game ends.
-#include <deque>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "app/GameProbe.h"
@@ -17,8 +18,9 @@ namespace wibblo {
 
 class Autoplay {
 public:
-    // This frame's input of the player (screen pixels, y up), from the game as it is now.
-    std::vector<engine::InputEvent> EventsFor(const GameView& game, engine::UiSystem& ui);
+    // This frame's input of the player (screen pixels, y up), from the game as it is now. Valid
+    // until the next call.
+    const std::vector<engine::InputEvent>& EventsFor(const GameView& game, engine::UiSystem& ui);
 
     static constexpr long kMenuWaitFrames = 45;      // looks at the menu before pressing start
     static constexpr long kCarefulFrames = 45 * 60;  // turns aside for this long in a game
@@ -31,14 +33,21 @@ public:
 
 private:
     // Where the head should go next, in world units.
-    engine::Vector2 Steer(const GameView& game) const;
-    std::vector<Line> Dangers(const GameView& game) const;
+    engine::Vector2 Steer(const GameView& game);
+    // Fills dangers_.
+    void Dangers(const GameView& game);
+    void Trail(engine::Vector2 tail);
 
     GamePhase phase_ = GamePhase::Menu;
     long framesInPhase_ = 0;
     int lastPoint_ = 0;
     long framesSinceEat_ = 0;
-    std::deque<engine::Vector2> tailTrail_;  // the tail's latest positions, newest last
+    // The tail's latest positions, a ring: the oldest at trailStart_.
+    std::array<engine::Vector2, kTrailFrames> tailTrail_{};
+    std::size_t trailStart_ = 0, trailCount_ = 0;
+    // Kept between frames for their storage.
+    std::vector<engine::InputEvent> events_;
+    std::vector<Line> dangers_;
 };
 
 }  // namespace wibblo

@@ -63,8 +63,19 @@ const char* PhaseName(GamePhase phase) {
 
 GameView ProbeGame(engine::World& world) {
     GameView view;
+    ProbeGame(world, view);
+    return view;
+}
+
+void ProbeGame(engine::World& world, GameView& view) {
+    std::vector<CircleView> chain = std::move(view.chain), loose = std::move(view.loose);
+    chain.clear();
+    loose.clear();
+    view = GameView{};
+    view.chain = std::move(chain);
+    view.loose = std::move(loose);
     GameManager* game = FindGame(world);
-    if (!game) return view;
+    if (!game) return;
     view.found = true;
     view.point = game->point;
     view.head = Flat(game->transform());
@@ -93,7 +104,6 @@ GameView ProbeGame(engine::World& world) {
         // A circle on its way to the tail has lost its collider: it is no longer loose.
         if (!c->isOnSnake && c->_collider && c->_collider->enabled()) view.loose.push_back(View(*c, camera));
     }
-    return view;
 }
 
 }  // namespace wibblo

@@ -1,7 +1,6 @@
 #pragma once
 // What the app reads of the running game (autoplay, state file, game count): the controller, the
 // phase it is in, the chain and the loose circles, in world units and screen pixels.
-#include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -18,7 +17,7 @@ const char* PhaseName(GamePhase phase);
 struct CircleView {
     engine::Vector2 world;
     engine::Vector2 screen;  // pixels, y down
-    std::string type;        // the circle's kind, as the game names it
+    const char* type = "";   // the circle's kind, as the game names it
 };
 
 struct GameView {
@@ -33,5 +32,7 @@ struct GameView {
 };
 
 GameView ProbeGame(engine::World& world);
+// The same into `view`, whose lists keep their storage: probing every frame allocates nothing.
+void ProbeGame(engine::World& world, GameView& view);
 
 }  // namespace wibblo

@@ -123,10 +123,13 @@ void Session::Frame(double realDeltaSeconds) {
     ++frame_;
     auto& ui = world_->GetSystem<engine::UiSystem>();
     for (const engine::InputEvent& e : script_.EventsFor(frame_, ui, engine::Screen::height())) Deliver(e);
-    if (options_.autoplay && !world_->paused())
-        for (const engine::InputEvent& e : player_.EventsFor(ProbeGame(*world_), ui)) Deliver(e);
+    if (options_.autoplay && !world_->paused()) {
+        ProbeGame(*world_, view_);
+        for (const engine::InputEvent& e : player_.EventsFor(view_, ui)) Deliver(e);
+    }
     if (!world_->paused()) world_->Frame(realDeltaSeconds);
-    tracker_.Update(ProbeGame(*world_));
+    ProbeGame(*world_, view_);
+    tracker_.Update(view_);
     if (!screenshots_.AfterFrame(*world_, frame_))
         Fail("cannot write the screenshot of frame " + std::to_string(frame_));
 }

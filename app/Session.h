@@ -82,6 +82,7 @@ private:
     ScriptFeed script_;
     Autoplay player_;
     GameTracker tracker_;
+    GameView view_;  // probed twice a frame, kept for its storage
     Screenshots screenshots_;
     std::optional<long> frameLimit_, gameLimit_;
     std::optional<long> stopAt_;  // headless: the end when no limit was given, or a safety stop
