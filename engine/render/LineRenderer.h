@@ -36,7 +36,7 @@ public:
     void numCapVertices(int n) { numCapVertices_ = n; }
 
     Rank rank() const override { return Rank::Line; }
-    void Render(DrawList& out, const CameraView& view) const override;
+    void Render(DrawList& out, const CameraView& view) const;
 
 private:
     static const bool registered_;

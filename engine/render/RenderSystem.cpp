@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/backends/ImageFile.h"
 #include "engine/render/backends/SoftwareCanvas.h"
@@ -37,12 +40,11 @@ void RenderSystem::AddCamera(Camera& camera) {
 void RenderSystem::RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }
 
 RenderSystem::SortKey RenderSystem::KeyOf(const Renderer& renderer) {
-    return {renderer.sortingOrder(), static_cast<int>(renderer.rank()), renderer.GetInstanceID(), &renderer};
+    return {renderer.sortingOrder(), renderer.GetInstanceID(), &renderer};
 }
 
 bool RenderSystem::Before(const SortKey& a, const SortKey& b) {
     if (a.order != b.order) return a.order < b.order;
-    if (a.rank != b.rank) return a.rank < b.rank;
     return a.id < b.id;
 }
 
@@ -52,8 +54,9 @@ void RenderSystem::AddRenderer(Renderer& renderer) {
     renderers_.push_back(&renderer);
     if (resort_) return;
     const SortKey key = KeyOf(renderer);
-    if (sorted_.empty() || Before(sorted_.back(), key))
-        sorted_.push_back(key);
+    std::vector<SortKey>& sorted = layers_[LayerOf(renderer)].sorted;
+    if (sorted.empty() || Before(sorted.back(), key))
+        sorted.push_back(key);
     else
         resort_ = true;
 }
@@ -68,10 +71,11 @@ void RenderSystem::RemoveRenderer(Renderer& renderer) {
     if (resort_) return;
     // Its key is unchanged since it was placed (a change of order sets resort_).
     const SortKey key = KeyOf(renderer);
-    const auto at = std::lower_bound(sorted_.begin(), sorted_.end(), key, Before);
-    if (at != sorted_.end() && at->renderer == &renderer) {
+    Layer& layer = layers_[LayerOf(renderer)];
+    const auto at = std::lower_bound(layer.sorted.begin(), layer.sorted.end(), key, Before);
+    if (at != layer.sorted.end() && at->renderer == &renderer) {
         at->renderer = nullptr;
-        holes_ = true;
+        layer.holes = true;
     } else {
         resort_ = true;
     }
@@ -82,17 +86,44 @@ void RenderSystem::Draw(World&) {
     list_.Begin(Screen::width(), Screen::height(), camera ? camera->backgroundColor() : kNoCameraBackground);
     if (resort_) {
         // Keys are read once per renderer, so the sort itself touches no renderer.
-        sorted_.clear();
-        for (const Renderer* r : renderers_) sorted_.push_back(KeyOf(*r));
-        std::sort(sorted_.begin(), sorted_.end(), Before);
-        resort_ = holes_ = false;
-    } else if (holes_) {
-        std::erase_if(sorted_, [](const SortKey& k) { return k.renderer == nullptr; });
-        holes_ = false;
+        for (Layer& layer : layers_) layer.sorted.clear();
+        for (const Renderer* r : renderers_) layers_[LayerOf(*r)].sorted.push_back(KeyOf(*r));
+        for (Layer& layer : layers_) {
+            std::sort(layer.sorted.begin(), layer.sorted.end(), Before);
+            layer.holes = false;
+        }
+        resort_ = false;
     }
+    for (Layer& layer : layers_)
+        if (layer.holes) {
+            std::erase_if(layer.sorted, [](const SortKey& k) { return k.renderer == nullptr; });
+            layer.holes = false;
+        }
     if (!camera) return;
     const CameraView view = camera->view();
-    for (const SortKey& k : sorted_) k.renderer->Render(list_, view);
+    // The three lists merged by sortingOrder: at each order its sprites, then lines, then texts.
+    std::array<std::size_t, 3> at{};
+    for (;;) {
+        bool any = false;
+        int order = 0;
+        for (std::size_t k = 0; k < layers_.size(); ++k)
+            if (at[k] < layers_[k].sorted.size() && (!any || layers_[k].sorted[at[k]].order < order)) {
+                order = layers_[k].sorted[at[k]].order;
+                any = true;
+            }
+        if (!any) break;
+        at[0] = DrawRun<SpriteRenderer>(layers_[0], at[0], order, view);
+        at[1] = DrawRun<LineRenderer>(layers_[1], at[1], order, view);
+        at[2] = DrawRun<TextMesh>(layers_[2], at[2], order, view);
+    }
+}
+
+template <class Kind>
+std::size_t RenderSystem::DrawRun(const Layer& layer, std::size_t from, int order, const CameraView& view) {
+    std::size_t i = from;
+    for (; i < layer.sorted.size() && layer.sorted[i].order == order; ++i)
+        static_cast<const Kind*>(layer.sorted[i].renderer)->Render(list_, view);
+    return i;
 }
 
 void RenderSystem::Present(World&) {

@@ -4,6 +4,7 @@
 // sortingOrder (see Renderer.h). Systems with a later order() (the UI) append to drawList() in
 // their own Draw; immediate-mode GUI calls append after that. In the Present phase the list goes
 // to the backend, if one is set.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,12 +13,14 @@
 
 #include "engine/core/WorldSystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/backends/RenderBackend.h"
 
 namespace engine {
 
 class Camera;
 class Renderer;
+struct CameraView;
 class Texture2D;
 
 class RenderSystem final : public WorldSystem {
@@ -64,17 +67,23 @@ private:
     std::vector<Renderer*> renderers_;   // unordered
     struct SortKey {
         int order;
-        int rank;
         std::int64_t id;
         const Renderer* renderer;  // nullptr: removed, dropped before the next drawing
     };
     static SortKey KeyOf(const Renderer& renderer);
     static bool Before(const SortKey& a, const SortKey& b);
-    // Drawing order of renderers_, kept between frames: newer renderers usually sort last, so
-    // most frames need no sort at all.
-    std::vector<SortKey> sorted_;
-    bool resort_ = false;  // sorted_ is stale: rebuild it from renderers_
-    bool holes_ = false;   // sorted_ has removed entries
+    // The enabled renderers of one kind in drawing order (sortingOrder, then age), kept between
+    // frames: newer renderers usually sort last, so most frames need no sort at all.
+    struct Layer {
+        std::vector<SortKey> sorted;
+        bool holes = false;  // sorted has removed entries
+    };
+    std::array<Layer, 3> layers_;  // by Renderer::Rank
+    static std::size_t LayerOf(const Renderer& renderer) { return static_cast<std::size_t>(renderer.rank()); }
+    // Draws the run of `layer` from `from` that has sortingOrder `order`; returns where it ends.
+    template <class Kind>
+    std::size_t DrawRun(const Layer& layer, std::size_t from, int order, const CameraView& view);
+    bool resort_ = false;  // the layers are stale: rebuild them from renderers_
     std::vector<std::pair<int, ImagePass>> imagePasses_;
     int lastPassId_ = 0;
     DrawList passedList_;  // the processed picture as one quad

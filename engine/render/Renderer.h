@@ -1,7 +1,9 @@
 #pragma once
 // Base of what the main camera draws in the world. Renderers are drawn by sortingOrder; among
 // equal orders sprites come first, then lines, then texts, then the older before the newer.
-// A shared material, when set, tints the drawing with its colour.
+// A shared material, when set, tints the drawing with its colour. Each kind draws itself with a
+// plain (not virtual) Render(DrawList&, const CameraView&) that the render system calls from its
+// list of that kind.
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -24,7 +26,6 @@ public:
 
     enum class Rank { Sprite, Line, Text };
     virtual Rank rank() const = 0;
-    virtual void Render(DrawList& out, const CameraView& view) const = 0;
 
 protected:
     Renderer() = default;

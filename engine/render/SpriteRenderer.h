@@ -25,7 +25,7 @@ public:
     Bounds bounds() const;
 
     Rank rank() const override { return Rank::Sprite; }
-    void Render(DrawList& out, const CameraView& view) const override;
+    void Render(DrawList& out, const CameraView& view) const;
 
 private:
     static const bool registered_;

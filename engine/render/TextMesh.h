@@ -26,7 +26,7 @@ public:
     void characterSize(float size) { characterSize_ = size; }
 
     Rank rank() const override { return Rank::Text; }
-    void Render(DrawList& out, const CameraView& view) const override;
+    void Render(DrawList& out, const CameraView& view) const;
 
 private:
     static const bool registered_;
