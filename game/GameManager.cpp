@@ -25,6 +25,7 @@ using VeyraEngine::Localization::R3;
 
 constexpr const char* kHaveVideoKey = "_HAVE_VODEO_";
 constexpr float kFadeIn = 0.3f;
+constexpr float kCountUp = 0.8f, kCountUpDelay = 0.15f;
 constexpr float kMenuFadeOut = 1.0f;
 constexpr float kHintAlpha = 0.6f, kHintFade = 3.0f, kHintDelay = 1.1f;
 constexpr float kPulseGap = 0.01f, kPulseRest = 0.35f;
@@ -70,7 +71,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     point = 0;
-    FillScoreLabels();
+    CountUpScores();
     // The language may be chosen after this start (or by the player later): the labels follow it.
     languageToken_ = QELLocalization::onLanguageChanged.Add([this] { FillScoreLabels(); });
 }
@@ -82,10 +83,26 @@ void GameManager::OnDestroy() {
 
 void GameManager::FillScoreLabels() {
     if (engine::Text* t = textScore.get()) t->text(R3::strings::TxtScoreNum.Format(point).value_or(""));
-    if (engine::Text* t = textLastScore.get())
-        t->text(R3::strings::TxtLastNum.Format(Util::GetLastScore()).value_or(""));
-    if (engine::Text* t = textBestScore.get())
-        t->text(R3::strings::TxtBestNum.Format(Util::GetBestScore()).value_or(""));
+    if (engine::Text* t = textLastScore.get()) t->text(R3::strings::TxtLastNum.Format(shownLast_).value_or(""));
+    if (engine::Text* t = textBestScore.get()) t->text(R3::strings::TxtBestNum.Format(shownBest_).value_or(""));
+}
+
+void GameManager::CountUpScores() {
+    const int last = Util::GetLastScore(), best = Util::GetBestScore();
+    shownLast_ = shownBest_ = 0;
+    FillScoreLabels();
+    if (last <= 0 && best <= 0) return;
+    // A float from 0 to 1 drives both counts; the tween dies with this controller.
+    engine::Tweens::To(
+        this, [] { return 0.0f; },
+        [this, last, best](float f) {
+            shownLast_ = static_cast<int>(std::lround(f * static_cast<float>(last)));
+            shownBest_ = static_cast<int>(std::lround(f * static_cast<float>(best)));
+            FillScoreLabels();
+        },
+        1.0f, kCountUp)
+        .SetEase(engine::Ease::OutCubic)
+        .SetDelay(kCountUpDelay);
 }
 
 void GameManager::MeasurePlayfield() {

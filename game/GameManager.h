@@ -102,11 +102,14 @@ private:
     void MeasurePlayfield();
     // Score, last and best score in the current language.
     void FillScoreLabels();
+    // The menu's Last and Best count up from 0 to the stored scores.
+    void CountUpScores();
 
     ChainLines lines_;
     bool mIsStarted = false;
     float mMeasuredSize = 0, mMeasuredAspect = 0;  // the camera view `height` and `width` are of
     int languageToken_ = 0;  // the subscription to language changes, 0 when none
+    int shownLast_ = 0, shownBest_ = 0;  // what the menu's labels show while they count up
 };
 
 }  // namespace Zelvo::Wibblo

@@ -14,7 +14,9 @@
 #include "game/GameManager.h"
 #include "game/Sound.h"
 #include "game/Util.h"
+#include "game/NewBestPop.h"
 #include "shell/IAD.h"
+#include "shell/ScoreBook.h"
 
 namespace Zelvo::Wibblo {
 
@@ -60,12 +62,17 @@ void GameManager::StopTheGame() {
     StopCoroutine("_Start");
     engine::Tweens::KillAll(false);
     CancelInvoke();
+    const bool newBest = point > 0 && point > Util::GetBestScore();
+    Zelvo::Plus::ScoreBook::Record(point);  // saved with the scores just below
     Util::SetLastScore(point);
     transform().localScale({1, 1, 1});
     // The head hears no more contacts and stops lines: its shake must not eat a circle or end
     // the game a second time during the ending.
     if (Circle* own = head())
         if (engine::Collider2D* c = own->_collider.get()) c->enabled(false);
+    // After the kill above, which would stop its pop.
+    if (newBest)
+        if (NewBestPop* pop = NewBestPop::instance.get()) pop->Celebrate();
 }
 
 Circle* GameManager::head() const { return GetComponent<Circle>(); }

@@ -7,6 +7,7 @@
   LinkButtons    the maker's web page and the leaderboard button
   LanguagePanel  the language button, and the panel with one entry per Language member
   RatePanel      the rate panel (yes, later, never) and its game-over request
+  ScoresPanel    the panel of the player's own ten best scores and their days
   ShellServices  return reminders, analytics start-up, and the back key closing the panel that is up
 
 Every text is a LocalizedString of an R3.strings key, except each language entry's name, written in
@@ -158,6 +159,29 @@ write("LinkButtons", {
                     button(("leaderboard", "ButtonLeaderboard", "OnClickedOpenLeaderboard")), {"type": "ButtonLeaderboard"}]},
     {"name": "HomePageButton",
      "components": [icon_rect(-160), raw("sprites/shell/website"), {"type": "engine.Button"}, {"type": "ButtonOpenUrl"}]}]})
+
+SCORES = ("scores", "Zelvo.Plus.ScoresPanel")
+ROWS = 10
+def score_row(i):
+    return {"name": "Row%d" % (i + 1), "components": [centre([400, 46], [0, 250 - 52 * i])],
+            "children": [
+              {"name": "Score", "id": "score%d" % i, "components": [STRETCH, text(26, align=3, bold=True)]},
+              {"name": "Date", "id": "date%d" % i, "components": [STRETCH, text(22, align=5)]}]}
+write("ScoresPanel", {
+  "name": "Scores", "id": "scores",
+  "components": [STRETCH, {"type": "Zelvo.Plus.ScoresPanel", "fields": {
+      "panel": {"ref": "panel"},
+      "scores": [{"ref": "score%d" % i, "component": "engine.Text"} for i in range(ROWS)],
+      "dates": [{"ref": "date%d" % i, "component": "engine.Text"} for i in range(ROWS)],
+      "empty": {"ref": "empty"}}}],
+  "children": [{
+    "name": "ScoresPanel", "id": "panel", "active": False, "components": [STRETCH, image(BACKDROP)],
+    "children": [
+      {"name": "Card", "components": [centre([480, 760], [0, 0]), image(CARD)]},
+      {"name": "Title", "components": [centre([440, 60], [0, 320]), text(34, bold=True), localized("TxtBestScores")]},
+      *[score_row(i) for i in range(ROWS)],
+      {"name": "NoScores", "id": "empty", "components": [centre([440, 60], [0, 60]), text(26), localized("TxtNoScores")]},
+      text_button("ScoresCloseButton", centre([240, 60], [0, -320]), BUTTON, "BtnClose", 28, SCORES + ("Hide",))]}]})
 
 write("ShellCanvas", {
   "name": "ShellCanvas",

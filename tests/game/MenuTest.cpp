@@ -17,8 +17,8 @@ TEST(Menu, LevelFadesInAndShowsTheStoredScores) {
     GameScene s(options);
     auto& gm = s.gm();
     EXPECT_EQ(gm.textScore->text(), "Score 0");
-    EXPECT_EQ(gm.textLastScore->text(), "Last 3");
-    EXPECT_EQ(gm.textBestScore->text(), "Best 17");
+    EXPECT_EQ(gm.textLastScore->text(), "Last 0") << "it counts up";
+    EXPECT_EQ(gm.textBestScore->text(), "Best 0");
     EXPECT_LT(gm.spriteMaterial->color().a, 1.0f);
     EXPECT_LT(gm.textStart->color().a, 0.85f);
     EXPECT_EQ(gm.menu_canvasGroups[0]->alpha(), 1.0f);
@@ -26,6 +26,9 @@ TEST(Menu, LevelFadesInAndShowsTheStoredScores) {
     s.RunFor(0.35);
     EXPECT_EQ(gm.spriteMaterial->color().a, 1.0f);
     EXPECT_EQ(gm.lineMaterial->color().a, 1.0f);
+    s.RunFor(0.7);
+    EXPECT_EQ(gm.textLastScore->text(), "Last 3");
+    EXPECT_EQ(gm.textBestScore->text(), "Best 17");
     EXPECT_NEAR(gm.textStart->color().a, 230.0f / 255, 1e-3) << "back to the prompt's own alpha";
     EXPECT_TRUE(gm.listCirles.empty());
     EXPECT_TRUE(s.LooseCircles().empty()) << "nothing spawns before the start";
@@ -40,6 +43,8 @@ TEST(Menu, ScoreLabelsSpeakThePlayersLanguageFromTheFirstFrame) {
     GameScene s(options);
     auto& gm = s.gm();
     EXPECT_EQ(gm.textScore->text(), "Punkte 0");
+    EXPECT_EQ(gm.textLastScore->text(), "Zuletzt 0") << "counting up from 0";
+    s.RunFor(1.0);
     EXPECT_EQ(gm.textLastScore->text(), "Zuletzt 3");
     EXPECT_EQ(gm.textBestScore->text(), "Rekord 17");
 

@@ -26,6 +26,7 @@
 #include "framework/localization/QELLocalization.h"
 #include "framework/localization/R3.h"
 #include "shell/RateUsManger.h"
+#include "shell/ScoresPanel.h"
 #include "shell/TransEntry.h"
 #include "shell/TransManager.h"
 #include "support/TestWorld.h"
@@ -80,8 +81,10 @@ TEST_F(ShellScene, BuildsWithoutErrorsAndEveryTextIsALocalizedKey) {
     for (engine::Text* text : texts) {
         auto* key = text->gameObject().GetComponent<VeyraEngine::Localization::LocalizedString>();
         if (!key) {
-            // Only the language entries carry a fixed text: the language's own name.
-            EXPECT_TRUE(text->gameObject().transform().parent()->gameObject().GetComponent<Zelvo::Plus::TransEntry>())
+            // Only the language entries carry a fixed text (the language's own name), and the
+            // score list its numbers and days.
+            EXPECT_TRUE(text->gameObject().transform().parent()->gameObject().GetComponent<Zelvo::Plus::TransEntry>() ||
+                        text->gameObject().GetComponentInParent<Zelvo::Plus::ScoresPanel>())
                 << text->gameObject().name();
             continue;
         }
@@ -91,7 +94,8 @@ TEST_F(ShellScene, BuildsWithoutErrorsAndEveryTextIsALocalizedKey) {
             EXPECT_FALSE(text->text().empty()) << key->key;
         }
     }
-    EXPECT_EQ(localized, 7);  // rate message, yes, later, never; language button, title, close
+    // rate message, yes, later, never; language button, title, close; scores title, none yet, close
+    EXPECT_EQ(localized, 10);
 }
 
 TEST_F(ShellScene, TheLanguagePanelOffersEveryLanguageWithItsFlagAndSwitches) {

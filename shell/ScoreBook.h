@@ -1,0 +1,31 @@
+#pragma once
+// The player's own ten best scores with the day each was made, kept in the stored settings (one
+// text, "score date" entries split by ";"), best first. Damaged entries are skipped.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zelvo::Plus {
+
+struct ScoreEntry {
+    int score = 0;
+    std::string date;  // YYYY-MM-DD, the player's local day
+
+    bool operator==(const ScoreEntry&) const = default;
+};
+
+class ScoreBook {
+public:
+    static constexpr std::size_t kKept = 10;
+    static constexpr std::string_view kKey = "BestScores";
+
+    // The kept scores, best first (an equal score: the earlier first).
+    static std::vector<ScoreEntry> Top();
+    // Keeps `score` (above 0) if it is among the ten best; stored, not saved: the caller saves.
+    static void Record(int score);
+    static void Record(int score, const std::string& date);
+    // Today as YYYY-MM-DD, local time.
+    static std::string Today();
+};
+
+}  // namespace Zelvo::Plus
