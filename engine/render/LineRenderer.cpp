@@ -23,21 +23,15 @@ const bool LineRenderer::registered_ =
 
 void LineRenderer::positionCount(int count) { positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0); }
 
-void LineRenderer::SetPosition(int index, Vector3 position) {
-    if (index < 0 || index >= positionCount()) {
-        Debug::LogError("LineRenderer.SetPosition: index " + std::to_string(index) + " is outside 0.." +
-                            std::to_string(positionCount() - 1),
-                        this);
-        return;
-    }
-    positions_[static_cast<std::size_t>(index)] = position;
+void LineRenderer::ReportOutside(const char* operation, int index) const {
+    Debug::LogError(std::string("LineRenderer.") + operation + ": index " + std::to_string(index) + " is outside 0.." +
+                        std::to_string(positionCount() - 1),
+                    this);
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) {
-        Debug::LogError("LineRenderer.GetPosition: index " + std::to_string(index) + " is outside 0.." +
-                            std::to_string(positionCount() - 1),
-                        this);
+        ReportOutside("GetPosition", index);
         return {};
     }
     return positions_[static_cast<std::size_t>(index)];
@@ -51,6 +45,7 @@ void LineRenderer::Render(DrawList& out, const CameraView& view) const {
     auto world = [&](std::size_t i) { return useWorldSpace_ ? positions_[i] : transform().TransformPoint(positions_[i]); };
 
     // Width and colour follow the distance along the line (on screen, which is the world's x and y).
+    // A line of one segment (the usual one) measures it once.
     float total = 0;
     for (std::size_t i = 1; i < n; ++i) total += Vector2::Distance(world(i - 1), world(i));
     const LineCap cap = numCapVertices_ > 0 ? LineCap::Round : LineCap::Butt;
@@ -58,7 +53,7 @@ void LineRenderer::Render(DrawList& out, const CameraView& view) const {
     Vector3 previous = world(0);
     for (std::size_t i = 1; i < n; ++i) {
         const Vector3 next = world(i);
-        const float step = Vector2::Distance(previous, next);
+        const float step = n == 2 ? total : Vector2::Distance(previous, next);
         const float t0 = total > 0 ? along / total : static_cast<float>(i - 1) / static_cast<float>(n - 1);
         const float t1 = total > 0 ? (along + step) / total : static_cast<float>(i) / static_cast<float>(n - 1);
         auto width = [&](float t) { return (startWidth_ + (endWidth_ - startWidth_) * t) * view.pixelsPerUnit; };

@@ -16,7 +16,10 @@ public:
     // Growing adds points at the origin; a negative count means none.
     void positionCount(int count);
     // An index outside 0..positionCount-1 is reported and ignored (reads give the origin).
-    void SetPosition(int index, Vector3 position);
+    void SetPosition(int index, Vector3 position) {
+        if (index >= 0 && index < positionCount()) positions_[static_cast<std::size_t>(index)] = position;
+        else ReportOutside("SetPosition", index);
+    }
     Vector3 GetPosition(int index) const;
     void SetPositions(const std::vector<Vector3>& positions) { positions_ = positions; }
     const std::vector<Vector3>& positions() const { return positions_; }
@@ -39,6 +42,7 @@ public:
     void Render(DrawList& out, const CameraView& view) const;
 
 private:
+    void ReportOutside(const char* operation, int index) const;
     static const bool registered_;
     std::vector<Vector3> positions_{Vector3{0, 0, 0}, Vector3{0, 0, 1}};
     bool useWorldSpace_ = true;

@@ -56,7 +56,7 @@ void RepeatPixel(std::uint8_t* bytes, std::size_t pixels) {
 }
 
 // Spans at least this long get tables of the blend over an opaque pixel, one entry per value.
-constexpr int kTableSpan = 96;
+constexpr int kTableSpan = 32;
 
 // The x range whose pixel centres (x + 0.5) lie on the row's horizontal line within a convex
 // polygon, widened by a pixel and a half each side; false when the line misses it.
@@ -137,11 +137,15 @@ void SoftwareCanvas::BlendSpan(int y, int x0, int x1, Color c, float coverage) {
     }
     // Over opaque pixels each channel's result depends on that channel alone: tabulate it, with
     // the very expression Blend uses.
-    std::array<std::array<std::uint8_t, 256>, 3> table;
-    const float keep = (1 - sa) / 255.0f;
-    const float source[3] = {c.r * sa, c.g * sa, c.b * sa};
-    for (int k = 0; k < 3; ++k)
-        for (int v = 0; v < 256; ++v) table[k][v] = Byte(source[k] + static_cast<float>(v) * keep);
+    if (!(table_.opacity == sa && table_.color == c)) {
+        const float keep = (1 - sa) / 255.0f;
+        const float source[3] = {c.r * sa, c.g * sa, c.b * sa};
+        for (int k = 0; k < 3; ++k)
+            for (int v = 0; v < 256; ++v) table_.channels[k][v] = Byte(source[k] + static_cast<float>(v) * keep);
+        table_.color = c;
+        table_.opacity = sa;
+    }
+    const auto& table = table_.channels;
     // Runs of one colour (backgrounds) reuse the last result.
     std::uint8_t lastIn[4] = {0, 0, 0, 0}, lastOut[4] = {0, 0, 0, 0};
     for (std::size_t i = 0; i < n; ++i, d += 4) {

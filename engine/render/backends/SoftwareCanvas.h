@@ -4,6 +4,8 @@
 // The offscreen backend and screenshots use it; it needs no window. Shapes are filled a row at a
 // time: the runs of equal coverage inside a shape are blended as one span, and only the pixels
 // at its edges have their coverage worked out one by one, to the same value per pixel.
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -41,6 +43,14 @@ private:
 
     Texture2D& target_;
     std::vector<Box> clips_;  // the first one is the whole picture
+    // The blend of one colour at one opacity over each opaque channel value, kept while the
+    // spans that follow (the rows of one shape) use the same.
+    struct SpanTable {
+        Color color;
+        float opacity = -1;
+        std::array<std::array<std::uint8_t, 256>, 3> channels;
+    };
+    SpanTable table_;
 };
 
 }  // namespace engine
