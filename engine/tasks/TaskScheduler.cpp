@@ -152,7 +152,7 @@ void TaskScheduler::FinishStopped() {
 }
 
 void TaskScheduler::Finish(std::uint32_t slot) {
-    const Handle root = tasks_[slot].root;
+    Handle root = tasks_[slot].root;  // not const: the web toolchain's destroy() is not a const member
     if (!root) return;
     tasks_[slot].root = {};
     if (root.promise().error) {

@@ -3,6 +3,7 @@
 // Only the text drawing code includes this header.
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -12,7 +13,11 @@ struct FontQuery {
     int script = 0;        // ICU script code of the run's letters
     bool bold = false, italic = false;
     std::string language;  // of the interface ("th", "zh-tw"); "" when unknown
-    auto operator<=>(const FontQuery&) const = default;
+    // Spelled out: the web toolchain's strings have no <=>.
+    bool operator==(const FontQuery&) const = default;
+    bool operator<(const FontQuery& o) const {
+        return std::tie(script, bold, italic, language) < std::tie(o.script, o.bold, o.italic, o.language);
+    }
 };
 
 // A font file to try, and whether it has a character (empty: ask the font once it is open).
