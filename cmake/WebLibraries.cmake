@@ -2,7 +2,7 @@
 # emcc reach for its own download of SDL). Their headers are seen by every layer, as Debian's are
 # on the desktop.
 add_library(wibblo_external INTERFACE)
-foreach(lib box2d SDL2_ttf SDL2_mixer SDL2_image harfbuzz freetype SDL2)
+foreach(lib box2d SDL2_ttf SDL2_mixer SDL2_image harfbuzz freetype SDL2 icuuc)
   find_library(WIBBLO_WEB_${lib} NAMES ${lib} REQUIRED)
   target_link_libraries(wibblo_external INTERFACE ${WIBBLO_WEB_${lib}})
 endforeach()
@@ -14,5 +14,13 @@ foreach(prefix ${WIBBLO_WEB_PREFIXES})
     include_directories(BEFORE ${prefix}/include/SDL2)
   endif()
 endforeach()
+# ICU's data: only what the text drawing reads, from the system's ICU of the same version.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icudata.c
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/icu-data.sh --c ${CMAKE_BINARY_DIR}/icudata.c
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/icu-data.sh COMMENT "ICU's data for line breaking")
+enable_language(C)
+add_library(wibblo_icudata STATIC ${CMAKE_BINARY_DIR}/icudata.c)
+target_link_libraries(wibblo_external INTERFACE wibblo_icudata)
+target_compile_definitions(wibblo_external INTERFACE U_STATIC_IMPLEMENTATION)
 # The standard library here has only <experimental/coroutine>, which clang calls deprecated.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

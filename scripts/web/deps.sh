@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the web build links (SDL2, SDL2_ttf, SDL2_mixer, SDL2_image, Box2D,
-# FreeType, HarfBuzz) from Debian's source packages with emscripten: static, MinSizeRel, with
+# FreeType, HarfBuzz, ICU's common library) from Debian's source packages with emscripten: static, MinSizeRel, with
 # only what the game uses switched on. Each one is cached outside the checkout under
 # $WIBBLO_WEB_CACHE (default ~/.cache/wibblo/web) in <package>-<Debian version>-<recipe hash>/,
 # so a second run only checks the stamps. Prints the install prefixes, one a line, on stdout.
@@ -51,6 +51,8 @@ recipe_sdl2_image=(-DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_
     -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
     -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_PNG_SAVE=ON)
 
+recipe_icu=()  # scripts/web/icu-common.cmake, whose text is part of the key
+
 emcc_version=$(emcc --version | head -1)
 
 declare -A prefix_of package_of version_of
@@ -62,7 +64,8 @@ plan() {
     version=$(source_version "$package")
     [ -n "$version" ] || { log "no source package $package (is a deb-src line configured?)"; exit 1; }
     key=$(printf '%s\n' "$emcc_version" "${common_flags[*]}" "${recipe[*]}" \
-        "$([ "$name" = freetype ] && echo "$freetype_modules")" | sha1sum | cut -c1-10)
+        "$([ "$name" = freetype ] && echo "$freetype_modules")" \
+        "$([ "$name" = icu ] && cat "$here/icu-common.cmake")" | sha1sum | cut -c1-10)
     package_of[$name]=$package
     version_of[$name]=$version
     prefix_of[$name]="$cache/$package-${version//[:~]/_}-$key/prefix"
@@ -89,6 +92,10 @@ build() {
     if [ "$name" = freetype ]; then
         printf '%s\n' "$freetype_modules" >"$tree/include/freetype/config/ftmodule.h"
     fi
+    if [ "$name" = icu ]; then
+        tree=$tree/source
+        cp "$here/icu-common.cmake" "$tree/CMakeLists.txt"
+    fi
 
     local roots=""
     for d in "${deps[@]}"; do roots="$roots;${prefix_of[$d]}"; done
@@ -100,6 +107,10 @@ build() {
         cmake --install "$dir/build" >>"$dir/build.log" 2>&1 ||
         { log "build of $package failed: $dir/build.log"; tail -30 "$dir/build.log" >&2; return 1; }
     echo "$version" >"$dir/done"
+    # Builds of other versions or recipes of this package are never used again.
+    for old in "$cache/$package"-[0-9]*; do
+        [ "$old" = "$dir" ] || rm -rf "$old"
+    done
     log "$package $version built in $((SECONDS - started)) s"
 }
 
@@ -122,9 +133,12 @@ plan harfbuzz harfbuzz
 plan sdl2_ttf libsdl2-ttf
 plan sdl2_mixer libsdl2-mixer
 plan sdl2_image libsdl2-image
+plan icu icu
 # SDL2's configure is long and serial: the other libraries build beside it.
 build sdl2 &
 sdl_job=$!
+build icu &
+icu_job=$!
 build box2d
 build freetype
 build harfbuzz freetype
@@ -136,4 +150,5 @@ mixer_job=$!
 build sdl2_image sdl2
 wait "$ttf_job"
 wait "$mixer_job"
-for name in sdl2 sdl2_ttf sdl2_mixer sdl2_image box2d freetype harfbuzz json; do echo "${prefix_of[$name]}"; done
+wait "$icu_job"
+for name in sdl2 sdl2_ttf sdl2_mixer sdl2_image box2d freetype harfbuzz icu json; do echo "${prefix_of[$name]}"; done
