@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Debug.h"
 #include "engine/files/FileWriter.h"
 #include "engine/plugins/PluginFiles.h"
 
@@ -12,8 +13,9 @@ nlohmann::json Record(const char* kind) { return {{"time", UtcTimestamp()}, {"ki
 }  // namespace
 
 void DesktopAnalytics::Write(const nlohmann::json& record) const {
-    FileWriter::AppendCapped(file_, record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
-                             kMaxLogBytes);
+    const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    Debug::Log("Analytics: " + line);  // on the console with --verbose (?verbose=1 on the web)
+    FileWriter::AppendCapped(file_, line + "\n", kMaxLogBytes);
 }
 
 DesktopAnalytics::DesktopAnalytics(const std::filesystem::path& dataFolder) : file_(dataFolder / "analytics.jsonl") {}

@@ -2,10 +2,8 @@
 
 #include <emscripten.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/core/Debug.h"
+#include "engine/files/FileWriter.h"
 
 // clang-format off
 EM_JS(void, wibblo_storage_open, (const char* folder), {
@@ -58,30 +56,11 @@ namespace engine {
 namespace {
 std::function<void(bool)> g_ready;
 bool g_kept = false;
-std::string g_folder;
-std::string g_fingerprint;
-
-// Names, sizes and change times of everything in the folder: a save changes at least one.
-std::string Fingerprint(const std::string& folder) {
-    namespace fs = std::filesystem;
-    std::string out;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        out += it->path().string();
-        out += '|';
-        std::error_code entry;
-        if (it->is_regular_file(entry)) out += std::to_string(static_cast<unsigned long long>(it->file_size(entry)));
-        out += '|';
-        out += std::to_string(static_cast<long long>(it->last_write_time(entry).time_since_epoch().count()));
-        out += '\n';
-    }
-    return out;
-}
+bool g_changed = false;  // a file of the folder was written since the last write-back
 }  // namespace
 
 void WebStorage::Open(const std::string& folder, std::function<void(bool)> ready) {
     g_ready = std::move(ready);
-    g_folder = folder;
     wibblo_storage_open(folder.c_str());
 }
 
@@ -90,10 +69,8 @@ void WebStorage::Save() {
 }
 
 void WebStorage::SaveIfChanged() {
-    if (!g_kept) return;
-    std::string now = Fingerprint(g_folder);
-    if (now == g_fingerprint) return;
-    g_fingerprint = std::move(now);
+    if (!g_kept || !g_changed) return;
+    g_changed = false;
     wibblo_storage_save();
 }
 
@@ -101,7 +78,8 @@ bool WebStorage::kept() { return g_kept; }
 
 void WebStorage::OnLoaded(bool ok) {
     g_kept = ok;
-    g_fingerprint = Fingerprint(g_folder);
+    // Every file the game writes goes through the file writer; the folder holds nothing else.
+    if (ok) FileWriter::SetChangeListener([](const std::filesystem::path&) { g_changed = true; });
     if (!ok) Debug::LogWarning("No stored data in this browser: scores will not be kept");
     if (auto ready = std::move(g_ready)) ready(ok);
 }
