@@ -315,10 +315,29 @@ void SoftwareCanvas::DrawText(const DrawList& list, const DrawCommand& c) {
     const int left = static_cast<int>(at.x), top = static_cast<int>(at.y);
     const Box b = Clipped(at.x, at.y, at.x + static_cast<float>(t.width()), at.y + static_cast<float>(t.height()));
     const auto& p = t.pixels();
+    // The text's colour at each glyph opacity, worked out once per text as Blend would per pixel.
+    const Color color = item.style.color;
+    struct Level {
+        float sa, keep, r, g, b;
+    };
+    std::array<Level, 256> levels;
+    for (std::size_t a = 1; a < levels.size(); ++a) {
+        const float sa = color.a * kUnit[a];
+        levels[a] = {sa, (1 - sa) / 255.0f, color.r * sa, color.g * sa, color.b * sa};
+    }
     for (int y = b.y0; y < b.y1; ++y)
         for (int x = b.x0; x < b.x1; ++x) {
             const std::uint8_t a = p[(static_cast<std::size_t>(y - top) * t.width() + (x - left)) * 4 + 3];
-            if (a) Blend(x, y, item.style.color, kUnit[a]);
+            if (!a) continue;
+            const Level& l = levels[a];
+            std::uint8_t* d = &target_.pixels()[(static_cast<std::size_t>(y) * target_.width() + x) * 4];
+            if (l.sa <= 0 || l.sa >= 1 || d[3] != 255) {
+                Blend(x, y, color, kUnit[a]);
+                continue;
+            }
+            d[0] = Byte(l.r + d[0] * l.keep);
+            d[1] = Byte(l.g + d[1] * l.keep);
+            d[2] = Byte(l.b + d[2] * l.keep);
         }
 }
 
