@@ -1,0 +1,122 @@
+#!/usr/bin/env node
+// Measures the web build as a player gets it, in headless Chromium against the site on loopback:
+//   sizes        every site file gzip-compressed (level 9) and the total; goal 4 MB in all
+//   first frame  navigation to the game's first drawn frame, fresh profile (nothing cached) and
+//                again through the offline copy; goal 2 s
+//   frame times  the browser's frame intervals while a chain of 100 and of 1,000 segments is
+//                steered (?chain=N); goal 60 frames a second held with 1,000
+// Medians of several runs. Build the site first (./run --web --no-serve).
+// Usage: node bench/web/bench.mjs [--runs N] [--seconds S] [--json FILE]
+import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join, relative } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launchBrowser, openGame, phone, siteDir, startServer } from '../../tests/web/browser.mjs';
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i >= 0 && i + 1 < args.length ? args[i + 1] : fallback;
+};
+const runs = Number(option('--runs', 5));
+const seconds = Number(option('--seconds', 5));
+const jsonOut = option('--json', '');
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(q * xs.length))];
+const MB = 1e6;
+const report = {};
+
+// ---- sizes ----
+
+function filesOf(dir) {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? filesOf(join(dir, e.name)) : [join(dir, e.name)]);
+}
+const sizes = filesOf(siteDir).map((f) => {
+  const bytes = readFileSync(f);
+  return { file: relative(siteDir, f), raw: statSync(f).size, gzip: gzipSync(bytes, { level: 9 }).length };
+}).sort((a, b) => b.gzip - a.gzip);
+const total = sizes.reduce((t, s) => ({ raw: t.raw + s.raw, gzip: t.gzip + s.gzip }), { raw: 0, gzip: 0 });
+console.log('Site files (bytes)');
+console.log(`  ${'file'.padEnd(32)} ${'raw'.padStart(10)} ${'gzip -9'.padStart(10)}`);
+for (const s of sizes) console.log(`  ${s.file.padEnd(32)} ${String(s.raw).padStart(10)} ${String(s.gzip).padStart(10)}`);
+console.log(`  ${'total'.padEnd(32)} ${String(total.raw).padStart(10)} ${String(total.gzip).padStart(10)}` +
+  `   (${(total.gzip / MB).toFixed(2)} MB compressed; goal 4 MB: ${total.gzip <= 4 * MB ? 'met' : 'MISSED'})`);
+report.sizes = { files: sizes, total };
+
+// ---- first frame ----
+
+const server = await startServer();
+try {
+  const cold = [], warm = [];
+  for (let i = 0; i < runs; i++) {
+    const browser = await launchBrowser();
+    try {
+      const page = browser.context.pages()[0] || (await browser.context.newPage());
+      await openGame(page, server.url);
+      cold.push(await page.evaluate(() => window.wibblo.firstFrameAt));
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await page.reload();
+      await page.waitForFunction(() => window.wibblo.firstFrameAt > 0);
+      warm.push(await page.evaluate(() => window.wibblo.firstFrameAt));
+    } finally {
+      await browser.close();
+    }
+  }
+  const ms = (xs) => `median ${median(xs).toFixed(0)} ms (${xs.map((x) => x.toFixed(0)).join(', ')})`;
+  console.log(`\nNavigation to first frame, ${phone.width}x${phone.height} at ${phone.deviceScaleFactor}x`);
+  console.log(`  first visit    ${ms(cold)}   goal 2000 ms: ${median(cold) <= 2000 ? 'met' : 'MISSED'}`);
+  console.log(`  offline copy   ${ms(warm)}`);
+  report.firstFrame = { cold, warm };
+
+  // ---- frame times ----
+
+  console.log(`\nFrame intervals while playing, ${seconds} s after 2 s of warm-up, median of ${runs} runs`);
+  report.frames = {};
+  for (const chain of [100, 1000]) {
+    const perRun = [];
+    for (let i = 0; i < runs; i++) {
+      const browser = await launchBrowser({ serviceWorkers: 'block' });
+      try {
+        const page = browser.context.pages()[0] || (await browser.context.newPage());
+        await openGame(page, server.url, `?seed=1&chain=${chain}`);
+        const s = await page.evaluate(() => window.wibblo.state());
+        if (!s || s.chain.length < chain) throw new Error(`?chain=${chain} gave a chain of ${s && s.chain.length}`);
+        perRun.push(await page.evaluate((span) => new Promise((done) => {
+          const gaps = [];
+          let last = 0;
+          const startAt = performance.now() + 2000;
+          function tick(now) {
+            if (now >= startAt) {
+              if (last) gaps.push(now - last);
+              last = now;
+            }
+            if (now < startAt + span * 1000) requestAnimationFrame(tick);
+            else done(gaps);
+          }
+          requestAnimationFrame(tick);
+        }), seconds));
+      } finally {
+        await browser.close();
+      }
+    }
+    const stats = perRun.map((gaps) => ({
+      fps: (gaps.length * 1000) / gaps.reduce((a, b) => a + b, 0),
+      median: median(gaps),
+      p95: quantile(gaps, 0.95),
+      slow: gaps.filter((g) => g > 1000 / 60 * 1.5).length / gaps.length,
+    }));
+    const m = (k) => median(stats.map((s) => s[k]));
+    console.log(`  chain ${String(chain).padStart(5)}: ${m('fps').toFixed(1)} fps, interval median ${m('median').toFixed(1)} ms, ` +
+      `95th percentile ${m('p95').toFixed(1)} ms, ${(m('slow') * 100).toFixed(1)} % of frames over 25 ms` +
+      (chain === 1000 ? `   goal 60 fps: ${m('fps') >= 59 ? 'met' : 'MISSED'}` : ''));
+    report.frames[chain] = stats;
+  }
+} finally {
+  await server.stop();
+}
+if (jsonOut) writeFileSync(jsonOut, JSON.stringify(report, null, 1));
