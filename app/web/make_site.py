@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Finishes the web site after the game is linked into it: copies the page, its manifest and
-icons in, and writes the list of the version's files with their sizes and a hash of their
-contents, for the loading bar (files.js) and the offline copy (sw.js).
+icons in, and writes the list of the version's files: with their sizes for the loading bar
+(files.js), with digests of their contents for the offline copy (sw.js). The version is the
+digest of them all.
 
 Usage: python3 app/web/make_site.py SITE_DIR   (the folder that holds wibblo.js and wibblo.wasm)
 """
@@ -41,13 +42,17 @@ def site_files(site):
     return sorted(found)
 
 
-def version_of(site, names):
-    digest = hashlib.sha256()
-    for name in names:
-        digest.update(name.encode() + b"\0")
-        with open(os.path.join(site, name), "rb") as f:
-            digest.update(hashlib.sha256(f.read()).digest())
-    return digest.hexdigest()[:16]
+def digest_of(path):
+    """The first 16 hex digits of a file's SHA-256, as the service worker checks it."""
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()[:16]
+
+
+def version_of(digests):
+    whole = hashlib.sha256()
+    for name in sorted(digests):
+        whole.update(f"{name}\0{digests[name]}\n".encode())
+    return whole.hexdigest()[:16]
 
 
 def main():
@@ -61,22 +66,23 @@ def main():
             print(f"make_site: warning: {name} is not in {site} yet", file=sys.stderr)
     names = site_files(site)
     sizes = {name: os.path.getsize(os.path.join(site, name)) for name in names}
-    version = version_of(site, names)
+    digests = {name: digest_of(os.path.join(site, name)) for name in names}
+    version = version_of(digests)
     listing = json.dumps({"version": version, "files": sizes}, indent=1, sort_keys=True)
     files_js = f"// Written by make_site.py: this version's files and their sizes.\nself.WIBBLO_SITE = {listing};\n"
     with open(os.path.join(site, "files.js"), "w", encoding="utf-8") as f:
         f.write(files_js)
-    cached = dict(sizes, **{"files.js": len(files_js.encode())})
+    sizes["files.js"] = len(files_js.encode())
+    digests["files.js"] = digest_of(os.path.join(site, "files.js"))
     with open(os.path.join(HERE, "sw.js"), encoding="utf-8") as f:
         worker = f.read()
     marker = "/* @SITE@ */ { version: 'dev', files: {} }"
     if marker not in worker:
         sys.exit("make_site: sw.js has lost its file-list marker")
-    worker = worker.replace(marker, json.dumps({"version": version, "files": cached}, sort_keys=True))
+    worker = worker.replace(marker, json.dumps({"version": version, "files": digests}, indent=1, sort_keys=True))
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write(worker)
-    total = sum(cached.values())
-    print(f"make_site: {site}: version {version}, {len(cached)} files, {total / 1e6:.2f} MB")
+    print(f"make_site: {site}: version {version}, {len(sizes)} files, {sum(sizes.values()) / 1e6:.2f} MB")
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 // binary whose autoplay scores the page must match (default build-test/app/wibblo).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -261,6 +261,46 @@ describe('the same game as the desktop build', () => {
     } finally {
       await browser.close();
       await server.stop();
+    }
+  });
+});
+
+describe('a new version', () => {
+  test('replaces the offline copy of the old one on the next visit', async () => {
+    const copy = mkdtempSync(join(tmpdir(), 'wibblo-site-'));
+    cpSync(siteDir, copy, { recursive: true });
+    const server = await startServer(copy);
+    const browser = await launchBrowser();
+    try {
+      const page = browser.context.pages()[0] || (await browser.context.newPage());
+      const cached = () => page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        return caches.keys();
+      });
+      await openGame(page, server.url);
+      const first = await page.evaluate(() => self.WIBBLO_SITE.version);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      assert.deepEqual(await cached(), [`wibblo-${first}`]);
+
+      appendFileSync(join(copy, 'wibblo.js'), '\n// the next version\n');
+      execFileSync('python3', [join(checkout, 'app', 'web', 'make_site.py'), copy], { stdio: 'ignore' });
+      const next = JSON.parse(/self\.WIBBLO_SITE = ([^;]*);/.exec(readFileSync(join(copy, 'files.js'), 'utf8'))[1]).version;
+      assert.notEqual(next, first);
+
+      // The visit that finds the new version installs it; the one after runs it.
+      await page.reload();
+      const end = Date.now() + 30000;
+      while ((await page.evaluate(() => caches.keys())).join() !== `wibblo-${next}`) {
+        assert.ok(Date.now() < end, 'the new version replaced the old offline copy within 30 s');
+        await page.waitForTimeout(100);
+      }
+      await page.reload();
+      await page.waitForFunction(() => window.wibblo.firstFrameAt > 0);
+      assert.equal(await page.evaluate(() => self.WIBBLO_SITE.version), next);
+    } finally {
+      await browser.close();
+      await server.stop();
+      rmSync(copy, { recursive: true, force: true });
     }
   });
 });
