@@ -177,7 +177,12 @@ var Module = (function () {
 
   function installOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('sw.js').catch(function (e) {
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      // A page served from the offline copy asks for a new version itself: browsers check on
+      // their own only now and then.
+      if (registration && registration.active && !registration.installing && !registration.waiting)
+        return registration.update().catch(function () {}); // offline: the copy stays
+    }).catch(function (e) {
       console.warn('wibblo: no offline copy:', e && e.message ? e.message : e);
     });
   }

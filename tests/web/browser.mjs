@@ -30,23 +30,28 @@ export function startServer(dir = siteDir) {
   const child = spawn('python3', [join(checkout, 'app', 'web', 'serve.py'), '--dir', dir, '--port', '0'], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
+  const stopped = new Promise((r) => child.once('exit', r));
   return new Promise((resolvePromise, reject) => {
     let seen = '';
-    child.once('exit', (code) => reject(new Error(`serve.py ended with ${code} before serving`)));
-    child.stdout.on('data', (chunk) => {
+    const early = (code) => reject(new Error(`serve.py ended with ${code} before serving`));
+    child.once('exit', early);
+    const read = (chunk) => {
       seen += chunk;
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(seen);
       if (!m) return;
-      child.removeAllListeners('exit');
-      const stopped = new Promise((r) => child.once('exit', r));
+      // The address once: the line may come in more than one chunk.
+      child.stdout.off('data', read);
+      child.off('exit', early);
+      child.stdout.resume();
       resolvePromise({
         url: m[0],
         stop: () => {
-          if (child.exitCode === null) child.kill('SIGTERM');
+          if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
           return stopped;
         },
       });
-    });
+    };
+    child.stdout.on('data', read);
   });
 }
 

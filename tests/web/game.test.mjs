@@ -161,6 +161,8 @@ describe('on a phone', () => {
     await until(page, (x) => x.buttons.French && x.buttons.French.reachable, 'the language panel');
     await tapButton(page, hand, 'French');
     const chosen = await until(page, (x) => x.settings.userlanguage === 'French' && !x.buttons.French, 'French');
+    // The browser writes its storage on its own time: give it what a player's next tap would.
+    await page.waitForTimeout(1000);
     await page.reload();
     await page.waitForFunction(() => window.wibblo.firstFrameAt > 0 && window.wibblo.state());
     const s = await state(page);
@@ -168,6 +170,8 @@ describe('on a phone', () => {
     assert.equal(s.texts.LastScore, chosen.texts.LastScore);
     assert.equal(s.texts.BestScore, chosen.texts.BestScore);
     assert.notEqual(s.texts.StartPrompt, 'Tap to start');
+    await page.waitForSelector('#loading', { state: 'hidden' });
+    await page.waitForTimeout(1000); // the menu fades in
     await page.screenshot({ path: join(shots, 'phone-menu-fr.png') });
   });
 
@@ -226,6 +230,35 @@ describe('notches and turning the phone', () => {
       }
     });
   }
+});
+
+describe('when the browser keeps no data', () => {
+  test('the game still plays, and says that scores will not be kept', async () => {
+    const server = await startServer();
+    const browser = await launchBrowser({ serviceWorkers: 'block' });
+    try {
+      const page = browser.context.pages()[0] || (await browser.context.newPage());
+      const errors = watchErrors(page);
+      const warnings = [];
+      page.on('console', (m) => m.type() === 'warning' && /scores will not be kept/i.test(m.text()) && warnings.push(m.text()));
+      // As in private browsing in some browsers: IndexedDB is there, but every open is refused.
+      await page.addInitScript(() => {
+        IDBFactory.prototype.open = () => {
+          throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+        };
+      });
+      await openGame(page, server.url, '?seed=4');
+      await page.screenshot({ path: join(shots, 'phone-no-storage.png') });
+      assert.equal(warnings.length, 1, 'said once that scores will not be kept');
+      const hand = await finger(page);
+      await tapButton(page, hand, 'StartButton');
+      await until(page, (x) => x.game_state === 'playing', 'a game without storage');
+      assert.deepEqual(errors, []);
+    } finally {
+      await browser.close();
+      await server.stop();
+    }
+  });
 });
 
 describe('the same game as the desktop build', () => {
