@@ -21,12 +21,16 @@
 #include "engine/render/backends/SoftwareCanvas.h"
 #include "engine/render/backends/text/TextRasterizer.h"
 #include "engine/input/Screen.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/localization/Language.h"
 #include "framework/localization/QELString.h"
 #include "framework/localization/R3.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/Toast.h"
+#include "game/NewBestPop.h"
+#include "shell/ScoreBook.h"
+#include "shell/ScoresPanel.h"
 #include "game/GameScene.h"
 #include "shell/MoreGameManager.h"
 #include "shell/RateUsManger.h"
@@ -116,6 +120,27 @@ std::vector<Screen> Screens() {
     };
 }
 
+// The score list and the new-best moment, checked in every language at the phone's size.
+std::vector<Screen> ScoreScreens() {
+    return {
+        {"no scores yet", [](auto& s) { Zelvo::Plus::ScoresPanel::instance->Show(); s.Step(); },
+         [](auto& s) { Zelvo::Plus::ScoresPanel::instance->Hide(); s.Step(); }},
+        {"ten best scores",
+         [](auto& s) {
+             for (int score = 99990; score < 100000; ++score) Zelvo::Plus::ScoreBook::Record(score, "2026-12-26");
+             Zelvo::Plus::ScoresPanel::instance->Show();
+             s.Step();
+         },
+         [](auto& s) {
+             Zelvo::Plus::ScoresPanel::instance->Hide();
+             engine::PlayerPrefs::DeleteKey(Zelvo::Plus::ScoreBook::kKey);
+             s.Step();
+         }},
+        {"new best", [](auto& s) { Zelvo::Wibblo::NewBestPop::instance->Celebrate(); s.RunFor(1); },
+         [](auto& s) { Zelvo::Wibblo::NewBestPop::instance->gameObject().SetActive(false); s.Step(); }},
+    };
+}
+
 // The menu of each language, a third of its size, seven to a row.
 class ContactSheet {
 public:
@@ -163,7 +188,8 @@ TEST(TextFit, EveryScreenInEveryLanguage) {
     s.RunFor(0.5);  // the level has faded in
     auto& render = s.tw.world().GetSystem<engine::RenderSystem>();
     wibblo::HouseAdPanel houseAd;
-    const std::vector<Screen> screens = Screens();
+    std::vector<Screen> screens = Screens();
+    for (Screen& screen : ScoreScreens()) screens.push_back(std::move(screen));
     ContactSheet sheet;
 
     for (int value = 0; value < kLanguageCount; ++value) {
