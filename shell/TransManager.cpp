@@ -59,6 +59,7 @@ void TransManager::Changelanguage(std::string_view requested) {
     }
     VeyraEngine::Localization::QELLocalization::ChangeLanguage(*language);
     engine::PlayerPrefs::SetString(kUserLanguageKey, name);
+    engine::PlayerPrefs::Save();  // a choice the player made: kept even if the app is killed next
     engine::Debug::Log("changelanguage" + name, this);
 }
 

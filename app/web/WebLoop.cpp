@@ -17,6 +17,8 @@
 #include "engine/web/WebPlatform.h"
 #include "engine/web/WebShare.h"
 #include "engine/web/WebStorage.h"
+#include "framework/localization/QELLocalization.h"
+#include "framework/localization/R3.h"
 #include "framework/ui/Toast.h"
 
 namespace wibblo {
@@ -25,7 +27,12 @@ namespace {
 constexpr double kAutoplayAdSeconds = 3.0;
 constexpr double kMaxFrameSeconds = 0.25;  // a frame after a long stall (a debugger, a slow tab) counts this much
 constexpr int kAudioBufferFrames = 2048;   // the page's audio runs on its main thread: ride out slow frames
-constexpr const char* kNotKeptMessage = "Scores will not be kept: this browser keeps no data for this page";
+
+// Said in the player's language: the language is chosen before the first frame is drawn.
+std::string NotKeptMessage() {
+    using namespace VeyraEngine::Localization;
+    return QELLocalization::GetValueOf(R3::strings::TxtScoresNotKept.key()).value_or("Scores won't be saved here");
+}
 
 class WebRun {
 public:
@@ -56,7 +63,7 @@ public:
         engine::WebStorage::SaveIfChanged();
         if (!drawn_) {
             drawn_ = true;
-            if (!storageKept_) VeyraEngine::Toast::MakeText(kNotKeptMessage, VeyraEngine::Toast::LENGHT_LONG);
+            if (!storageKept_) VeyraEngine::Toast::MakeText(NotKeptMessage(), VeyraEngine::Toast::LENGHT_LONG);
             engine::WebPage::FirstFrameDrawn();
         }
         if (session_.done()) End();

@@ -375,6 +375,8 @@ void World::SetPaused(bool paused) {
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i)
         if (MonoBehaviour* b = behaviours_[i]; b && b->enableDelivered_) b->OnApplicationPause(paused);
+    // A paused app may be killed without ever quitting (a phone, a browser tab): keep what is stored.
+    if (paused) prefs_->Save();
 }
 
 void World::Quit() {

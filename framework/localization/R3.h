@@ -18,7 +18,7 @@ struct R3 {
         static constexpr std::string_view Names =
             "NoticeTitle,Notice01,Notice02,Notice03,Notice04,BtnClose,BtnLater,RateUsTxt,BtnYes,BtnNever,BtnStart,"
             "TxtLanguage,AppName,TxtScoreNum,TxtLastNum,TxtBestNum,TxtHelp,TxtStartWords,ShareMsg,"
-            "TxtNewBest,TxtCopied,TxtShared,TxtShareSaved,TxtShareFailed,TxtBestScores,TxtNoScores,"
+            "TxtNewBest,TxtCopied,TxtShared,TxtShareSaved,TxtShareFailed,TxtBestScores,TxtNoScores,TxtScoresNotKept,"
             "BtnReplay,TxtMoreGames,BtnFollow,BtnNews,BtnWebsite,TxtMoreGamesFrom,TxtFreeToPlay,BtnGet,TxtTapToContinue,"
             "TxtAd";
 
@@ -48,6 +48,7 @@ struct R3 {
         static inline const QELString TxtShareFailed{"TxtShareFailed"};
         static inline const QELString TxtBestScores{"TxtBestScores"};
         static inline const QELString TxtNoScores{"TxtNoScores"};
+        static inline const QELString TxtScoresNotKept{"TxtScoresNotKept"};
         static inline const QELString BtnReplay{"BtnReplay"};
         static inline const QELString TxtMoreGames{"TxtMoreGames"};
         static inline const QELString BtnFollow{"BtnFollow"};

@@ -117,6 +117,7 @@ std::vector<Screen> Screens() {
         {"toast shared", toast(R3::strings::TxtShared), noToast},
         {"toast saved", toast(R3::strings::TxtShareSaved), noToast},
         {"toast failed", toast(R3::strings::TxtShareFailed), noToast},
+        {"toast scores not kept", toast(R3::strings::TxtScoresNotKept), noToast},
     };
 }
 

@@ -151,7 +151,9 @@ describe('on a phone', () => {
     const tail = (x) => [x.chain[x.chain.length - 1].screen_x, x.chain[x.chain.length - 1].screen_y];
     if (s.game_state === 'playing') s = await steer(page, hand, tail, (x) => x.game_state !== 'playing', 'over');
     const score = s.point;
-    s = await until(page, (x) => x.game_state === 'menu' && x.texts.LastScore, 'the menu', 20);
+    // The menu's labels count up to their values.
+    s = await until(page, (x) => x.game_state === 'menu' && x.texts.LastScore &&
+      x.texts.LastScore.includes(String(score)) && x.texts.BestScore.includes(String(score)), 'the menu', 20);
     assert.ok(s.texts.LastScore.includes(String(score)), `last score ${score}: ${s.texts.LastScore}`);
     assert.ok(s.texts.BestScore.includes(String(score)), `best score ${score}: ${s.texts.BestScore}`);
   });
