@@ -48,6 +48,9 @@ public:
             if (!event) continue;
             // The page reports hide and show itself, at once; SDL's copies come a frame late.
             if (event->type == engine::InputEventType::Pause || event->type == engine::InputEventType::Resume) continue;
+            // SDL reports the page unloading (a reload, a closed tab) as a quit; the page's own hide
+            // has saved by then, and leaving through history would cut the browser's navigation short.
+            if (event->type == engine::InputEventType::Quit) continue;
             if (session_.autoplay() && IsPointerEvent(*event)) continue;
             session_.Deliver(*event);
         }

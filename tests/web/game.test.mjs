@@ -167,7 +167,9 @@ describe('on a phone', () => {
     await page.waitForTimeout(1000);
     await page.reload();
     await page.waitForFunction(() => window.wibblo.firstFrameAt > 0 && window.wibblo.state());
-    const s = await state(page);
+    // The menu counts its labels up to the stored scores.
+    const s = await until(page, (x) => x.texts.LastScore === chosen.texts.LastScore &&
+      x.texts.BestScore === chosen.texts.BestScore, 'the stored scores', 10).catch(() => state(page));
     assert.equal(s.settings.userlanguage, 'French');
     assert.equal(s.texts.LastScore, chosen.texts.LastScore);
     assert.equal(s.texts.BestScore, chosen.texts.BestScore);
