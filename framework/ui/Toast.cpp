@@ -1,5 +1,7 @@
 #include "framework/ui/Toast.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/data/Register.h"
 #include "engine/input/Screen.h"
@@ -9,6 +11,9 @@
 namespace VeyraEngine {
 
 namespace {
+constexpr float kScreenMargin = 4;
+constexpr int kSmallestFontSize = 10;
+
 Toast* Current() { return engine::World::HasCurrent() ? Toast::Instance() : nullptr; }
 }  // namespace
 
@@ -97,6 +102,17 @@ void Toast::OnGUI() {
         style->normal.textColor = engine::Color::white();
     }
     engine::Vector2 size = skin.box->CalcSize(text);
+    const float room = static_cast<float>(engine::Screen::width()) - 2 * kScreenMargin;
+    if (size.x > room && room > 0) {
+        // Too long for a narrow screen: the same box in a smaller type, never off the edges.
+        engine::GUIStyle fitted = *style;
+        fitted.fontSize = std::max(kSmallestFontSize, static_cast<int>(style->effectiveFontSize() * room / size.x));
+        size = fitted.CalcSize(text);
+        size.y += 5;
+        position = Place(_Position, engine::Screen::width(), engine::Screen::height(), size.x, size.y);
+        engine::GUI::Box(position, text, fitted);
+        return;
+    }
     size.y += 5;
     position = Place(_Position, engine::Screen::width(), engine::Screen::height(), size.x, size.y);
     engine::GUI::Box(position, text, *style);

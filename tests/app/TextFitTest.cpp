@@ -92,10 +92,14 @@ void Nothing(game_test::GameScene&) {}
 
 // The screens a player meets, each opened on the menu and closed again.
 std::vector<Screen> Screens() {
-    auto toast = [](const QELString& key) {
-        return [&key](game_test::GameScene& s) {
+    // A toast's hide step hides whatever toast shows when it comes due, so the first toast of a
+    // round waits out the earlier rounds' toasts; the rest follow within a fraction of a second.
+    auto toast = [](const QELString& key, bool first = false) {
+        return [&key, first](game_test::GameScene& s) {
+            if (first) s.RunFor(VeyraEngine::Toast::LENGHT_SHORT);
             VeyraEngine::Toast::MakeText(QELLocalization::GetValueOf(key.key()).value_or("?"));
             s.Step();
+            EXPECT_TRUE(VeyraEngine::Toast::IsVisible()) << key.key();
         };
     };
     auto noToast = [](game_test::GameScene& s) {
@@ -112,7 +116,7 @@ std::vector<Screen> Screens() {
          [](auto& s) { Zelvo::Plus::RateUsManger::instance->RateUIHide(); s.Step(); }},
         {"more games", [](auto& s) { Zelvo::Plus::MoreGameManager::Instance->ShowMoreGamesUI(); s.Step(); },
          [](auto& s) { Zelvo::Plus::MoreGameManager::Instance->HideMoreGamesUI(); s.Step(); }},
-        {"toast new best", toast(R3::strings::TxtNewBest), noToast},
+        {"toast new best", toast(R3::strings::TxtNewBest, true), noToast},
         {"toast copied", toast(R3::strings::TxtCopied), noToast},
         {"toast shared", toast(R3::strings::TxtShared), noToast},
         {"toast saved", toast(R3::strings::TxtShareSaved), noToast},
