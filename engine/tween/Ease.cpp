@@ -47,13 +47,7 @@ float In(Family family, float t) {
 
 }  // namespace
 
-float EaseProgress(Ease ease, float t) {
-    if (!(t > 0.0f)) return 0.0f;  // also NaN
-    if (t >= 1.0f) return 1.0f;
-    if (ease == Ease::OutQuad) {  // the default: skip the family dispatch (same arithmetic)
-        const float u = 1.0f - t;
-        return 1.0f - u * u;
-    }
+float detail::EaseCurve(Ease ease, float t) {
     const int index = static_cast<int>(ease) - 1;
     if (index < 0 || index >= kEaseCount - 1) return t;
     const auto family = static_cast<Family>(index / 3);

@@ -1,11 +1,12 @@
 #pragma once
 // Ease curves: map a tween's progress in [0, 1] to eased progress. Every curve gives exactly 0 at
 // 0 and exactly 1 at 1 (bit for bit), and holds those values outside [0, 1].
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
 
-enum class Ease {
+enum class Ease : std::uint8_t {
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
@@ -20,8 +21,23 @@ enum class Ease {
 };
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 
-// Back and elastic curves leave [0, 1] between the ends; the others stay inside it.
-float EaseProgress(Ease ease, float t);
 std::string_view EaseName(Ease ease);
+
+namespace detail {
+// Any curve for 0 < t < 1.
+float EaseCurve(Ease ease, float t);
+}  // namespace detail
+
+// Back and elastic curves leave [0, 1] between the ends; the others stay inside it. Inline:
+// every running tween eases every frame, most with the default curve.
+inline float EaseProgress(Ease ease, float t) {
+    if (!(t > 0.0f)) return 0.0f;  // also NaN
+    if (t >= 1.0f) return 1.0f;
+    if (ease == Ease::OutQuad) {  // the default: skip the family dispatch (same arithmetic)
+        const float u = 1.0f - t;
+        return 1.0f - u * u;
+    }
+    return detail::EaseCurve(ease, t);
+}
 
 }  // namespace engine

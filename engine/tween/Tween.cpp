@@ -14,7 +14,11 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (TweenRecord* r = record(); r && !r->started) r->delayLeft = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
+    if (TweenRecord* r = record(); r && !r->started) {
+        const double delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
+        system_->extras(index_).delayLeft = delay;
+        r->delayed = delay > 0;
+    }
     return *this;
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 class TweenSystem;
 struct TweenRecord;
 
-enum class LoopType {
+enum class LoopType : std::uint8_t {
     Restart,  // every pass runs from the start value to the end value
     Yoyo,     // every second pass runs back, eased in reverse
 };

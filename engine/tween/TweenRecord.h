@@ -1,8 +1,9 @@
 #pragma once
 // Internal to the tween system: the settings and state of one tween, in two parts kept side by
-// side. The record holds what every frame reads (two cache lines, in one dense array); the
-// extras hold what only a start, an end or a set callback needs. Both are pooled and reused, so a
-// finished tween costs no allocation; a Tween handle names one by index and generation.
+// side. The record holds what a frame of a running float tween reads (one cache line, in one
+// dense array); the extras hold the rest: what only a start, an end, a delay, a transform or a
+// vector value needs. Both are pooled and reused, so a finished tween costs no allocation; a
+// Tween handle names one by index and generation.
 #include <cstdint>
 #include <functional>
 #include <variant>
@@ -30,33 +31,37 @@ struct alignas(64) TweenRecord {
         Path,     // the path polyline at e (by length); its first point is the start value
     };
 
-    std::uint32_t generation = 1;
+    double elapsed = 0;  // seconds since the first pass began
+    float duration = 0;
+    int loops = 1;  // negative: forever
+    float from = 0, to = 0;  // the ends of a float tween (scalar); the others keep theirs in the extras
     State state = State::Free;
     Property property = Property::None;
     Motion motion = Motion::Lerp;
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
-    bool realTime = false;
-    bool started = false;
-    bool guarded = false;    // made for a scene object: ends when the extras' guard reads empty
-    bool linked = false;     // SetTarget gave a scene object: ends when the extras' link reads empty
-    bool hasUpdate = false;  // the extras hold an update callback
-    int loops = 1;           // negative: forever
-    float duration = 0;
-    double delayLeft = 0;
-    double elapsed = 0;             // seconds since the first pass began
-    std::uint64_t madeInFrame = 0;  // the frame that made it does not advance it
-    Transform* transform = nullptr;  // used only while the guard is alive
-
-    Vector4 from, to;  // float in x, Vector3 in xyz, Color in rgba
-    // Custom: the setter of the value's type.
-    std::variant<std::monostate, std::function<void(float)>, std::function<void(Vector3)>, std::function<void(Color)>>
-        setter;
+    bool scalar : 1 = false;     // a float value: its ends and setter are here
+    bool realTime : 1 = false;
+    bool started : 1 = false;
+    bool fresh : 1 = false;      // the extras' madeInFrame may still be the current frame
+    bool delayed : 1 = false;    // the extras' delayLeft is still running
+    bool guarded : 1 = false;    // made for a scene object: ends when the extras' guard reads empty
+    bool linked : 1 = false;     // SetTarget gave a scene object: ends when the extras' link reads empty
+    bool hasUpdate : 1 = false;  // the extras hold an update callback
+    std::function<void(float)> setter;  // Custom, scalar
 };
+static_assert(sizeof(TweenRecord) == 64, "a running float tween reads one cache line");
 
 struct TweenExtras {
+    std::uint32_t generation = 1;
     const void* key = nullptr;
     Ref<const Object> guard, link;
+    double delayLeft = 0;
+    std::uint64_t madeInFrame = 0;  // the frame that made it does not advance it
+    Transform* transform = nullptr;  // used only while the guard is alive
+    Vector4 from, to;  // not scalar: Vector3 in xyz, Color in rgba
+    // Custom, not scalar: the setter of the value's type.
+    std::variant<std::monostate, std::function<void(Vector3)>, std::function<void(Color)>> setter;
     // Custom: the getter of the value's type, read on the first update.
     std::variant<std::monostate, std::function<float()>, std::function<Vector3()>, std::function<Color()>> getter;
     Polyline polyline;

@@ -25,17 +25,15 @@ Vector3 ToVector3(Vector4 v) { return {v.x, v.y, v.z}; }
 template <class T>
 T FromVector4(Vector4 v);
 template <>
-float FromVector4<float>(Vector4 v) { return v.x; }
-template <>
 Vector3 FromVector4<Vector3>(Vector4 v) { return ToVector3(v); }
 template <>
 Color FromVector4<Color>(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
 
 Vector4 Read(const TweenRecord& r, const TweenExtras& x) {
     switch (r.property) {
-        case TweenRecord::Property::Position: return ToVector4(r.transform->position());
-        case TweenRecord::Property::LocalPosition: return ToVector4(r.transform->localPosition());
-        case TweenRecord::Property::LocalScale: return ToVector4(r.transform->localScale());
+        case TweenRecord::Property::Position: return ToVector4(x.transform->position());
+        case TweenRecord::Property::LocalPosition: return ToVector4(x.transform->localPosition());
+        case TweenRecord::Property::LocalScale: return ToVector4(x.transform->localScale());
         case TweenRecord::Property::Custom:
             return std::visit(
                 [](const auto& get) -> Vector4 {
@@ -56,19 +54,13 @@ void CallSetter(const std::function<void(T)>& set, Vector4 v) {
 }
 void CallSetter(std::monostate, Vector4) {}
 
-void Store(TweenRecord& r, Vector4 v) {
+// A value that is not scalar.
+void Store(const TweenRecord& r, const TweenExtras& x, Vector4 v) {
     switch (r.property) {
-        case TweenRecord::Property::Position: r.transform->position(ToVector3(v)); break;
-        case TweenRecord::Property::LocalPosition: r.transform->localPosition(ToVector3(v)); break;
-        case TweenRecord::Property::LocalScale: r.transform->localScale(ToVector3(v)); break;
-        case TweenRecord::Property::Custom:
-            // The float setter first: the common case skips the visit.
-            if (auto* set = std::get_if<std::function<void(float)>>(&r.setter)) {
-                if (*set) (*set)(FromVector4<float>(v));
-                break;
-            }
-            std::visit([v](const auto& set) { CallSetter(set, v); }, r.setter);
-            break;
+        case TweenRecord::Property::Position: x.transform->position(ToVector3(v)); break;
+        case TweenRecord::Property::LocalPosition: x.transform->localPosition(ToVector3(v)); break;
+        case TweenRecord::Property::LocalScale: x.transform->localScale(ToVector3(v)); break;
+        case TweenRecord::Property::Custom: std::visit([v](const auto& set) { CallSetter(set, v); }, x.setter); break;
         case TweenRecord::Property::None: break;
     }
 }
@@ -112,29 +104,33 @@ TweenSystem::Made TweenSystem::Make(TweenTarget target, float duration, std::uin
     r.motion = TweenRecord::Motion::Lerp;
     r.ease = Ease::OutQuad;
     r.loopType = LoopType::Restart;
+    r.scalar = false;
     r.realTime = false;
     r.started = false;
     r.hasUpdate = false;
     r.loops = 1;
     r.duration = std::isfinite(duration) && duration > 0 ? duration : 0.0f;
-    r.delayLeft = 0;
+    r.delayed = false;
+    x.delayLeft = 0;
     r.elapsed = 0;
-    r.madeInFrame = frame;
+    r.fresh = true;
+    x.madeInFrame = frame;
     x.key = target.key;
     r.guarded = target.object != nullptr;
     x.guard = Ref<const Object>(target.object);
     r.linked = false;
-    r.transform = nullptr;
-    r.from = r.to = {};
+    x.transform = nullptr;
+    r.from = r.to = 0;
+    x.from = x.to = {};
     x.polyline.Clear();
     running_.push_back(index);
-    return {Tween(this, index, r.generation), r, x};
+    return {Tween(this, index, x.generation), r, x};
 }
 
 TweenRecord* TweenSystem::Find(std::uint32_t index, std::uint32_t generation) {
     if (index >= records_.size()) return nullptr;
     TweenRecord* r = &records_[index];
-    return r->generation == generation && r->state == TweenRecord::State::Running ? r : nullptr;
+    return extras_[index].generation == generation && r->state == TweenRecord::State::Running ? r : nullptr;
 }
 
 bool TweenSystem::Alive(std::uint32_t i) const {
@@ -146,15 +142,17 @@ bool TweenSystem::Alive(std::uint32_t i) const {
 void TweenSystem::Release(std::uint32_t index) {
     TweenRecord& r = records_[index];
     TweenExtras& x = extras_[index];
-    ++r.generation;
+    ++x.generation;
     r.state = TweenRecord::State::Free;
     r.hasUpdate = false;
     // Captured state may have destructors that reach the tween API: let them run last.
     auto setter = std::move(r.setter);
+    auto vectorSetter = std::move(x.setter);
     auto getter = std::move(x.getter);
     auto onUpdate = std::move(x.onUpdate);
     auto onComplete = std::move(x.onComplete);
-    r.setter = std::monostate{};
+    r.setter = nullptr;
+    x.setter = std::monostate{};
     x.getter = std::monostate{};
     x.onUpdate = nullptr;
     x.onComplete = nullptr;
@@ -190,7 +188,7 @@ void TweenSystem::Tweens(World& world) {
         TweenRecord& r = records_[i];
         if (r.state != TweenRecord::State::Running) continue;
         try {
-            Advance(i, r, DeltaOf(r, clock));
+            Advance(i, r, DeltaOf(r, extras_[i], clock));
         } catch (const std::exception& e) {
             Fail(i, e.what());
         } catch (...) {
@@ -200,8 +198,12 @@ void TweenSystem::Tweens(World& world) {
     Compact();
 }
 
-double TweenSystem::DeltaOf(const TweenRecord& r, const Clock& clock) {
-    return r.madeInFrame == clock.frameCount ? 0.0 : r.realTime ? clock.unscaledDeltaTime : clock.deltaTime;
+double TweenSystem::DeltaOf(TweenRecord& r, const TweenExtras& x, const Clock& clock) {
+    if (r.fresh) {
+        if (x.madeInFrame == clock.frameCount) return 0.0;
+        r.fresh = false;  // frames only count up
+    }
+    return r.realTime ? clock.unscaledDeltaTime : clock.deltaTime;
 }
 
 void TweenSystem::Advance(std::uint32_t i, TweenRecord& r, double dt) {
@@ -210,11 +212,13 @@ void TweenSystem::Advance(std::uint32_t i, TweenRecord& r, double dt) {
         Finish(i);
         return;
     }
-    if (r.delayLeft > 0) {
-        r.delayLeft -= dt;
-        if (r.delayLeft > kTimeEpsilon) return;
-        dt = std::max(0.0, -r.delayLeft);  // the rest of this frame already counts for the first pass
-        r.delayLeft = 0;
+    if (r.delayed) {
+        double& delayLeft = extras_[i].delayLeft;
+        delayLeft -= dt;
+        if (delayLeft > kTimeEpsilon) return;
+        dt = std::max(0.0, -delayLeft);  // the rest of this frame already counts for the first pass
+        delayLeft = 0;
+        r.delayed = false;
     }
     if (!r.started) Begin(i);
     else if (dt <= 0) return;  // time stands still: nothing changes, nothing to report
@@ -248,7 +252,8 @@ void TweenSystem::Begin(std::uint32_t i) {
     r.started = true;
     const Vector4 from = Read(r, extras_[i]);  // a getter may make tweens
     TweenRecord& again = records_[i];
-    again.from = from;
+    if (again.scalar) again.from = from.x;
+    else extras_[i].from = from;
     Polyline& polyline = extras_[i].polyline;
     if (again.motion == TweenRecord::Motion::Path && !polyline.points().empty()) {
         polyline.points().front() = ToVector3(from);
@@ -256,21 +261,23 @@ void TweenSystem::Begin(std::uint32_t i) {
     }
 }
 
-void TweenSystem::Write(TweenRecord& r, const TweenExtras& x, float e) {
+void TweenSystem::Write(const TweenRecord& r, const TweenExtras& x, float e) {
+    // The ends are written as given: from + (to - from) * 1 can miss `to` by a rounding step.
+    if (r.scalar) {
+        if (r.setter) r.setter(e == 1.0f ? r.to : e == 0.0f ? r.from : r.from + (r.to - r.from) * e);
+        return;
+    }
     Vector4 v;
     switch (r.motion) {
-        case TweenRecord::Motion::Lerp:
-            // The ends are written as given: from + (to - from) * 1 can miss `to` by a rounding step.
-            v = e == 1.0f ? r.to : e == 0.0f ? r.from : r.from + (r.to - r.from) * e;
-            break;
+        case TweenRecord::Motion::Lerp: v = e == 1.0f ? x.to : e == 0.0f ? x.from : x.from + (x.to - x.from) * e; break;
         case TweenRecord::Motion::Offsets: {
             const Vector3 offset = x.polyline.AtPointIndex(e);
-            v = e == 1.0f || e == 0.0f ? r.from : r.from + ToVector4(offset);
+            v = e == 1.0f || e == 0.0f ? x.from : x.from + ToVector4(offset);
             break;
         }
         case TweenRecord::Motion::Path: v = ToVector4(x.polyline.AtLength(e)); break;
     }
-    Store(r, v);
+    Store(r, x, v);
 }
 
 void TweenSystem::Fail(std::uint32_t i, const char* what) {
@@ -288,7 +295,8 @@ void TweenSystem::End(std::uint32_t i, bool complete) {
     }
     try {
         if (!records_[i].started) Begin(i);
-        records_[i].delayLeft = 0;
+        records_[i].delayed = false;
+        extras_[i].delayLeft = 0;
         Write(records_[i], extras_[i], FinalProgress(records_[i]));
         Finish(i);  // before the callbacks: a kill from inside does nothing
         Call(extras_[i].onUpdate);

@@ -55,10 +55,10 @@ public:
     RandomGenerator& random() { return random_; }
 
 private:
-    static double DeltaOf(const TweenRecord& r, const Clock& clock);
+    static double DeltaOf(TweenRecord& r, const TweenExtras& x, const Clock& clock);
     void Advance(std::uint32_t i, TweenRecord& r, double dt);
     void Begin(std::uint32_t i);
-    static void Write(TweenRecord& r, const TweenExtras& x, float eased);
+    static void Write(const TweenRecord& r, const TweenExtras& x, float eased);
     void Fail(std::uint32_t i, const char* what);
     // A running tween ends; its record is released by the next Compact.
     void Finish(std::uint32_t i);

@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -21,8 +22,8 @@ TweenSystem::Made Make(TweenTarget target, float duration) {
 Tween TransformTween(Transform& t, TweenRecord::Property property, Vector3 end, float duration) {
     auto made = Make(&t, duration);
     made.record.property = property;
-    made.record.transform = &t;
-    made.record.to = {end.x, end.y, end.z, 0};
+    made.extras.transform = &t;
+    made.extras.to = {end.x, end.y, end.z, 0};
     return made.tween;
 }
 
@@ -37,7 +38,7 @@ TweenSystem::Made OffsetTween(Transform& t, float duration) {
     auto made = Make(&t, duration);
     made.record.property = TweenRecord::Property::LocalScale;
     made.record.motion = TweenRecord::Motion::Offsets;
-    made.record.transform = &t;
+    made.extras.transform = &t;
     made.record.ease = Ease::Linear;  // the swings carry the motion
     return made;
 }
@@ -48,8 +49,14 @@ Tween CustomTween(TweenTarget target, std::function<T()> getter, std::function<v
     auto made = Make(target, duration);
     made.record.property = TweenRecord::Property::Custom;
     made.extras.getter = std::move(getter);
-    made.record.setter = std::move(setter);
-    made.record.to = end;
+    if constexpr (std::is_same_v<T, float>) {
+        made.record.scalar = true;
+        made.record.setter = std::move(setter);
+        made.record.to = end.x;
+    } else {
+        made.extras.setter = std::move(setter);
+        made.extras.to = end;
+    }
     return made.tween;
 }
 
@@ -104,7 +111,7 @@ Tween Path(Transform& t, std::vector<Vector3> waypoints, float duration) {
     auto made = Make(&t, duration);
     made.record.property = TweenRecord::Property::Position;
     made.record.motion = TweenRecord::Motion::Path;
-    made.record.transform = &t;
+    made.extras.transform = &t;
     made.extras.polyline.Assign(t.position(), waypoints);  // the first point is read again at the start
     return made.tween;
 }
