@@ -16,7 +16,7 @@ namespace Zelvo::Wibblo {
 class ChainLines;
 class GameManager;
 
-class Circle : public engine::MonoBehaviour {
+class Circle final : public engine::MonoBehaviour {
 public:
     bool is_clear = false;             // being removed: no line, skipped by the pulse, ignored on contact
     bool isOnSnake = false;            // scene-set: the head and joined segments
@@ -53,6 +53,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    // The chain can be thousands long: the world calls only the hooks Circle has.
+    std::uint8_t frameHooks() const override { return engine::FrameHooksOf<Circle>(); }
 
 private:
     friend class ChainLines;

@@ -11,7 +11,6 @@ Component::~Component() {
     if (indexSlot_ >= 0 && gameObject_) gameObject_->world().activeComponents().Set(*this, false);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 void Component::name(std::string n) { gameObject_->name(std::move(n)); }
 const std::string& Component::tag() const { return gameObject_->tag(); }

@@ -13,7 +13,7 @@ class Transform;
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     const std::string& name() const override;
     void name(std::string n) override;
     const std::string& tag() const;
@@ -42,6 +42,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;      // its object's, kept here as every frame asks for it
     std::uint64_t order_ = 0;             // when it was attached, among all components of the world
     std::uint32_t exactType_ = ~0u;       // the index's number for its most derived type
     std::int32_t indexSlot_ = -1;         // its place in that type's list; -1 while not listed

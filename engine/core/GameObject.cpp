@@ -15,6 +15,7 @@ GameObject::GameObject(World& world, Scene* scene, std::string name) : world_(&w
     Object::name(std::move(name));
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->transform_ = t.get();
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -67,6 +68,7 @@ void GameObject::PropagateActivity(bool wasActive) {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     c->order_ = world_->NextOrder();
     components_.push_back(std::move(component));
     if (!isTemplate() && activeInHierarchy()) world_->activeComponents().Set(*c, true);

@@ -1,9 +1,12 @@
 #pragma once
 // A scripted component. The world calls its hooks in the frame order of World::Frame().
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/BehaviourLists.h"
 #include "engine/core/Collision.h"
 #include "engine/tasks/FrameTask.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -35,6 +38,11 @@ public:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
+    // The per-frame hooks the world calls on this behaviour: all by default. A type with many
+    // instances names the ones it overrides, `return FrameHooksOf<ItsType>();`, and is final.
+    enum FrameHook : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8, kAllFrameHooks = 15 };
+    virtual std::uint8_t frameHooks() const { return kAllFrameHooks; }
+
     // --- Frame tasks -----------------------------------------------------------------------------
     // Runs the task up to its first wait; it then belongs to this component.
     TaskId StartCoroutine(FrameTask task);
@@ -63,11 +71,23 @@ public:
     ~MonoBehaviour() override;
 
 private:
+    friend class BehaviourLists;
     friend class TaskScheduler;
     friend class World;
     TaskScheduler::OwnerLinks taskLinks_;
     bool started_ = false;
-    int slot_ = -1;  // index in the world's behaviour list
+    BehaviourLists::Slots listSlots_ = BehaviourLists::kUnlisted;
 };
+
+// The frame hooks T overrides: a hook T does not declare is still MonoBehaviour's own.
+template <class T>
+constexpr std::uint8_t FrameHooksOf() {
+    using Inherited = void (MonoBehaviour::*)();
+    return static_cast<std::uint8_t>(
+           (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : MonoBehaviour::kFixedUpdate) |
+           (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : MonoBehaviour::kUpdate) |
+           (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : MonoBehaviour::kLateUpdate) |
+           (std::is_same_v<decltype(&T::OnGUI), Inherited> ? 0 : MonoBehaviour::kOnGUI));
+}
 
 }  // namespace engine

@@ -126,18 +126,10 @@ GameObject* World::NewTemplate(std::string name) {
 }
 
 void World::RegisterBehaviour(MonoBehaviour& b) {
-    if (b.gameObject().isTemplate()) return;
-    b.slot_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(&b);
+    if (!b.gameObject().isTemplate()) behaviours_.Add(b);
 }
 
-void World::UnregisterBehaviour(MonoBehaviour& b) {
-    if (b.slot_ >= 0 && static_cast<std::size_t>(b.slot_) < behaviours_.size() && behaviours_[b.slot_] == &b) {
-        behaviours_[b.slot_] = nullptr;
-        behavioursDirty_ = true;
-    }
-    b.slot_ = -1;
-}
+void World::UnregisterBehaviour(MonoBehaviour& b) { behaviours_.RemoveEverywhere(b); }
 
 void World::Refresh(Component& c) {
     GameObject& go = c.gameObject();
@@ -372,9 +364,9 @@ bool World::LoadSceneNow(const std::string& name) {
 void World::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (MonoBehaviour* b = behaviours_[i]; b && b->enableDelivered_) b->OnApplicationPause(paused);
+    const auto& all = behaviours_[BehaviourList::All];
+    for (std::size_t i = 0, n = all.size(); i < n; ++i)
+        if (MonoBehaviour* b = all[i]; b && b->enableDelivered_) b->OnApplicationPause(paused);
     // A paused app may be killed without ever quitting (a phone, a browser tab): keep what is stored.
     if (paused) prefs_->Save();
 }
@@ -382,9 +374,9 @@ void World::SetPaused(bool paused) {
 void World::Quit() {
     if (quitDelivered_) return;
     quitDelivered_ = true;
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (MonoBehaviour* b = behaviours_[i]; b && b->awoken_) b->OnApplicationQuit();
+    const auto& all = behaviours_[BehaviourList::All];
+    for (std::size_t i = 0, n = all.size(); i < n; ++i)
+        if (MonoBehaviour* b = all[i]; b && b->awoken_) b->OnApplicationQuit();
     prefs_->Save();
 }
 
@@ -419,13 +411,11 @@ void World::Frame(double realDelta) {
     EachSystem([this](WorldSystem& s) { s.Tweens(*this); });
 
     // 7. LateUpdate.
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->LateUpdate();
+    CallHook(BehaviourList::LateUpdate, &MonoBehaviour::LateUpdate);
 
     // 8. Drawing: world and UI, the immediate-mode pass, then the picture goes out.
     EachSystem([this](WorldSystem& s) { s.Draw(*this); });
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->OnGUI();
+    CallHook(BehaviourList::OnGUI, &MonoBehaviour::OnGUI);
     EachSystem([this](WorldSystem& s) { s.Present(*this); });
 
     // 9. End of frame.
@@ -437,25 +427,35 @@ void World::FixedSteps() {
     while (clock_.fixedTime + clock_.fixedDeltaTime <= clock_.time + 1e-9) {
         clock_.fixedTime += clock_.fixedDeltaTime;
         clock_.inFixedStep = true;
-        for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
-            if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->FixedUpdate();
+        CallHook(BehaviourList::FixedUpdate, &MonoBehaviour::FixedUpdate);
         EachSystem([this](WorldSystem& s) { s.FixedStep(*this, clock_.fixedDeltaTime); });
         clock_.inFixedStep = false;
         tasks_->Poll(TaskScheduler::Phase::FixedStep, clock_);
     }
 }
 
+void World::CallHook(BehaviourList list, void (MonoBehaviour::*hook)(), std::size_t count) {
+    const auto& listed = behaviours_[list];
+    for (std::size_t i = 0; i < count; ++i)
+        if (MonoBehaviour* b = listed[i]; b && b->started_ && b->enableDelivered_) (b->*hook)();
+}
+
+void World::CallHook(BehaviourList list, void (MonoBehaviour::*hook)()) {
+    CallHook(list, hook, behaviours_[list].size());
+}
+
 void World::StartAndUpdate() {
-    // Components added during this phase wait for the next frame.
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (MonoBehaviour* b = behaviours_[i]; b && !b->started_ && b->enableDelivered_) {
+    // Behaviours added during this phase wait for the next frame.
+    const auto& unstarted = behaviours_[BehaviourList::Unstarted];
+    const std::size_t updates = behaviours_[BehaviourList::Update].size();
+    for (std::size_t i = 0, n = unstarted.size(); i < n; ++i)
+        if (MonoBehaviour* b = unstarted[i]; b && b->enableDelivered_) {
             b->started_ = true;
+            behaviours_.Remove(*b, BehaviourList::Unstarted);
             b->Start();
         }
     EachSystem([this](WorldSystem& s) { s.Started(*this); });
-    for (std::size_t i = 0; i < n; ++i)
-        if (MonoBehaviour* b = behaviours_[i]; b && b->started_ && b->enableDelivered_) b->Update();
+    CallHook(BehaviourList::Update, &MonoBehaviour::Update, updates);
 }
 
 void World::EndOfFrame() {
@@ -481,11 +481,7 @@ void World::EndOfFrame() {
         for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = static_cast<int>(i);
         objectsDirty_ = false;
     }
-    if (behavioursDirty_) {
-        std::erase(behaviours_, nullptr);
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = static_cast<int>(i);
-        behavioursDirty_ = false;
-    }
+    behaviours_.Compact();
 }
 
 // --- Static facades ----------------------------------------------------------------------------------

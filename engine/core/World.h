@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/BehaviourLists.h"
 #include "engine/core/ComponentIndex.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -109,7 +110,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     // The components on active scene objects, by type: activeComponents().First<Camera>().
     ComponentIndex& activeComponents() { return activeComponents_; }
-    const std::vector<MonoBehaviour*>& behaviours() const { return behaviours_; }
+    const std::vector<MonoBehaviour*>& behaviours() const { return behaviours_[BehaviourList::All]; }
 
     // --- Used by GameObject and the loaders -----------------------------------------------------
     GameObject* NewObject(std::string name, Scene* scene);
@@ -137,6 +138,9 @@ public:
 private:
     void FixedSteps();
     void StartAndUpdate();
+    // Calls the hook of the first `count` behaviours of its list that have started and are enabled.
+    void CallHook(BehaviourList list, void (MonoBehaviour::*hook)(), std::size_t count);
+    void CallHook(BehaviourList list, void (MonoBehaviour::*hook)());
     void EndOfFrame();
     void DestroyObjectNow(GameObject& go);
     void DestroyComponentNow(class Component& c);
@@ -159,8 +163,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     bool objectsDirty_ = false;  // an entry was destroyed: compact at the end of the frame
     std::vector<std::unique_ptr<GameObject>> templates_;
-    std::vector<MonoBehaviour*> behaviours_;
-    bool behavioursDirty_ = false;
+    BehaviourLists behaviours_;
 
     struct PendingDestroy {
         Ref<Object> target;
