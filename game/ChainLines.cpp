@@ -43,6 +43,15 @@ void ChainLines::Compact() {
     holes_ = 0;
 }
 
+// Circles lie apart in memory: each one is asked for a few steps before its check, and its
+// transform a few steps after that.
+void ChainLines::Prefetch(std::size_t i, std::size_t n) const {
+    constexpr std::size_t kAhead = 8;
+    if (i + kAhead < n) __builtin_prefetch(entries_[i + kAhead].circle);
+    if (i + kAhead / 2 < n)
+        if (const Circle* c = entries_[i + kAhead / 2].circle) __builtin_prefetch(&c->transform());
+}
+
 void ChainLines::CheckAll() {
     if (holes_ > 0) Compact();
     guard_.Refresh();
@@ -50,6 +59,7 @@ void ChainLines::CheckAll() {
     // By index and up to today's count: a cast may end the game, and what that sets off may
     // unwatch circles (their entries empty) or watch new ones (checked from the next frame).
     for (std::size_t i = 0, n = entries_.size(); i < n; ++i) {
+        Prefetch(i, n);
         Circle* c = entries_[i].circle;
         if (!c || entries_[i].firstFrame > frame) continue;
         const Circle* leader = c->circleToFollow.get();

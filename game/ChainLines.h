@@ -43,6 +43,7 @@ private:
     // Slots are copied with a copied circle: a slot counts only where its entry names the circle.
     bool Holds(const Circle& circle) const;
     void Compact();
+    void Prefetch(std::size_t i, std::size_t n) const;
 
     std::vector<Entry> entries_;
     std::size_t holes_ = 0;

@@ -120,9 +120,16 @@ void RenderSystem::Draw(World&) {
 
 template <class Kind>
 std::size_t RenderSystem::DrawRun(const Layer& layer, std::size_t from, int order, const CameraView& view) {
+    // Renderers lie apart in memory: each one is asked for a few steps before it is drawn, and
+    // its transform a few steps after that.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t n = layer.sorted.size();
     std::size_t i = from;
-    for (; i < layer.sorted.size() && layer.sorted[i].order == order; ++i)
+    for (; i < n && layer.sorted[i].order == order; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(layer.sorted[i + kAhead].renderer);
+        if (i + kAhead / 2 < n) __builtin_prefetch(&layer.sorted[i + kAhead / 2].renderer->transform());
         static_cast<const Kind*>(layer.sorted[i].renderer)->Render(list_, view);
+    }
     return i;
 }
 
