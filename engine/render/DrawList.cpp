@@ -16,26 +16,6 @@ void DrawList::Begin(int width, int height, Color background) {
     background_ = background;
 }
 
-void DrawList::Circle(Vector2 centre, float radius, Color color) {
-    DrawCommand& c = commands_.emplace_back();
-    c.kind = DrawCommand::Kind::Circle;
-    c.a = centre;
-    c.radius = radius;
-    c.colorA = color;
-}
-
-void DrawList::Line(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB, LineCap cap) {
-    DrawCommand& c = commands_.emplace_back();
-    c.kind = DrawCommand::Kind::Line;
-    c.a = a;
-    c.b = b;
-    c.widthA = widthA;
-    c.widthB = widthB;
-    c.colorA = colorA;
-    c.colorB = colorB;
-    c.cap = cap;
-}
-
 void DrawList::Quad(Vector2 topLeft, Vector2 size, Color tint, const std::shared_ptr<Texture2D>& texture, Rect uv) {
     DrawCommand& c = commands_.emplace_back();
     c.kind = DrawCommand::Kind::Quad;

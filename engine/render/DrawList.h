@@ -60,9 +60,26 @@ public:
     int height() const { return height_; }
     Color background() const { return background_; }
 
-    void Circle(Vector2 centre, float radius, Color color);
+    // Inline: every sprite and line of the world comes through one of these.
+    void Circle(Vector2 centre, float radius, Color color) {
+        DrawCommand& c = commands_.emplace_back();
+        c.kind = DrawCommand::Kind::Circle;
+        c.a = centre;
+        c.radius = radius;
+        c.colorA = color;
+    }
     void Line(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB,
-              LineCap cap = LineCap::Butt);
+              LineCap cap = LineCap::Butt) {
+        DrawCommand& c = commands_.emplace_back();
+        c.kind = DrawCommand::Kind::Line;
+        c.a = a;
+        c.b = b;
+        c.widthA = widthA;
+        c.widthB = widthB;
+        c.colorA = colorA;
+        c.colorB = colorB;
+        c.cap = cap;
+    }
     void Quad(Vector2 topLeft, Vector2 size, Color tint, const std::shared_ptr<Texture2D>& texture = nullptr,
               Rect uv = {0, 0, 1, 1});
     void Text(Vector2 topLeft, Vector2 size, std::string_view text, const TextStyle& style);

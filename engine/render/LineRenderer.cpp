@@ -42,13 +42,24 @@ void LineRenderer::Render(DrawList& out, const CameraView& view) const {
     if (n < 2) return;
     const Color tint = materialColor();
     if (tint.a <= 0 || (startColor_.a <= 0 && endColor_.a <= 0)) return;
+    const LineCap cap = numCapVertices_ > 0 ? LineCap::Round : LineCap::Butt;
+    // Width and colour follow the distance along the line (on screen, which is the world's x and y):
+    // t0 and t1 are the shares of the way at a piece's ends.
+    auto piece = [&](Vector3 from, Vector3 to, float t0, float t1) {
+        auto width = [&](float t) { return (startWidth_ + (endWidth_ - startWidth_) * t) * view.pixelsPerUnit; };
+        out.Line(view.ToScreen(from), view.ToScreen(to), width(t0), width(t1),
+                 Color::LerpUnclamped(startColor_, endColor_, t0) * tint,
+                 Color::LerpUnclamped(startColor_, endColor_, t1) * tint, cap);
+    };
+    if (n == 2 && useWorldSpace_) {
+        // The usual line, one segment in world space: the general case's shares, worked out once.
+        const float total = Vector2::Distance(positions_[0], positions_[1]);
+        piece(positions_[0], positions_[1], total > 0 ? 0 / total : 0.0f, total > 0 ? total / total : 1.0f);
+        return;
+    }
     auto world = [&](std::size_t i) { return useWorldSpace_ ? positions_[i] : transform().TransformPoint(positions_[i]); };
-
-    // Width and colour follow the distance along the line (on screen, which is the world's x and y).
-    // A line of one segment (the usual one) measures it once.
     float total = 0;
     for (std::size_t i = 1; i < n; ++i) total += Vector2::Distance(world(i - 1), world(i));
-    const LineCap cap = numCapVertices_ > 0 ? LineCap::Round : LineCap::Butt;
     float along = 0;
     Vector3 previous = world(0);
     for (std::size_t i = 1; i < n; ++i) {
@@ -56,10 +67,7 @@ void LineRenderer::Render(DrawList& out, const CameraView& view) const {
         const float step = n == 2 ? total : Vector2::Distance(previous, next);
         const float t0 = total > 0 ? along / total : static_cast<float>(i - 1) / static_cast<float>(n - 1);
         const float t1 = total > 0 ? (along + step) / total : static_cast<float>(i) / static_cast<float>(n - 1);
-        auto width = [&](float t) { return (startWidth_ + (endWidth_ - startWidth_) * t) * view.pixelsPerUnit; };
-        out.Line(view.ToScreen(previous), view.ToScreen(next), width(t0), width(t1),
-                 Color::LerpUnclamped(startColor_, endColor_, t0) * tint,
-                 Color::LerpUnclamped(startColor_, endColor_, t1) * tint, cap);
+        piece(previous, next, t0, t1);
         along += step;
         previous = next;
     }

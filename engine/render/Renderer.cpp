@@ -24,8 +24,6 @@ void Renderer::sortingOrder(int order) {
     if (slot_ >= 0) gameObject().world().GetSystem<RenderSystem>().OrderChanged();
 }
 
-Color Renderer::materialColor() const { return sharedMaterial_ ? sharedMaterial_->color() : Color::white(); }
-
 void Renderer::OnEnableInternal() { gameObject().world().GetSystem<RenderSystem>().AddRenderer(*this); }
 void Renderer::OnDisableInternal() { gameObject().world().GetSystem<RenderSystem>().RemoveRenderer(*this); }
 

@@ -8,11 +8,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
 class DrawList;
-class Material;
 struct CameraView;
 
 class Renderer : public Behaviour {
@@ -22,7 +22,7 @@ public:
     const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
     void sharedMaterial(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m); }
     // The material's colour, white without one.
-    Color materialColor() const;
+    Color materialColor() const { return sharedMaterial_ ? sharedMaterial_->color() : Color::white(); }
 
     enum class Rank { Sprite, Line, Text };
     virtual Rank rank() const = 0;
