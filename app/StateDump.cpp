@@ -12,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/backends/text/TextRasterizer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -45,6 +46,8 @@ json Head(const GameView& game) {
     }
     return head;
 }
+
+constexpr int kGlyphCheckPixels = 16;
 
 struct Label {
     const engine::Text* text;
@@ -90,13 +93,19 @@ json DumpState(engine::World& world, const GameView& game, long frame, const Gam
     state["scores"] = games.scores();
 
     json texts = json::object(), textBoxes = json::object();
+    int missingGlyphs = 0;
     for (const Label& l : ActiveLabels(world)) {
         texts[l.name] = l.text->text();
+        // Which fonts draw a character does not depend on the size or the box.
+        missingGlyphs += engine::RenderText(l.text->text(), kGlyphCheckPixels, engine::FontStyle::Normal,
+                                            engine::TextAnchor::UpperLeft, 0)
+                             .missingGlyphs;
         if (const auto* rect = l.text->gameObject().GetComponent<engine::RectTransform>())
             textBoxes[l.name] = Box(rect->ScreenRect());
     }
     state["texts"] = std::move(texts);
     state["text_boxes"] = std::move(textBoxes);
+    state["missing_glyphs"] = missingGlyphs;
 
     json buttons = json::object();
     for (const auto& b : world.GetSystem<engine::UiSystem>().ListButtons()) {

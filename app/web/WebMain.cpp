@@ -1,7 +1,7 @@
 // wibblo in a browser: the page's query string as options, the stored data loaded from the
 // browser, then the game, one frame per animation frame.
 #include <cstdio>
-#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,12 +9,13 @@
 #include "app/Options.h"
 #include "app/QueryArguments.h"
 #include "app/web/WebLoop.h"
+#include "engine/render/backends/text/TextRasterizer.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebStorage.h"
 
 namespace {
 constexpr const char* kDataFolder = "/data";
-constexpr const char* kFontFolder = "/fonts";  // packed with the assets, laid out as the system's
+constexpr const char* kFontFolder = "/fonts";  // packed with the assets; fonts.txt lists them, best first
 
 wibblo::Options g_options;
 
@@ -31,13 +32,22 @@ wibblo::Options OptionsFromPage() {
     }
     return options;
 }
+// The page has no font service: the text is drawn with the fonts packed with the game.
+void UsePackedFonts() {
+    std::ifstream list(std::string(kFontFolder) + "/fonts.txt");
+    std::vector<engine::FontFile> fonts;
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty()) fonts.push_back({std::string(kFontFolder) + "/" + line});
+    if (fonts.empty()) std::fprintf(stderr, "wibblo: no fonts were packed with the game; texts show as boxes\n");
+    engine::UseFontFiles(std::move(fonts));
+}
 }  // namespace
 
 int main() {
     g_options = OptionsFromPage();
     wibblo::RouteLogToConsole(g_options.verbose);
     g_options.dataDir = kDataFolder;
-    setenv("WIBBLO_FONT_DIR", kFontFolder, 1);
+    UsePackedFonts();
     engine::WebStorage::Open(kDataFolder, [](bool kept) {
         if (!wibblo::StartWebRun(g_options, kept)) std::fprintf(stderr, "wibblo: the game cannot start on this page\n");
     });

@@ -3,7 +3,7 @@
 folders it looks for on the desktop), cut down to the characters the game can show: every text of
 the language tables and of every other asset, every text in the code, and printable ASCII and
 Latin-1 for anything made up at run time. A script font with no letter beyond the Latin font's
-is left out.
+is left out. OUT_DIR/fonts.txt lists the fonts written, in the order the game prefers them.
 
 Usage: subset_fonts.py ASSETS_DIR SOURCE_DIR... OUT_DIR
 (Debian's fontTools lives in /usr/bin/python3's modules.)
@@ -84,6 +84,7 @@ def main():
     options.recalc_bounds = True
     options.hinting = "--hinting" in sys.argv
     total = 0
+    kept = []
     for rel in FONTS:
         source = os.path.join(FONT_ROOT, rel)
         if not os.path.isfile(source):
@@ -101,6 +102,9 @@ def main():
         subsetter.subset(font)
         font.save(target)
         total += os.path.getsize(target)
+        kept.append(rel)
+    with open(os.path.join(out, "fonts.txt"), "w", encoding="utf-8") as f:
+        f.write("".join(rel + "\n" for rel in kept))
     print(f"subset_fonts: {len(wanted)} characters, {total / 1e3:.0f} kB of fonts in {out}")
 
 

@@ -107,6 +107,7 @@ describe('on a phone', () => {
     assert.deepEqual(fit.css, [phone.width, phone.height]);
     assert.deepEqual(fit.backing, [phone.width * 3, phone.height * 3]);
     assert.deepEqual(fit.scroll, [phone.width, phone.height], 'the page has nothing to scroll');
+    assert.equal(s.missing_glyphs, 0, `texts drawn as boxes: ${JSON.stringify(s.texts)}`);
     await page.screenshot({ path: join(shots, 'phone-menu-en.png') });
     assert.deepEqual(errors, []);
   });
@@ -194,6 +195,27 @@ describe('on a phone', () => {
     }
     assert.deepEqual(errors, []);
   });
+});
+
+describe("in the phone's language", () => {
+  // Scripts the packed fonts must all draw: Thai, Japanese, Arabic (right to left), Devanagari.
+  for (const locale of ['th-TH', 'ja-JP', 'ar-EG', 'hi-IN']) {
+    test(`${locale}: the menu speaks it, every letter drawn`, async () => {
+      const server = await startServer();
+      const browser = await launchBrowser({ locale, serviceWorkers: 'block' });
+      try {
+        const page = browser.context.pages()[0] || (await browser.context.newPage());
+        await openGame(page, server.url, '?seed=1');
+        const s = await until(page, (x) => x.game_state === 'menu' && Object.keys(x.texts).length > 0, 'the menu');
+        assert.ok(Object.values(s.texts).some((t) => /[^\x00-\x7f]/.test(t)), `no text in ${locale}: ${JSON.stringify(s.texts)}`);
+        assert.equal(s.missing_glyphs, 0, `texts drawn as boxes: ${JSON.stringify(s.texts)}`);
+        await page.screenshot({ path: join(shots, `phone-menu-${locale}.png`) });
+      } finally {
+        await browser.close();
+        await server.stop();
+      }
+    });
+  }
 });
 
 describe('notches and turning the phone', () => {
