@@ -13,6 +13,7 @@
 #include "engine/math/WholeNumber.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/backends/DiscAtlas.h"
 #include "engine/render/backends/text/TextRasterizer.h"
 
 namespace engine {
@@ -40,7 +41,12 @@ struct WindowBackend::Impl {
     std::unordered_map<const Texture2D*, Uploaded> textures;
     int framesSincePurge = 0;
 
-    // Untextured triangles waiting to be drawn in one call; textured ones go one texture at a time.
+    // Discs and untextured shapes are drawn from the atlas; without it (no texture could be made)
+    // discs are drawn as triangles and the rest untextured.
+    DiscAtlas atlas;
+    SDL_Texture* atlasTexture = nullptr;
+
+    // Triangles waiting to be drawn in one call, all of one texture.
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
@@ -48,6 +54,7 @@ struct WindowBackend::Impl {
 
     ~Impl() {
         for (auto& [key, up] : textures) SDL_DestroyTexture(up.texture);
+        if (atlasTexture) SDL_DestroyTexture(atlasTexture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -88,6 +95,18 @@ struct WindowBackend::Impl {
         return up.texture;
     }
 
+    void UploadAtlas() {
+        atlasTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas.width,
+                                         atlas.height);
+        if (!atlasTexture) return;
+        SDL_SetTextureBlendMode(atlasTexture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(atlasTexture, SDL_ScaleModeLinear);
+        if (SDL_UpdateTexture(atlasTexture, nullptr, atlas.pixels.data(), atlas.width * 4) != 0) {
+            SDL_DestroyTexture(atlasTexture);
+            atlasTexture = nullptr;
+        }
+    }
+
     void Purge() {
         if (++framesSincePurge < kPurgeEveryFrames) return;
         framesSincePurge = 0;
@@ -113,10 +132,12 @@ struct WindowBackend::Impl {
         }
     }
 
-    int Vertex(Vector2 p, SDL_Color c, Vector2 uv = {}) {
+    int Vertex(Vector2 p, SDL_Color c, Vector2 uv) {
         vertices.push_back({{p.x, p.y}, c, {uv.x, uv.y}});
         return static_cast<int>(vertices.size()) - 1;
     }
+    // A point of an untextured shape: the atlas's white block.
+    int Vertex(Vector2 p, SDL_Color c) { return Vertex(p, c, {atlas.whiteU, atlas.whiteV}); }
     void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
     void QuadIndices(int a, int b, int c, int d) {  // a-b-c-d around
         Triangle(a, b, c);
@@ -127,9 +148,15 @@ struct WindowBackend::Impl {
     // pixel beyond it.
     void Disc(Vector2 centre, float radius, Color color) {
         if (!(radius > 0) || color.a <= 0) return;
-        Use(nullptr);
+        const SDL_Color tint = ToSdl(color.WithAlpha(color.a * std::min(1.0f, radius * 2)));
+        if (const auto placed = atlasTexture ? atlas.Place(radius) : std::nullopt) {
+            const Vector2 half{placed->halfSide, placed->halfSide};
+            TexturedQuad(atlasTexture, centre - half, half * 2, tint, placed->uv);
+            return;
+        }
+        Use(atlasTexture);
         const float inner = std::max(radius - 0.5f, 0.0f), outer = radius + 0.5f;
-        const SDL_Color solid = ToSdl(color.WithAlpha(color.a * std::min(1.0f, radius * 2)));
+        const SDL_Color solid = tint;
         const SDL_Color clear{solid.r, solid.g, solid.b, 0};
         const int segments = std::clamp(ClampToInt(std::ceil(2 * std::numbers::pi_v<float> * outer / 3)), 12, 256);
         const int middle = Vertex(centre, solid);
@@ -157,7 +184,7 @@ struct WindowBackend::Impl {
             Disc(c.b, wb * 0.5f, c.colorB);
         }
         if (length < 1e-4f || (wa <= 0 && wb <= 0)) return;
-        Use(nullptr);
+        Use(atlasTexture);
         const Vector2 n = Vector2{-d.y, d.x} / length;
         // A line thinner than a pixel is drawn a pixel wide and fainter.
         auto edge = [](float w, Color col, float& in, float& out, SDL_Color& solid) {
@@ -181,14 +208,22 @@ struct WindowBackend::Impl {
     }
 
     void TexturedQuad(SDL_Texture* texture, Vector2 topLeft, Vector2 size, Color tint, Rect uv) {
-        if (tint.a <= 0 || size.x == 0 || size.y == 0) return;
+        if (tint.a <= 0) return;
+        TexturedQuad(texture, topLeft, size, ToSdl(tint), uv);
+    }
+    void TexturedQuad(SDL_Texture* texture, Vector2 topLeft, Vector2 size, SDL_Color col, Rect uv) {
+        if (size.x == 0 || size.y == 0) return;
         Use(texture);
-        const SDL_Color col = ToSdl(tint);
         const int a = Vertex(topLeft, col, {uv.x, uv.y});
         const int b = Vertex({topLeft.x + size.x, topLeft.y}, col, {uv.x + uv.width, uv.y});
         const int c = Vertex(topLeft + size, col, {uv.x + uv.width, uv.y + uv.height});
         const int d = Vertex({topLeft.x, topLeft.y + size.y}, col, {uv.x, uv.y + uv.height});
         QuadIndices(a, b, c, d);
+    }
+
+    void PlainQuad(Vector2 topLeft, Vector2 size, Color color) {
+        if (!atlasTexture) return TexturedQuad(nullptr, topLeft, size, color, {0, 0, 1, 1});
+        TexturedQuad(atlasTexture, topLeft, size, color, {atlas.whiteU, atlas.whiteV, 0, 0});
     }
 
     void Text(const DrawList& list, const DrawCommand& c) {
@@ -255,6 +290,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
         impl->name = info.name ? info.name : "";
     }
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    impl->UploadAtlas();
     impl->SyncScreenSize();
     impl->SyncDpi();
     return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
@@ -281,7 +317,7 @@ void WindowBackend::Draw(const DrawList& list) {
                 if (const auto& picture = list.textureOf(c)) {
                     if (SDL_Texture* t = r.Upload(picture)) r.TexturedQuad(t, c.a, c.b, c.colorA, c.uv);
                 } else {
-                    r.TexturedQuad(nullptr, c.a, c.b, c.colorA, c.uv);
+                    r.PlainQuad(c.a, c.b, c.colorA);
                 }
                 break;
             case DrawCommand::Kind::Text: r.Text(list, c); break;

@@ -28,6 +28,7 @@ TEST(WindowBackendTest, DrawsTheListIntoTheWindow) {
     engine::DrawList list;
     list.Begin(120, 80, {0, 0, 0.5f, 1});
     list.Circle({30, 40}, 12, {1, 0, 0, 1});
+    list.Circle({10.5f, 10.5f}, 3, {1, 1, 1, 1});  // scaled down from a larger cell of the atlas
     list.Line({60, 20}, {110, 20}, 6, 6, {0, 1, 0, 1}, {0, 1, 0, 1});
     list.Quad({70, 50}, {30, 20}, Color::white(), picture);
     list.PushClip({0, 0}, {80, 80});
@@ -41,6 +42,12 @@ TEST(WindowBackendTest, DrawsTheListIntoTheWindow) {
     ASSERT_TRUE(pixels);
     EXPECT_TRUE(PixelIs(*pixels, 30, 40, {1, 0, 0, 1}, 4));
     EXPECT_TRUE(PixelIs(*pixels, 30, 55, {0, 0, 0.5f, 1}, 4));
+    // The small disc: solid inside, background beyond, its rim in between.
+    EXPECT_TRUE(PixelIs(*pixels, 10, 10, Color::white(), 8));
+    EXPECT_TRUE(PixelIs(*pixels, 12, 10, Color::white(), 8));
+    EXPECT_TRUE(PixelIs(*pixels, 14, 10, {0, 0, 0.5f, 1}, 8));
+    EXPECT_FALSE(PixelIs(*pixels, 13, 10, Color::white(), 40));
+    EXPECT_FALSE(PixelIs(*pixels, 13, 10, {0, 0, 0.5f, 1}, 40));
     EXPECT_TRUE(PixelIs(*pixels, 85, 20, {0, 1, 0, 1}, 4));
     EXPECT_TRUE(PixelIs(*pixels, 85, 26, {0, 0, 0.5f, 1}, 4));
     EXPECT_TRUE(PixelIs(*pixels, 85, 60, {1, 1, 0, 1}, 4));
