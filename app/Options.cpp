@@ -27,6 +27,9 @@ Options:
   --seed N                seed of every random draw (the engine's and the game's generators):
                           the same seed and input give the same game, frame for frame. A headless
                           run without it prints the seed it picked
+  --chain N               a benchmark's game: play starts at once with N segments joined (up to
+                          20000) and no line ends it (the head eats nothing either); a headless
+                          run needs --frames with it
   --input FILE            scripted input, JSON lines, one event each, by frame number (the first
                           frame is 1; 0 means the first frame too):
                             {"frame": 12, "type": "mouse", "x": 270, "y": 480}
@@ -50,7 +53,8 @@ Options:
                           ending), point, head (also in the menu), chain (head first) and loose
                           circles (world units, and screen_x/screen_y in pixels), games_finished,
                           scores (of the finished games), texts and text_boxes of the active
-                          labels, buttons (screen pixels, y down), settings
+                          labels, missing_glyphs (their characters no font has), buttons (screen
+                          pixels, y down), settings
   --data-dir DIR          where stored settings, the analytics log and other files go (default:
                           $WIBBLO_DATA_DIR, $XDG_DATA_HOME/wibblo or ~/.local/share/wibblo)
   --assets DIR            the game's assets (default: ../share/wibblo/assets beside the
@@ -122,6 +126,8 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             std::uint64_t n = 0;
             if (auto e = number(n, std::numeric_limits<std::uint64_t>::max())) return e;
             o.seed = n;
+        } else if (a == "--chain") {
+            if (auto e = number(o.chain, kMaxChain)) return e;
         } else if (a == "--input" || a == "--screenshot" || a == "--state-out" || a == "--data-dir" ||
                    a == "--assets" || a == "--renderer") {
             const char* v = value("path");
@@ -160,6 +166,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             return "unknown option " + a;
         }
     }
+    if (o.chain > 0 && o.headless && !o.frames) return "--chain plays a game that never ends: give --frames too";
     return std::nullopt;
 }
 

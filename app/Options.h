@@ -8,6 +8,7 @@ namespace wibblo {
 
 // Window and picture sides accepted from --size and resize events, in pixels.
 constexpr int kMinScreenSide = 64, kMaxScreenSide = 8192;
+constexpr int kMaxChain = 20000;
 
 struct Options {
     bool headless = false;
@@ -19,6 +20,7 @@ struct Options {
     std::optional<long> frames;
     std::optional<long> games;
     std::optional<std::uint64_t> seed;
+    int chain = 0;  // > 0: a benchmark's game with that many segments from the start
     std::string inputFile;
     std::string screenshot;
     long screenshotEvery = 0;

@@ -7,7 +7,7 @@ namespace wibblo {
 
 namespace {
 constexpr std::array<std::string_view, 4> kFlags = {"autoplay", "fixed", "verbose", "quiet"};
-constexpr std::array<std::string_view, 3> kValued = {"seed", "games", "frames"};
+constexpr std::array<std::string_view, 4> kValued = {"seed", "games", "frames", "chain"};
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

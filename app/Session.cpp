@@ -20,6 +20,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/backends/RenderBackend.h"
 #include "engine/ui/UiSystem.h"
+#include "game/FindFirst.h"
+#include "game/GameManager.h"
+#include "game/LongChain.h"
 #include "game/Util.h"
 
 namespace wibblo {
@@ -128,10 +131,18 @@ void Session::Frame(double realDeltaSeconds) {
         for (const engine::InputEvent& e : player_.EventsFor(view_, ui)) Deliver(e);
     }
     if (!world_->paused()) world_->Frame(realDeltaSeconds);
+    if (options_.chain > 0 && !chainStarted_) StartLongChainOnce();
     ProbeGame(*world_, view_);
     tracker_.Update(view_);
     if (!screenshots_.AfterFrame(*world_, frame_))
         Fail("cannot write the screenshot of frame " + std::to_string(frame_));
+}
+
+void Session::StartLongChainOnce() {
+    Zelvo::Wibblo::GameManager* gm = Zelvo::Wibblo::FindFirst<Zelvo::Wibblo::GameManager>();
+    if (!gm) return;
+    chainStarted_ = true;
+    if (!Zelvo::Wibblo::StartWithLongChain(*gm, options_.chain)) Fail("the game could not make its chain for --chain");
 }
 
 nlohmann::json Session::State() { return DumpState(*world_, ProbeGame(*world_), frame_, tracker_); }

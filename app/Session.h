@@ -71,6 +71,8 @@ public:
 
 private:
     void SetAppPaused(bool paused);
+    // --chain: once the game's controller is there, its game starts with the long chain.
+    void StartLongChainOnce();
     void Fail(const std::string& message);
     // The options' folder; the checkout's when none was given (tests build sessions directly).
     std::string assetsDir() const;
@@ -88,6 +90,7 @@ private:
     std::optional<long> stopAt_;  // headless: the end when no limit was given, or a safety stop
     long frame_ = 0;
     bool failed_ = false;
+    bool chainStarted_ = false;
 };
 
 }  // namespace wibblo

@@ -4,7 +4,8 @@
 //   first frame  navigation to the game's first drawn frame, fresh profile (nothing cached) and
 //                again through the offline copy; goal 2 s
 //   frame times  the browser's frame intervals while a chain of 100 and of 1,000 segments is
-//                steered (?chain=N); goal 60 frames a second held with 1,000
+//                steered by the built-in player (?chain=N&autoplay); goal 60 frames a second
+//                held with 1,000
 // Medians of several runs. Build the site first (./run --web --no-serve).
 // Usage: node bench/web/bench.mjs [--runs N] [--seconds S] [--json FILE]
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -83,9 +84,15 @@ try {
       const browser = await launchBrowser({ serviceWorkers: 'block' });
       try {
         const page = browser.context.pages()[0] || (await browser.context.newPage());
-        await openGame(page, server.url, `?seed=1&chain=${chain}`);
-        const s = await page.evaluate(() => window.wibblo.state());
-        if (!s || s.chain.length < chain) throw new Error(`?chain=${chain} gave a chain of ${s && s.chain.length}`);
+        await openGame(page, server.url, `?seed=1&chain=${chain}&autoplay=1`);
+        // The chain is joined after the first frame; the game must still be on when measured.
+        const playing = async () => {
+          const s = await page.evaluate(() => window.wibblo.state());
+          if (!s || s.game_state !== 'playing' || s.chain.length <= chain)
+            throw new Error(`?chain=${chain}: ${s ? `${s.game_state} with a chain of ${s.chain.length}` : 'no game'}`);
+        };
+        await page.waitForFunction((n) => (window.wibblo.state()?.chain.length ?? 0) > n, chain);
+        await playing();
         perRun.push(await page.evaluate((span) => new Promise((done) => {
           const gaps = [];
           let last = 0;
@@ -100,6 +107,7 @@ try {
           }
           requestAnimationFrame(tick);
         }), seconds));
+        await playing();
       } finally {
         await browser.close();
       }

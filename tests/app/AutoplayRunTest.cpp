@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 
 #include "WibbloRun.h"
@@ -48,6 +49,22 @@ TEST(AutoplayRun, StopsAfterTheGivenFrames) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.state["frame"], 240);
     EXPECT_EQ(r.state["game_state"], "playing");
+}
+
+// The benchmark's game: the long chain from the first frames on, steered and never ended by it.
+TEST(AutoplayRun, ALongChainIsSteeredWithoutEnding) {
+    const WibbloRun run("autoplay_chain");
+    const RunResult r = run.Run("--autoplay --chain 300 --frames 600 --seed 3 --renderer none");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.state["game_state"], "playing");
+    ASSERT_EQ(r.state["chain"].size(), 301u);  // the head and its segments
+    EXPECT_EQ(r.state["games_finished"], 0);
+    // The head moved away from where the chain began, and the chain came after it.
+    const auto& head = r.state["head"];
+    const auto& second = r.state["chain"][1];
+    EXPECT_GT(std::hypot(head["x"].get<double>(), head["y"].get<double>()), 0.5);
+    EXPECT_LT(std::hypot(head["x"].get<double>() - second["x"].get<double>(),
+                         head["y"].get<double>() - second["y"].get<double>()), 1.5);
 }
 
 }  // namespace

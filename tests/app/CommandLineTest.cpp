@@ -35,7 +35,10 @@ TEST(CommandLine, RejectsBadArguments) {
                                                          {"wibblo", "--size", "4294967836x960"},
                                                          // A folder where a file is wanted.
                                                          {"wibblo", "--input", "/"},
-                                                         {"wibblo", "--state-out", "."}};
+                                                         {"wibblo", "--state-out", "."},
+                                                         {"wibblo", "--chain", "20001"},
+                                                         // A game that never ends needs a bound.
+                                                         {"wibblo", "--headless", "--chain", "10"}};
     for (const auto& argv : cases) {
         wibblo::Options o;
         EXPECT_TRUE(wibblo::ParseOptions(static_cast<int>(argv.size()), argv.data(), o)) << argv.back();

@@ -20,8 +20,9 @@ wibblo::Options OptionsOf(const std::string& query) {
 }
 
 TEST(QueryArguments, GiveTheSameOptionsAsTheCommandLine) {
-    const wibblo::Options o = OptionsOf("?seed=7&fixed=1&autoplay=1&games=3&verbose=1");
+    const wibblo::Options o = OptionsOf("?seed=7&fixed=1&autoplay=1&games=3&verbose=1&chain=100");
     EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.chain, 100);
     EXPECT_TRUE(o.fixedFrames);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.games, 3);
