@@ -30,6 +30,17 @@ struct Recorder : engine::MonoBehaviour {
 const bool kRegistered = engine::RegisterComponent<Recorder, engine::MonoBehaviour>(
     "Tests.Recorder", "Tests", [](auto& t) { t.Field("label", &Recorder::label); });
 
+// Starts and updates, and says that Update is its only frame hook.
+struct UpdateOnly final : engine::MonoBehaviour {
+    std::string label = "u";
+    void Start() override { g_calls.push_back(label + ".Start"); }
+    void Update() override { g_calls.push_back(label + ".Update"); }
+    std::uint8_t frameHooks() const override { return engine::FrameHooksOf<UpdateOnly>(); }
+};
+static_assert(engine::FrameHooksOf<UpdateOnly>() == engine::MonoBehaviour::kUpdate);
+static_assert(engine::FrameHooksOf<Recorder>() ==
+              (engine::MonoBehaviour::kFixedUpdate | engine::MonoBehaviour::kUpdate | engine::MonoBehaviour::kLateUpdate));
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { g_calls.clear(); }
@@ -46,6 +57,26 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
     g_calls.clear();
     tw.Step();  // 2/60 s passes 0.02: one fixed step before Update
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeclaredHooksKeepTheOrderOfRegistration) {
+    auto* go = tw.Create("a");
+    go->AddComponent<Recorder>()->label = "r1";
+    go->AddComponent<UpdateOnly>();
+    auto* later = go->AddComponent<UpdateOnly>();
+    later->label = "v";
+    later->enabled(false);
+    go->AddComponent<Recorder>()->label = "r2";
+    g_calls.clear();
+    tw.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r1.Start", "u.Start", "r2.Start", "r1.Update", "u.Update", "r2.Update",
+                                                 "r1.LateUpdate", "r2.LateUpdate"}));
+    // Enabled later, it starts then, and updates in its place among the others.
+    later->enabled(true);
+    g_calls.clear();
+    tw.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r1.FixedUpdate", "r2.FixedUpdate", "v.Start", "r1.Update", "u.Update",
+                                                 "v.Update", "r2.Update", "r1.LateUpdate", "r2.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ActivityFollowsTheHierarchy) {
