@@ -4,7 +4,7 @@
 
 namespace VeyraEngine::Interpolations {
 
-enum class EaseTypes : std::int32_t {
+enum class EaseTypes : std::uint8_t {
     Linear = 0,
     Custom = 1,
     QuadIn = 2, QuadOut = 3, QuadInOut = 4, QuadOutIn = 5,

@@ -49,15 +49,23 @@ public:
     }
 
     void Interpolate(float time) override {
-        if (!mIsPlaying || !mSetter) return;
+        if (!mIsPlaying || !SetterHome()) return;
         // Easing has no rule for rectangle offsets: leave the caller's value alone.
         if constexpr (!std::is_same_v<T, engine::RectOffset>) {
             const engine::AnimationCurve* curve = mEaseType == EaseTypes::Custom ? mCustomEase.get() : nullptr;
             const T value = Easing::Ease<T>(mEaseType, mStartValue, mEndValue, time, curve, mRotationMode);
-            // While the setter runs the pool will not hand this object out again, even if the
-            // setter ends the run (a reset would destroy the running setter).
+            // The setter runs from here: it may end or restart the run that keeps it. Afterwards
+            // it goes back to where the interpolation then keeps its setter.
+            struct Lent {
+                Interpolation& it;
+                Setter setter;
+                ~Lent() {
+                    if (Setter& home = it.SetterHome(); !home) home = std::move(setter);
+                }
+            } lent{*this, std::move(SetterHome())};
+            // Meanwhile the pool will not hand this object out again.
             const BusyScope busy(*this);
-            mSetter(value);
+            lent.setter(value);
         }
     }
 
@@ -68,6 +76,8 @@ private:
     template <class>
     friend class RunningInterpolations;
     std::unique_ptr<InterpolationLane> NewLane() const override;
+    // The setter: kept by the runner's record while a run is in the runner, here otherwise.
+    Setter& SetterHome();
 
     T mStartValue{};
     T mEndValue{};

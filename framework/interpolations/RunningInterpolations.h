@@ -1,8 +1,9 @@
 #pragma once
 // The running interpolations of value type T as one dense array of plain step records, stepped
 // once per frame in start order (as a particle system steps its particles). A record copies the
-// settings it needs, so a plain pass (no scene object, no update callback) reads only its record
-// and calls the setter; callbacks, the hide check and the ends of passes take the full path.
+// settings it needs and holds the run's setter, so a plain pass (no scene object, no update
+// callback) reads only its record; what only waits, callbacks, the hide check and the ends of
+// passes read lies aside, in a second array.
 //
 // The steps follow one rule set: the start delay and the repeat interval are waits in real time
 // that end on a later frame; each frame of a pass adds the frame's delta (the real one while the
@@ -36,36 +37,41 @@ public:
     void Add(std::shared_ptr<InterpolationBase> interpolation, const StepClock& clock) override {
         auto& it = static_cast<Interpolation<T>&>(*interpolation);
         it.mLane = this;
-        it.mSlot = static_cast<std::uint32_t>(records_.size());
-        Record& r = records_.emplace_back();
+        it.mSlot = static_cast<std::uint32_t>(steps_.size() + arrivals_.size());
+        // While the lane steps, its records stay where they are: new ones wait aside.
+        Record& r = stepping_ ? arrivals_.emplace_back() : steps_.emplace_back();
+        Aside& a = asides_.emplace_back();
         keep_.push_back(std::move(interpolation));
         r.object = &it;
+        r.setter = std::move(it.mSetter);
         r.phase = Phase::Delay;
-        r.waitFrame = clock.frame;
-        r.until = clock.realTime + it.mStartDelay;
-        Copy(r, it);
+        a.waitFrame = clock.frame;
+        a.until = clock.realTime + it.mStartDelay;
+        Copy(r, a, it);
     }
 
-    void Refresh(std::uint32_t slot) override { Copy(records_[slot], *records_[slot].object); }
+    void Refresh(std::uint32_t slot) override { Copy(At(slot), asides_[slot], *At(slot).object); }
 
     void Drop(std::uint32_t slot) override {
-        records_[slot].object = nullptr;
+        Record& r = At(slot);
+        if (slot != calling_) r.object->mSetter = std::move(r.setter);  // a running setter goes back when it returns
+        r.object = nullptr;
         ++dropped_;
     }
 
     bool Step(const StepClock& clock, const std::uint64_t& epoch) override {
         const std::uint64_t mine = epoch;
         // Records added from here on (by setters and callbacks) wait for the next frame.
-        const std::size_t count = records_.size();
+        const std::size_t count = steps_.size();
+        stepping_ = true;
         for (std::size_t i = 0; i < count; ++i) {
-            // The setters live in their objects, apart from the records: fetch them early.
-            if (i + kPrefetchAhead < count) Prefetch(records_[i + kPrefetchAhead].setter);
-            Record& r = records_[i];
-            if (!r.object || r.waitFrame >= clock.frame) continue;
-            if (r.phase != Phase::Pass && clock.realTime < r.until) continue;
+            Record& r = steps_[i];
+            if (!r.object) continue;
+            if (r.phase != Phase::Pass && !WaitIsOver(asides_[i], clock)) continue;
             try {
                 if (r.phase == Phase::Pass && r.plain && r.timer < r.duration) {
-                    PlainStep(r, clock);
+                    r.timer += Delta(r, clock) * r.timeScale;
+                    Set(i, r.timer / r.duration, epoch);
                 } else {
                     Resume(i, clock, epoch);
                 }
@@ -74,74 +80,122 @@ public:
             } catch (...) {
                 Fail(i, "unknown error", epoch == mine);
             }
-            if (epoch != mine) return false;
+            if (epoch != mine) break;
         }
-        if (dropped_ > 0 && dropped_ * 2 >= records_.size()) Compact();
+        stepping_ = false;
+        for (Record& r : arrivals_) steps_.push_back(std::move(r));
+        arrivals_.clear();
+        if (epoch != mine) return false;
+        if (dropped_ > 0 && dropped_ * 2 >= steps_.size()) Compact();
         return true;
     }
 
     void Clear() override {
-        for (Record& r : records_) {
+        for (std::size_t k = 0; k < steps_.size() + arrivals_.size(); ++k) {
+            Record& r = At(k);
             if (!r.object) continue;
+            if (k != calling_) r.object->mSetter = std::move(r.setter);
             r.object->mLane = nullptr;
             r.object->mHasDriver = false;
         }
-        records_.clear();
+        // A setter running now: its record and object stay until it returns.
+        if (calling_ != kNone) {
+            retiredObject_ = keep_[calling_];
+            retired_ = std::move(steps_);
+            calling_ = kNone;
+        }
+        steps_.clear();
+        arrivals_.clear();
+        asides_.clear();
         dropped_ = 0;
         // Last: releasing may run destructors of captured state that start interpolations.
         std::vector<std::shared_ptr<InterpolationBase>> released;
         released.swap(keep_);
     }
 
+    // Where the interpolation's setter is kept now: in its record while a run is in the runner.
+    static typename Interpolation<T>::Setter& SetterHomeOf(Interpolation<T>& it) {
+        return it.mLane ? static_cast<RunningInterpolations&>(*it.mLane).At(it.mSlot).setter : it.mSetter;
+    }
+
 private:
     enum class Phase : std::uint8_t { Delay, Pass, Interval };
-    struct Record {
+    // What a plain frame of a pass reads and writes (for a float, one cache line).
+    struct alignas(64) Record {
         Interpolation<T>* object = nullptr;  // null once the run is over
-        const typename Interpolation<T>::Setter* setter = nullptr;
-        const engine::AnimationCurve* curve = nullptr;
+        typename Interpolation<T>::Setter setter;  // the run's own, back to the object when the run ends
         T from{}, to{};
-        double until = 0;  // Delay, Interval: real time to reach
-        std::uint64_t waitFrame = 0;  // the frame of the last wait: the next step comes later
         float duration = 0, timer = 0, timeScale = 1;
-        std::int32_t repeatCount = 0, loopCount = 0;
         EaseTypes ease = EaseTypes::Linear;
-        RotationModes rotation = RotationModes::Around360;
-        LoopTypes loop = LoopTypes::Restart;
         Phase phase = Phase::Delay;
         bool disableOnPause = true;
         bool plain = false;  // no scene object and no update callback
     };
+    // The rest: waits, curves, loops.
+    struct Aside {
+        const engine::AnimationCurve* curve = nullptr;
+        double until = 0;  // Delay, Interval: real time to reach
+        std::uint64_t waitFrame = 0;  // the frame the wait began: it ends on a later one
+        std::int32_t repeatCount = 0, loopCount = 0;
+        RotationModes rotation = RotationModes::Around360;
+        LoopTypes loop = LoopTypes::Restart;
+    };
 
-    static constexpr std::size_t kPrefetchAhead = 16;
-    static void Prefetch(const void* p) {
-#if defined(__GNUC__) || defined(__clang__)
-        if (p) __builtin_prefetch(p);
-#else
-        (void)p;
-#endif
-    }
+    // While a setter runs from its record, the record stays where it is: the setter may end,
+    // restart or clear its run, and a Drop or Clear meanwhile leaves the setter in the record.
+    // When it returns, it goes on to where its interpolation now keeps its setter.
+    struct Calling {
+        Calling(RunningInterpolations& lane, std::size_t slot, const std::uint64_t& epoch)
+            : lane(lane), slot(slot), object(lane.steps_[slot].object), epoch(epoch), mine(epoch),
+              outer(std::exchange(InterpolationBase::sRunnerCalling, object)) {
+            lane.calling_ = slot;
+        }
+        ~Calling() {
+            InterpolationBase::sRunnerCalling = outer;
+            if (epoch == mine && lane.steps_[slot].object) {
+                lane.calling_ = kNone;
+                return;
+            }
+            lane.HandOver(epoch == mine ? lane.steps_[slot] : lane.retired_[slot], *object);
+        }
+        Calling(const Calling&) = delete;
+        Calling& operator=(const Calling&) = delete;
 
-    // Marks the object busy for its pool while the runner calls its setter.
-    struct CallingScope {
-        explicit CallingScope(const InterpolationBase& it)
-            : outer(std::exchange(InterpolationBase::sRunnerCalling, &it)) {}
-        ~CallingScope() { InterpolationBase::sRunnerCalling = outer; }
-        CallingScope(const CallingScope&) = delete;
-        CallingScope& operator=(const CallingScope&) = delete;
+        RunningInterpolations& lane;
+        std::size_t slot;
+        Interpolation<T>* object;
+        const std::uint64_t& epoch;
+        std::uint64_t mine;
+        // Meanwhile the pool does not hand the object out again.
         const InterpolationBase* outer;
     };
 
-    static void Copy(Record& r, const Interpolation<T>& it) {
-        r.setter = it.mSetter ? &it.mSetter : nullptr;
-        r.curve = it.mEaseType == EaseTypes::Custom ? it.mCustomEase.get() : nullptr;
+    // The setter of a record whose run ended while it ran goes to where its interpolation now
+    // keeps one, unless that place has a setter of its own.
+    void HandOver(Record& r, Interpolation<T>& it) {
+        calling_ = kNone;
+        auto& home = SetterHomeOf(it);
+        if (!home) home = std::move(r.setter);
+        // Last: destructors of captured state may start interpolations.
+        std::vector<Record> retired;
+        retired.swap(retired_);
+        const auto object = std::move(retiredObject_);
+    }
+
+    static bool WaitIsOver(const Aside& a, const StepClock& clock) {
+        return a.waitFrame < clock.frame && clock.realTime >= a.until;
+    }
+
+    static void Copy(Record& r, Aside& a, const Interpolation<T>& it) {
+        a.curve = it.mEaseType == EaseTypes::Custom ? it.mCustomEase.get() : nullptr;
         r.from = it.mStartValue;
         r.to = it.mEndValue;
         r.duration = it.mDuration;
         r.timeScale = it.mTimeScale;
-        r.repeatCount = it.mRepeatCount;
+        a.repeatCount = it.mRepeatCount;
         r.ease = it.mEaseType;
-        r.rotation = it.mRotationMode;
-        r.loop = it.mLoopType;
+        a.rotation = it.mRotationMode;
+        a.loop = it.mLoopType;
         r.disableOnPause = it.mDisableOnPause;
         r.plain = !it.mHasSceneObject && !it.mUpdateCallback;
     }
@@ -150,73 +204,69 @@ private:
         return r.disableOnPause || clock.deltaTime != 0 ? clock.deltaTime : clock.unscaledDeltaTime;
     }
 
-    // One frame of a pass; `r` may be gone once the setter returns.
-    static void Set(const Record& r, float time) {
+    // One frame of a pass: the eased value for `time` to the setter.
+    void Set(std::size_t i, float time, const std::uint64_t& epoch) {
         if constexpr (!std::is_same_v<T, engine::RectOffset>) {
+            const Record& r = steps_[i];
             if (!r.setter) return;
-            const T value = Easing::Ease<T>(r.ease, r.from, r.to, time, r.curve, r.rotation);
-            const auto* setter = r.setter;
-            const CallingScope calling(*r.object);
-            (*setter)(value);
+            const engine::AnimationCurve* curve = r.ease == EaseTypes::Custom ? asides_[i].curve : nullptr;
+            RotationModes rotation = RotationModes::Around360;
+            if constexpr (std::is_same_v<T, engine::Quaternion>) rotation = asides_[i].rotation;
+            const T value = Easing::Ease<T>(r.ease, r.from, r.to, time, curve, rotation);
+            const Calling calling(*this, i, epoch);
+            r.setter(value);
         }
-    }
-
-    static void PlainStep(Record& r, const StepClock& clock) {
-        r.timer += Delta(r, clock) * r.timeScale;
-        r.waitFrame = clock.frame;
-        Set(r, r.timer / r.duration);
     }
 
     // The full path from the record's wait to its next one.
     void Resume(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
         const std::uint64_t mine = epoch;
-        Interpolation<T>& it = *records_[i].object;
-        const auto stale = [&] { return epoch != mine || records_[i].object != &it; };
-        const Phase phase = records_[i].phase;
+        Interpolation<T>& it = *steps_[i].object;
+        const auto stale = [&] { return epoch != mine || steps_[i].object != &it; };
+        const Phase phase = steps_[i].phase;
         if (phase == Phase::Delay) {
             it.Fire(it.mStartCallback);
             if (stale()) return;
         }
         if (phase != Phase::Pass) {
-            Record& r = records_[i];
-            if (r.repeatCount != -1 && r.repeatCount < r.loopCount) {
+            const Aside& a = asides_[i];
+            if (a.repeatCount != -1 && a.repeatCount < a.loopCount) {
                 it.Terminate();
                 return;
             }
-            r.timer = 0;
+            steps_[i].timer = 0;
         }
-        if (records_[i].timer < records_[i].duration) {
+        if (steps_[i].timer < steps_[i].duration) {
             if (it.mHasSceneObject && !it.mSceneObject) {
                 it.Terminate();
                 return;
             }
             if (it.CanBeInterpolated()) {
-                Record& r = records_[i];
+                Record& r = steps_[i];
                 r.timer += Delta(r, clock) * r.timeScale;
-                Set(r, r.timer / r.duration);
+                Set(i, r.timer / r.duration, epoch);
                 if (stale()) return;
                 it.Fire(it.mUpdateCallback);
                 if (stale()) return;
             }
-            records_[i].phase = Phase::Pass;
-            records_[i].waitFrame = clock.frame;
+            steps_[i].phase = Phase::Pass;
             return;
         }
-        if (records_[i].repeatCount != -1) ++records_[i].loopCount;
-        if (records_[i].loop == LoopTypes::Reverse) it.Reverse();
+        if (asides_[i].repeatCount != -1) ++asides_[i].loopCount;
+        if (asides_[i].loop == LoopTypes::Reverse) it.Reverse();
         it.Fire(it.mCompleteCallback);
         if (stale()) return;
-        Record& r = records_[i];
-        r.phase = Phase::Interval;
-        r.waitFrame = clock.frame;
-        r.until = engine::detail::RealTimeNow() + it.mRepeatInterval;
+        steps_[i].phase = Phase::Interval;
+        Aside& a = asides_[i];
+        a.waitFrame = clock.frame;
+        a.until = engine::detail::RealTimeNow() + it.mRepeatInterval;
     }
 
     // A setter or callback threw: that run ends where it stands, as its frame task would have.
     void Fail(std::size_t i, const char* what, bool recordsKept) {
         engine::Debug::LogError(std::string("Frame task \"\" failed: ") + what);
         if (!recordsKept) return;
-        InterpolationBase* it = records_[i].object;
+        InterpolationBase* it = steps_[i].object;
         if (!it) return;
         it->mHasDriver = false;
         it->Detach();
@@ -225,33 +275,49 @@ private:
     // Drops the records of ended runs, keeping the start order.
     void Compact() {
         std::size_t kept = 0;
-        for (std::size_t i = 0; i < records_.size(); ++i) {
-            if (!records_[i].object) {
+        for (std::size_t i = 0; i < steps_.size(); ++i) {
+            if (!steps_[i].object) {
                 released_.push_back(std::move(keep_[i]));
                 continue;
             }
             if (kept != i) {
-                records_[kept] = records_[i];
+                steps_[kept] = std::move(steps_[i]);
+                asides_[kept] = asides_[i];
                 keep_[kept] = std::move(keep_[i]);
-                records_[kept].object->mSlot = static_cast<std::uint32_t>(kept);
+                steps_[kept].object->mSlot = static_cast<std::uint32_t>(kept);
             }
             ++kept;
         }
-        records_.resize(kept);
+        steps_.resize(kept);
+        asides_.resize(kept);
         keep_.resize(kept);
         dropped_ = 0;
         released_.clear();  // last: destructors of captured state may start interpolations
     }
 
-    std::vector<Record> records_;
+    Record& At(std::size_t slot) { return slot < steps_.size() ? steps_[slot] : arrivals_[slot - steps_.size()]; }
+
+    static constexpr std::size_t kNone = ~std::size_t{0};
+    std::vector<Record> steps_;
+    std::vector<Record> arrivals_;  // added while the lane steps; they join it when the step is over
+    std::vector<Aside> asides_;  // side by side with steps_
     std::vector<std::shared_ptr<InterpolationBase>> keep_;  // the runs' holds on their objects
     std::vector<std::shared_ptr<InterpolationBase>> released_;  // scratch of Compact
     std::size_t dropped_ = 0;
+    bool stepping_ = false;
+    std::size_t calling_ = kNone;  // the record whose setter is running
+    std::vector<Record> retired_;  // the records of a Clear while a setter ran, till it returns
+    std::shared_ptr<InterpolationBase> retiredObject_;  // and that setter's interpolation
 };
 
 template <class T>
 std::unique_ptr<InterpolationLane> Interpolation<T>::NewLane() const {
     return std::make_unique<RunningInterpolations<T>>();
+}
+
+template <class T>
+typename Interpolation<T>::Setter& Interpolation<T>::SetterHome() {
+    return RunningInterpolations<T>::SetterHomeOf(*this);
 }
 
 }  // namespace VeyraEngine::Interpolations

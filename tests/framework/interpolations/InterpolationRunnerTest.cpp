@@ -1,6 +1,7 @@
 // The play-mode runner: order of callbacks, passes, time rules and the hide check.
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -266,6 +267,49 @@ TEST_F(Runner, ThrowingSetterEndsOnlyItsRun) {
     failing->Start();
     world.RunFor(0.3);
     EXPECT_TRUE(completed);
+}
+
+// The runner keeps a run's setter while the run is in it: a setter that restarts its own run,
+// clears the runner or starts many more runs goes on setting values to the end, and so do the
+// runs it started.
+TEST_F(Runner, SetterThatRestartsClearsOrStartsMoreKeepsSetting) {
+    enum class Act { Restart, Clear, StartMany };
+    for (Act act : {Act::Restart, Act::Clear, Act::StartMany}) {
+        SCOPED_TRACE(static_cast<int>(act));
+        std::vector<float> values;
+        std::vector<float> moreValues(64, -1.0f);
+        std::vector<std::shared_ptr<Interpolation<float>>> more;
+        std::shared_ptr<Interpolation<float>> i;
+        bool acted = false;
+        i = Veyra::To<float>(0, 1, 0.5f, [&](float v) {
+            values.push_back(v);
+            if (std::exchange(acted, true)) return;
+            switch (act) {
+                case Act::Restart:
+                    i->Terminate();
+                    i->Start();
+                    break;
+                case Act::Clear: Veyra::Clear(); break;
+                case Act::StartMany:
+                    for (std::size_t k = 0; k < moreValues.size(); ++k) {
+                        more.push_back(Veyra::To<float>(0, 1, 0.5f, [&moreValues, k](float m) { moreValues[k] = m; }));
+                        more.back()->Start();
+                    }
+                    break;
+            }
+        });
+        i->SetCached();
+        i->Start();
+        world.Step(3);
+        if (act == Act::Clear) {
+            EXPECT_EQ(values.size(), 1u) << "cleared: no further values";
+            i->Start();
+        }
+        world.RunFor(0.6);
+        EXPECT_EQ(values.back(), 1.0f);
+        EXPECT_TRUE(i->IsTerminated());
+        EXPECT_TRUE(std::all_of(moreValues.begin(), moreValues.end(), [&](float m) { return m == (more.empty() ? -1.0f : 1.0f); }));
+    }
 }
 
 // Clear from inside a callback ends every run, the one calling included; a run started right
