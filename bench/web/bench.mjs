@@ -5,7 +5,8 @@
 //                again through the offline copy; goal 2 s
 //   frame times  the browser's frame intervals while a chain of 100 and of 1,000 segments is
 //                steered by the built-in player (?chain=N&autoplay); goal 60 frames a second
-//                held with 1,000
+//                held with 1,000; also the page's own work in each frame (script and wasm),
+//                which tells the game's cost apart from the browser's drawing
 // Medians of several runs. Build the site first (./run --web --no-serve).
 // Usage: node bench/web/bench.mjs [--runs N] [--seconds S] [--json FILE]
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -84,6 +85,16 @@ try {
       const browser = await launchBrowser({ serviceWorkers: 'block' });
       try {
         const page = browser.context.pages()[0] || (await browser.context.newPage());
+        // Times every animation-frame callback: the game's frame is one of them.
+        await page.addInitScript(() => {
+          const request = window.requestAnimationFrame.bind(window);
+          window.frameWork = [];
+          window.requestAnimationFrame = (callback) => request((now) => {
+            const start = performance.now();
+            callback(now);
+            window.frameWork.push(performance.now() - start);
+          });
+        });
         await openGame(page, server.url, `?seed=1&chain=${chain}&autoplay=1`);
         // The chain is joined after the first frame; the game must still be on when measured.
         const playing = async () => {
@@ -95,6 +106,7 @@ try {
         await playing();
         perRun.push(await page.evaluate((span) => new Promise((done) => {
           const gaps = [];
+          window.frameWork.length = 0;
           let last = 0;
           const startAt = performance.now() + 2000;
           function tick(now) {
@@ -103,7 +115,7 @@ try {
               last = now;
             }
             if (now < startAt + span * 1000) requestAnimationFrame(tick);
-            else done(gaps);
+            else done({ gaps, work: window.frameWork.filter((w) => w > 0.05) });
           }
           requestAnimationFrame(tick);
         }), seconds));
@@ -112,15 +124,18 @@ try {
         await browser.close();
       }
     }
-    const stats = perRun.map((gaps) => ({
+    const stats = perRun.map(({ gaps, work }) => ({
       fps: (gaps.length * 1000) / gaps.reduce((a, b) => a + b, 0),
       median: median(gaps),
       p95: quantile(gaps, 0.95),
       slow: gaps.filter((g) => g > 1000 / 60 * 1.5).length / gaps.length,
+      work: median(work),
+      workP95: quantile(work, 0.95),
     }));
     const m = (k) => median(stats.map((s) => s[k]));
     console.log(`  chain ${String(chain).padStart(5)}: ${m('fps').toFixed(1)} fps, interval median ${m('median').toFixed(1)} ms, ` +
-      `95th percentile ${m('p95').toFixed(1)} ms, ${(m('slow') * 100).toFixed(1)} % of frames over 25 ms` +
+      `95th percentile ${m('p95').toFixed(1)} ms, ${(m('slow') * 100).toFixed(1)} % of frames over 25 ms; ` +
+      `the page's work ${m('work').toFixed(2)} ms a frame (95th percentile ${m('workP95').toFixed(2)} ms)` +
       (chain === 1000 ? `   goal 60 fps: ${m('fps') >= 59 ? 'met' : 'MISSED'}` : ''));
     report.frames[chain] = stats;
   }
