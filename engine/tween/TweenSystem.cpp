@@ -71,6 +71,28 @@ float FinalProgress(const TweenRecord& r) {
     return 1.0f;
 }
 
+// A tween under way that is a float with nothing to check or call but its setter: no delay, no
+// guard or link, no update callback, made before this frame.
+bool IsPlainFloat(const TweenRecord& r) {
+    return r.scalar && r.started && !r.fresh && !r.delayed && !r.guarded && !r.linked && !r.hasUpdate;
+}
+
+bool IsDone(const TweenRecord& r, double elapsed) {
+    return r.duration <= 0 || (r.loops > 0 && elapsed >= double(r.duration) * r.loops - kTimeEpsilon);
+}
+
+// The eased progress at `elapsed`, before the end.
+float PassProgress(const TweenRecord& r, double elapsed) {
+    const double pass = std::floor(elapsed / r.duration);
+    float t = static_cast<float>((elapsed - pass * r.duration) / r.duration);
+    // An odd pass: pass is a whole number far below 2^63.
+    if (r.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(pass) & 1) == 1) t = 1.0f - t;
+    return EaseProgress(r.ease, t);
+}
+
+// The ends are written as given: from + (to - from) * 1 can miss `to` by a rounding step.
+float FloatAt(const TweenRecord& r, float e) { return e == 1.0f ? r.to : e == 0.0f ? r.from : r.from + (r.to - r.from) * e; }
+
 // Calls a callback slot; the callback may replace its own slot while it runs.
 void Call(std::function<void()>& slot) {
     if (!slot) return;
@@ -188,6 +210,15 @@ void TweenSystem::Tweens(World& world) {
         TweenRecord& r = records_[i];
         if (r.state != TweenRecord::State::Running) continue;
         try {
+            if (IsPlainFloat(r)) {
+                const double dt = r.realTime ? clock.unscaledDeltaTime : clock.deltaTime;
+                const double elapsed = r.elapsed + dt;
+                if (dt > 0 && !IsDone(r, elapsed)) {
+                    r.elapsed = elapsed;
+                    if (r.setter) r.setter(FloatAt(r, PassProgress(r, elapsed)));
+                    continue;
+                }
+            }
             Advance(i, r, DeltaOf(r, extras_[i], clock));
         } catch (const std::exception& e) {
             Fail(i, e.what());
@@ -224,18 +255,8 @@ void TweenSystem::Advance(std::uint32_t i, TweenRecord& r, double dt) {
     else if (dt <= 0) return;  // time stands still: nothing changes, nothing to report
     r.elapsed += dt;
 
-    const bool done = r.duration <= 0 || (r.loops > 0 && r.elapsed >= double(r.duration) * r.loops - kTimeEpsilon);
-    float eased;
-    if (done) {
-        eased = FinalProgress(r);
-    } else {
-        const double pass = std::floor(r.elapsed / r.duration);
-        float t = static_cast<float>((r.elapsed - pass * r.duration) / r.duration);
-        // An odd pass: pass is a whole number far below 2^63.
-        if (r.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(pass) & 1) == 1) t = 1.0f - t;
-        eased = EaseProgress(r.ease, t);
-    }
-    Write(r, extras_[i], eased);
+    const bool done = IsDone(r, r.elapsed);
+    Write(r, extras_[i], done ? FinalProgress(r) : PassProgress(r, r.elapsed));
     if (r.hasUpdate) {
         Call(extras_[i].onUpdate);
         r.hasUpdate = static_cast<bool>(extras_[i].onUpdate);
@@ -262,9 +283,8 @@ void TweenSystem::Begin(std::uint32_t i) {
 }
 
 void TweenSystem::Write(const TweenRecord& r, const TweenExtras& x, float e) {
-    // The ends are written as given: from + (to - from) * 1 can miss `to` by a rounding step.
     if (r.scalar) {
-        if (r.setter) r.setter(e == 1.0f ? r.to : e == 0.0f ? r.from : r.from + (r.to - r.from) * e);
+        if (r.setter) r.setter(FloatAt(r, e));
         return;
     }
     Vector4 v;
