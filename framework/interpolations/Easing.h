@@ -43,6 +43,10 @@ private:
 template <class T>
 T Easing::Ease(EaseTypes type, T from, T to, float time, const engine::AnimationCurve* motion,
                RotationModes rotationMode) {
+    if constexpr (std::is_same_v<T, float>) {
+        // Inline for the default curve inside a pass: the runner eases every running float every frame.
+        if (type == EaseTypes::Linear && time > 0.0f && time < 1.0f) return from + time * (to - from);
+    }
     if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, engine::Vector2> ||
                   std::is_same_v<T, engine::Vector3> || std::is_same_v<T, engine::Vector4> ||
                   std::is_same_v<T, engine::Color> || std::is_same_v<T, engine::Rect>) {
