@@ -13,7 +13,7 @@
 #include "engine/math/WholeNumber.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/backends/DiscAtlas.h"
+#include "engine/render/backends/ShapeAtlas.h"
 #include "engine/render/backends/text/TextRasterizer.h"
 
 namespace engine {
@@ -43,7 +43,7 @@ struct WindowBackend::Impl {
 
     // Discs and untextured shapes are drawn from the atlas; without it (no texture could be made)
     // discs are drawn as triangles and the rest untextured.
-    DiscAtlas atlas;
+    ShapeAtlas atlas;
     SDL_Texture* atlasTexture = nullptr;
 
     // Triangles waiting to be drawn in one call, all of one texture.
@@ -149,8 +149,8 @@ struct WindowBackend::Impl {
     void Disc(Vector2 centre, float radius, Color color) {
         if (!(radius > 0) || color.a <= 0) return;
         const SDL_Color tint = ToSdl(color.WithAlpha(color.a * std::min(1.0f, radius * 2)));
-        if (const auto placed = atlasTexture ? atlas.Place(radius) : std::nullopt) {
-            const Vector2 half{placed->halfSide, placed->halfSide};
+        if (const auto placed = atlasTexture ? atlas.Disc(radius) : std::nullopt) {
+            const Vector2 half{placed->half, placed->half};
             TexturedQuad(atlasTexture, centre - half, half * 2, tint, placed->uv);
             return;
         }
@@ -184,8 +184,9 @@ struct WindowBackend::Impl {
             Disc(c.b, wb * 0.5f, c.colorB);
         }
         if (length < 1e-4f || (wa <= 0 && wb <= 0)) return;
-        Use(atlasTexture);
         const Vector2 n = Vector2{-d.y, d.x} / length;
+        if (atlasTexture && LineQuad(c, n)) return;
+        Use(atlasTexture);
         // A line thinner than a pixel is drawn a pixel wide and fainter.
         auto edge = [](float w, Color col, float& in, float& out, SDL_Color& solid) {
             const float fade = std::min(1.0f, w);
@@ -205,6 +206,26 @@ struct WindowBackend::Impl {
         QuadIndices(a0, b0, b1, a1);
         QuadIndices(a1, b1, b2, a2);
         QuadIndices(a2, b2, b3, a3);
+    }
+
+    // A line as one quad across the atlas's profile for its width (the wider end's, when they
+    // differ); a line thinner than a pixel is drawn a pixel wide and fainter.
+    bool LineQuad(const DrawCommand& c, Vector2 n) {
+        const float wa = std::max(c.widthA, 0.0f), wb = std::max(c.widthB, 0.0f);
+        const auto placed = atlas.Line(std::max(wa, wb));
+        if (!placed) return false;
+        Use(atlasTexture);
+        auto tint = [](Color col, float w) { return ToSdl(col.WithAlpha(col.a * std::min(1.0f, w))); };
+        const SDL_Color ta = tint(c.colorA, wa), tb = tint(c.colorB, wb);
+        // Each end keeps its own width: its half reach grows with the profile's scale.
+        const float widest = std::max({wa, wb, 1.0f});
+        const float ha = placed->half * std::max(wa, 1.0f) / widest, hb = placed->half * std::max(wb, 1.0f) / widest;
+        const Rect& uv = placed->uv;
+        const float u = uv.x + uv.width / 2;
+        const int a0 = Vertex(c.a + n * ha, ta, {u, uv.y}), a1 = Vertex(c.a - n * ha, ta, {u, uv.y + uv.height});
+        const int b0 = Vertex(c.b + n * hb, tb, {u, uv.y}), b1 = Vertex(c.b - n * hb, tb, {u, uv.y + uv.height});
+        QuadIndices(a0, b0, b1, a1);
+        return true;
     }
 
     void TexturedQuad(SDL_Texture* texture, Vector2 topLeft, Vector2 size, Color tint, Rect uv) {

@@ -1,8 +1,8 @@
 #pragma once
 // Draws every frame into an SDL2 window: the accelerated renderer when there is one, else SDL's
-// software renderer. Discs are quads of pre-drawn antialiased discs (DiscAtlas.h), lines
-// antialiased triangles (a one-pixel fading rim); pictures and texts become textures, uploaded
-// again only when they change. The screen size follows the window's drawable size.
+// software renderer. Discs and lines are single quads over pre-drawn antialiased shapes
+// (ShapeAtlas.h), all in one call; pictures and texts become textures, uploaded again only when
+// they change. The screen size follows the window's drawable size.
 #include <memory>
 #include <string>
 

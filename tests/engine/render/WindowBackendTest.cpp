@@ -30,6 +30,7 @@ TEST(WindowBackendTest, DrawsTheListIntoTheWindow) {
     list.Circle({30, 40}, 12, {1, 0, 0, 1});
     list.Circle({10.5f, 10.5f}, 3, {1, 1, 1, 1});  // scaled down from a larger cell of the atlas
     list.Line({60, 20}, {110, 20}, 6, 6, {0, 1, 0, 1}, {0, 1, 0, 1});
+    list.Line({60, 45}, {110, 45}, 5, 5, {1, 1, 1, 1}, {1, 1, 1, 1});
     list.Quad({70, 50}, {30, 20}, Color::white(), picture);
     list.PushClip({0, 0}, {80, 80});
     list.Quad({75, 0}, {20, 10}, Color::white());
@@ -42,6 +43,19 @@ TEST(WindowBackendTest, DrawsTheListIntoTheWindow) {
     ASSERT_TRUE(pixels);
     EXPECT_TRUE(PixelIs(*pixels, 30, 40, {1, 0, 0, 1}, 4));
     EXPECT_TRUE(PixelIs(*pixels, 30, 55, {0, 0, 0.5f, 1}, 4));
+    // Across the thinner line: five pixels of ink in all, about its centre, with rows in between
+    // at its edges (SDL's software renderer samples the nearest texel, so allow a little).
+    float ink = 0, moment = 0;
+    int between = 0;
+    for (int y = 38; y < 50; ++y) {
+        const float cover = pixels->GetPixel(85, y).r;
+        ink += cover;
+        moment += cover * (static_cast<float>(y) + 0.5f);
+        between += cover > 0.1f && cover < 0.9f;
+    }
+    EXPECT_NEAR(ink, 5, 0.75);
+    EXPECT_NEAR(moment / ink, 45, 1);
+    EXPECT_EQ(between, 2);
     // The small disc: solid inside, background beyond, its rim in between.
     EXPECT_TRUE(PixelIs(*pixels, 10, 10, Color::white(), 8));
     EXPECT_TRUE(PixelIs(*pixels, 12, 10, Color::white(), 8));
