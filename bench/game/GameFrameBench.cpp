@@ -12,16 +12,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "game/Circle.h"
 #include "game/FindFirst.h"
 #include "game/GameManager.h"
+#include "game/LongChain.h"
 #include "support/AllocationCounter.h"
 
 namespace {
 
-using Zelvo::Wibblo::Circle;
 using Zelvo::Wibblo::GameManager;
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -32,20 +30,6 @@ engine::Vector2 Finger(std::uint64_t frame) {
     return {static_cast<float>(270 + 150 * std::cos(a)), static_cast<float>(480 + 250 * std::sin(a))};
 }
 
-// A joined segment as the game leaves it: white, no collider or body, its line on.
-void MakeSegment(GameManager& gm, Circle& c, engine::Vector3 at) {
-    c.isOnSnake = true;
-    c.circleToFollow = gm.GetLastFollow();
-    c.imFirstBody = gm.listCirles.size() == 1;
-    c.SetDefaultColor();
-    if (auto* collider = c._collider.get()) engine::DestroyImmediate(collider);
-    if (auto* body = c.GetComponent<engine::Rigidbody2D>()) engine::DestroyImmediate(body);
-    c.transform().position(at);
-    c.transform().localScale({0.5f, 0.5f, 0});
-    if (engine::LineRenderer* line = c.line.get()) line->enabled(true);
-    gm.listCirles.emplace_back(&c);
-}
-
 void BM_GameFrame(benchmark::State& state) {
     engine::Debug::SetConsoleOutput(false);
     engine::WorldConfig config;
@@ -54,17 +38,8 @@ void BM_GameFrame(benchmark::State& state) {
     world.LoadSceneNow("Game");
     world.Frame(kFrame);
     GameManager& gm = *Zelvo::Wibblo::FindFirst<GameManager>();
-    gm.OnClickedStart();
-    // Lines never end the game here: the benchmark measures play, not the ending.
-    gm.GetComponent<Circle>()->_collider->enabled(false);
-
-    const auto segments = static_cast<int>(state.range(0));
-    for (int i = 0; i < segments; ++i) {
-        Circle* c = gm.InstantiateCircle();
-        // A spiral out from the centre, so the lines are of every length and direction.
-        const float a = 0.37f * static_cast<float>(i), r = 0.5f + 3.5f * static_cast<float>(i) / static_cast<float>(segments);
-        MakeSegment(gm, *c, {r * std::cos(a), 1.5f * r * std::sin(a), 0});
-    }
+    // Lines never end this game: the benchmark measures play, not the ending.
+    Zelvo::Wibblo::StartWithLongChain(gm, static_cast<int>(state.range(0)));
     auto& input = world.GetSystem<engine::InputSystem>();
     // Past the start's one-off effects (the menu fade, the hint's two passes over 7.1 s): while
     // the long hint text shows, the UI copies it into the draw list, one allocation a frame.
