@@ -79,6 +79,7 @@ bool ParseNumber(const char* s, T& out) {
 // Bounds that keep every count a run derives from them (frames of all games) within range.
 constexpr long kMaxFrames = 1'000'000'000;
 constexpr long kMaxGames = 1'000'000;
+constexpr long kChainDemoFrames = 600;
 
 bool IsFolder(const char* path) {
     std::error_code ec;
@@ -174,6 +175,8 @@ void MakeDemo(Options& options) {
     options.headless = true;
     options.autoplay = true;
     if (options.renderer.empty()) options.renderer = "none";
+    // A long chain's game never ends: the demo shows it for a while.
+    if (options.chain > 0 && !options.frames) options.frames = kChainDemoFrames;
 }
 
 std::optional<std::string> ResolveDataDir(const std::string& fromCommandLine) {

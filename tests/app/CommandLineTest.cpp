@@ -45,6 +45,15 @@ TEST(CommandLine, RejectsBadArguments) {
     }
 }
 
+// With no display a window's run becomes a demo, which must end even with a chain that never does.
+TEST(CommandLine, TheDemoOfALongChainEnds) {
+    wibblo::Options o;
+    o.chain = 500;
+    wibblo::MakeDemo(o);
+    EXPECT_TRUE(o.headless && o.autoplay);
+    EXPECT_GT(o.frames.value_or(0), 0);
+}
+
 TEST(InputScript, ReadsEveryEventKindInFrameOrder) {
     std::vector<wibblo::ScriptEvent> events;
     const auto error = wibblo::ParseInputScript(
