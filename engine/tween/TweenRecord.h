@@ -48,6 +48,7 @@ struct alignas(64) TweenRecord {
     bool guarded : 1 = false;    // made for a scene object: ends when the extras' guard reads empty
     bool linked : 1 = false;     // SetTarget gave a scene object: ends when the extras' link reads empty
     bool hasUpdate : 1 = false;  // the extras hold an update callback
+    std::uint16_t lastPass = 0;  // the pass of the last update, while below 65536
     std::function<void(float)> setter;  // Custom, scalar
 };
 static_assert(sizeof(TweenRecord) == 64, "a running float tween reads one cache line");

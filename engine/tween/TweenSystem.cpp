@@ -81,10 +81,14 @@ bool IsDone(const TweenRecord& r, double elapsed) {
     return r.duration <= 0 || (r.loops > 0 && elapsed >= double(r.duration) * r.loops - kTimeEpsilon);
 }
 
-// The eased progress at `elapsed`, before the end.
-float PassProgress(const TweenRecord& r, double elapsed) {
+// The eased progress at `elapsed`, before the end. The time into the pass is first worked out for
+// the pass of the last frame, at the same time as the pass itself, and again only if it moved on.
+float PassProgress(TweenRecord& r, double elapsed) {
+    const double lastPass = r.lastPass;
     const double pass = std::floor(elapsed / r.duration);
-    float t = static_cast<float>((elapsed - pass * r.duration) / r.duration);
+    const double guessed = (elapsed - lastPass * r.duration) / r.duration;
+    float t = static_cast<float>(pass == lastPass ? guessed : (elapsed - pass * r.duration) / r.duration);
+    r.lastPass = pass >= 0.0 && pass < 65536.0 ? static_cast<std::uint16_t>(pass) : 0;
     // An odd pass: pass is a whole number far below 2^63.
     if (r.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(pass) & 1) == 1) t = 1.0f - t;
     return EaseProgress(r.ease, t);
@@ -135,6 +139,7 @@ TweenSystem::Made TweenSystem::Make(TweenTarget target, float duration, std::uin
     r.delayed = false;
     x.delayLeft = 0;
     r.elapsed = 0;
+    r.lastPass = 0;
     r.fresh = true;
     x.madeInFrame = frame;
     x.key = target.key;
