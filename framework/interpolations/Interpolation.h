@@ -44,7 +44,7 @@ public:
 
     Interpolable& Reverse() override {
         std::swap(mStartValue, mEndValue);
-        Changed();
+        SwapRunningEnds();
         return *this;
     }
 
@@ -78,6 +78,8 @@ private:
     std::unique_ptr<InterpolationLane> NewLane() const override;
     // The setter: kept by the runner's record while a run is in the runner, here otherwise.
     Setter& SetterHome();
+    // The runner's record follows a Reverse (every pass end of a reversing loop).
+    void SwapRunningEnds();
 
     T mStartValue{};
     T mEndValue{};

@@ -113,6 +113,12 @@ public:
         released.swap(keep_);
     }
 
+    static void SwapEndsOf(Interpolation<T>& it) {
+        if (!it.mLane) return;
+        Record& r = static_cast<RunningInterpolations&>(*it.mLane).At(it.mSlot);
+        std::swap(r.from, r.to);
+    }
+
     // Where the interpolation's setter is kept now: in its record while a run is in the runner.
     static typename Interpolation<T>::Setter& SetterHomeOf(Interpolation<T>& it) {
         return it.mLane ? static_cast<RunningInterpolations&>(*it.mLane).At(it.mSlot).setter : it.mSetter;
@@ -313,6 +319,11 @@ private:
 template <class T>
 std::unique_ptr<InterpolationLane> Interpolation<T>::NewLane() const {
     return std::make_unique<RunningInterpolations<T>>();
+}
+
+template <class T>
+void Interpolation<T>::SwapRunningEnds() {
+    RunningInterpolations<T>::SwapEndsOf(*this);
 }
 
 template <class T>
