@@ -185,6 +185,34 @@ TEST_F(TweenTest, LoopsYoyoAndRestart) {
     EXPECT_EQ(completed, 1);
 }
 
+// A float tween takes the short step most frames; it gives, bit for bit, what the full step of a
+// vector tween with the same settings gives, over many passes and through a pause.
+TEST_F(TweenTest, FloatTweensStepLikeVectorTweens) {
+    struct Case {
+        Ease ease;
+        LoopType loop;
+        float duration;
+    };
+    for (const Case& c : {Case{Ease::OutQuad, LoopType::Yoyo, 0.3f}, Case{Ease::Linear, LoopType::Restart, 0.7f},
+                          Case{Ease::InOutSine, LoopType::Yoyo, 1.1f}}) {
+        float value = -1.0f;
+        Vector3 vector{-1, 0, 0};
+        Tweens::To(nullptr, [&] { return value; }, [&](float v) { value = v; }, 5.0f, c.duration)
+            .SetEase(c.ease)
+            .SetLoops(-1, c.loop);
+        Tweens::To(nullptr, [&] { return vector; }, [&](Vector3 v) { vector = v; }, Vector3{5, 0, 0}, c.duration)
+            .SetEase(c.ease)
+            .SetLoops(-1, c.loop);
+        for (int frame = 0; frame < 400; ++frame) {
+            engine::Time::timeScale(frame % 100 < 10 ? 0.0f : 1.0f);
+            tw.Step();
+            ASSERT_EQ(value, vector.x) << "frame " << frame;
+        }
+        engine::Time::timeScale(1.0f);
+        Tweens::KillAll();
+    }
+}
+
 // The delay comes first; the start value is the one found when the delay is over.
 TEST_F(TweenTest, StartDelay) {
     t.position({1, 1, 0});
