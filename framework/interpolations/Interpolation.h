@@ -42,18 +42,14 @@ public:
         return *this;
     }
 
-    Interpolable& Reverse() override {
-        std::swap(mStartValue, mEndValue);
-        SwapRunningEnds();
-        return *this;
-    }
+    Interpolable& Reverse() override;
 
     void Interpolate(float time) override {
         if (!mIsPlaying || !SetterHome()) return;
         // Easing has no rule for rectangle offsets: leave the caller's value alone.
         if constexpr (!std::is_same_v<T, engine::RectOffset>) {
             const engine::AnimationCurve* curve = mEaseType == EaseTypes::Custom ? mCustomEase.get() : nullptr;
-            const T value = Easing::Ease<T>(mEaseType, mStartValue, mEndValue, time, curve, mRotationMode);
+            const T value = Easing::Ease<T>(mEaseType, StartValue(), EndValue(), time, curve, mRotationMode);
             // The setter runs from here: it may end or restart the run that keeps it. Afterwards
             // it goes back to where the interpolation then keeps its setter.
             struct Lent {
@@ -69,17 +65,16 @@ public:
         }
     }
 
-    const T& StartValue() const { return mStartValue; }
-    const T& EndValue() const { return mEndValue; }
+    const T& StartValue() const;
+    const T& EndValue() const;
 
 private:
     template <class>
     friend class RunningInterpolations;
     std::unique_ptr<InterpolationLane> NewLane() const override;
-    // The setter: kept by the runner's record while a run is in the runner, here otherwise.
+    // The setter: kept by the runner's record while a run is in the runner, here otherwise. So are
+    // the two values (a reversing loop swaps them there every pass).
     Setter& SetterHome();
-    // The runner's record follows a Reverse (every pass end of a reversing loop).
-    void SwapRunningEnds();
 
     T mStartValue{};
     T mEndValue{};

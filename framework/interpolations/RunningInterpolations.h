@@ -1,7 +1,7 @@
 #pragma once
 // The running interpolations of value type T as one dense array of plain step records, stepped
 // once per frame in start order (as a particle system steps its particles). A record copies the
-// settings it needs and holds the run's setter, so a plain pass (no scene object, no update
+// settings it needs and holds the run's setter and values, so a plain pass (no scene object, no update
 // callback) reads only its record; what only waits, callbacks, the hide check and the ends of
 // passes read lies aside, in a second array.
 //
@@ -44,6 +44,8 @@ public:
         keep_.push_back(std::move(interpolation));
         r.object = &it;
         r.setter = std::move(it.mSetter);
+        r.from = std::move(it.mStartValue);
+        r.to = std::move(it.mEndValue);
         r.phase = Phase::Delay;
         a.waitFrame = clock.frame;
         a.until = clock.realTime + it.mStartDelay;
@@ -55,6 +57,7 @@ public:
     void Drop(std::uint32_t slot) override {
         Record& r = At(slot);
         if (slot != calling_) r.object->mSetter = std::move(r.setter);  // a running setter goes back when it returns
+        GiveBackValues(r);
         r.object = nullptr;
         ++dropped_;
     }
@@ -95,6 +98,7 @@ public:
             Record& r = At(k);
             if (!r.object) continue;
             if (k != calling_) r.object->mSetter = std::move(r.setter);
+            GiveBackValues(r);
             r.object->mLane = nullptr;
             r.object->mHasDriver = false;
         }
@@ -113,15 +117,20 @@ public:
         released.swap(keep_);
     }
 
-    static void SwapEndsOf(Interpolation<T>& it) {
-        if (!it.mLane) return;
-        Record& r = static_cast<RunningInterpolations&>(*it.mLane).At(it.mSlot);
-        std::swap(r.from, r.to);
-    }
-
-    // Where the interpolation's setter is kept now: in its record while a run is in the runner.
+    // Where the interpolation's setter and values are kept now: in its record while a run is in
+    // the runner.
     static typename Interpolation<T>::Setter& SetterHomeOf(Interpolation<T>& it) {
-        return it.mLane ? static_cast<RunningInterpolations&>(*it.mLane).At(it.mSlot).setter : it.mSetter;
+        return it.mLane ? RecordOf(it).setter : it.mSetter;
+    }
+    static const T& StartValueOf(const Interpolation<T>& it) { return it.mLane ? RecordOf(it).from : it.mStartValue; }
+    static const T& EndValueOf(const Interpolation<T>& it) { return it.mLane ? RecordOf(it).to : it.mEndValue; }
+    static void SwapValuesOf(Interpolation<T>& it) {
+        if (it.mLane) {
+            Record& r = RecordOf(it);
+            std::swap(r.from, r.to);
+        } else {
+            std::swap(it.mStartValue, it.mEndValue);
+        }
     }
 
 private:
@@ -194,8 +203,6 @@ private:
 
     static void Copy(Record& r, Aside& a, const Interpolation<T>& it) {
         a.curve = it.mEaseType == EaseTypes::Custom ? it.mCustomEase.get() : nullptr;
-        r.from = it.mStartValue;
-        r.to = it.mEndValue;
         r.duration = it.mDuration;
         r.timeScale = it.mTimeScale;
         a.repeatCount = it.mRepeatCount;
@@ -302,6 +309,14 @@ private:
     }
 
     Record& At(std::size_t slot) { return slot < steps_.size() ? steps_[slot] : arrivals_[slot - steps_.size()]; }
+    static Record& RecordOf(const Interpolation<T>& it) {
+        return static_cast<RunningInterpolations&>(*it.mLane).At(it.mSlot);
+    }
+    // The run leaves its record: its values go back to the interpolation.
+    static void GiveBackValues(Record& r) {
+        r.object->mStartValue = std::move(r.from);
+        r.object->mEndValue = std::move(r.to);
+    }
 
     static constexpr std::size_t kNone = ~std::size_t{0};
     std::vector<Record> steps_;
@@ -322,8 +337,19 @@ std::unique_ptr<InterpolationLane> Interpolation<T>::NewLane() const {
 }
 
 template <class T>
-void Interpolation<T>::SwapRunningEnds() {
-    RunningInterpolations<T>::SwapEndsOf(*this);
+Interpolable& Interpolation<T>::Reverse() {
+    RunningInterpolations<T>::SwapValuesOf(*this);
+    return *this;
+}
+
+template <class T>
+const T& Interpolation<T>::StartValue() const {
+    return RunningInterpolations<T>::StartValueOf(*this);
+}
+
+template <class T>
+const T& Interpolation<T>::EndValue() const {
+    return RunningInterpolations<T>::EndValueOf(*this);
 }
 
 template <class T>

@@ -41,6 +41,19 @@ TEST_F(Runner, DelayRepeatsAndReverseFireCallbacksInOrder) {
     EXPECT_EQ(FloatPool()->availableCount(), 5u);
 }
 
+// A reversing loop's values read back swapped from the end of each pass on, while it runs.
+TEST_F(Runner, ReversingLoopShowsItsSwappedValuesAtEveryPassEnd) {
+    std::vector<std::pair<float, float>> seen;
+    auto i = Veyra::To<float>(0, 10, 0.1f, [](float) {});
+    i->SetRepeatCount(2).SetLoopType(LoopTypes::Reverse);
+    i->OnComplete([&](Interpolable&) { seen.emplace_back(i->StartValue(), i->EndValue()); });
+    i->Start();
+    world.RunFor(0.05);
+    EXPECT_EQ(std::make_pair(i->StartValue(), i->EndValue()), std::make_pair(0.0f, 10.0f));
+    world.RunFor(1.0);
+    EXPECT_EQ(seen, (std::vector<std::pair<float, float>>{{10, 0}, {0, 10}, {10, 0}}));
+}
+
 TEST_F(Runner, DurationZeroNeverCallsTheSetter) {
     Recorder r;
     Make(r, 0, 1, 0)->Start();
