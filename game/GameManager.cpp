@@ -71,7 +71,8 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     point = 0;
-    CountUpScores();
+    // After a game the menu counts up to the scores; a run's first menu shows them at once.
+    ShowStoredScores(Util::TakeLevelReloaded());
     // The language may be chosen after this start (or by the player later): the labels follow it.
     languageToken_ = QELLocalization::onLanguageChanged.Add([this] { FillScoreLabels(); });
 }
@@ -87,11 +88,12 @@ void GameManager::FillScoreLabels() {
     if (engine::Text* t = textBestScore.get()) t->text(R3::strings::TxtBestNum.Format(shownBest_).value_or(""));
 }
 
-void GameManager::CountUpScores() {
+void GameManager::ShowStoredScores(bool countUp) {
     const int last = Util::GetLastScore(), best = Util::GetBestScore();
-    shownLast_ = shownBest_ = 0;
+    shownLast_ = countUp ? 0 : last;
+    shownBest_ = countUp ? 0 : best;
     FillScoreLabels();
-    if (last <= 0 && best <= 0) return;
+    if (!countUp || (last <= 0 && best <= 0)) return;
     // A float from 0 to 1 drives both counts; the tween dies with this controller.
     engine::Tweens::To(
         this, [] { return 0.0f; },

@@ -102,8 +102,8 @@ private:
     void MeasurePlayfield();
     // Score, last and best score in the current language.
     void FillScoreLabels();
-    // The menu's Last and Best count up from 0 to the stored scores.
-    void CountUpScores();
+    // The menu's Last and Best: the stored scores, counted up from 0 when `countUp`.
+    void ShowStoredScores(bool countUp);
 
     ChainLines lines_;
     bool mIsStarted = false;

@@ -1,6 +1,7 @@
 #include "game/Util.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -51,7 +52,14 @@ void Util::SetBestScore(int score) {
 int Util::GetBestScore() { return engine::PlayerPrefs::GetInt(kBestScoreKey, 0); }
 int Util::GetLastScore() { return engine::PlayerPrefs::GetInt(kLastScoreKey, 0); }
 
+namespace {
+bool g_levelReloaded = false;
+}  // namespace
+
+bool Util::TakeLevelReloaded() { return std::exchange(g_levelReloaded, false); }
+
 void Util::ReloadLevel() {
+    g_levelReloaded = true;
     const engine::Scene& scene = engine::SceneManager::GetActiveScene();
     // A scene outside the build list has no index; it reloads by name.
     if (scene.buildIndex() >= 0) engine::SceneManager::LoadScene(scene.buildIndex());

@@ -22,6 +22,8 @@ public:
     static int GetLastScore();
     // Loads the scene now loaded again, by its build index.
     static void ReloadLevel();
+    // True once after ReloadLevel: the level starting now follows a finished game.
+    static bool TakeLevelReloaded();
 
     // Restarts the generator from a fixed seed (tests, replays); it is seeded from the clock otherwise.
     static void Seed(std::uint64_t seed);

@@ -36,6 +36,7 @@ GameScene::GameScene(GameSceneOptions options) : tw(WorldOptions(options)) {
     engine::Screen::Reset();
     engine::Random::InitState(options.seed);
     Zelvo::Wibblo::Util::Seed(options.seed);
+    Zelvo::Wibblo::Util::TakeLevelReloaded();  // a new run: a reload left by an earlier test is not ours
     tw.world().LoadSceneNow("Game");
     ResetReloadWatch();
     tw.Step();

@@ -17,8 +17,9 @@ TEST(Menu, LevelFadesInAndShowsTheStoredScores) {
     GameScene s(options);
     auto& gm = s.gm();
     EXPECT_EQ(gm.textScore->text(), "Score 0");
-    EXPECT_EQ(gm.textLastScore->text(), "Last 0") << "it counts up";
-    EXPECT_EQ(gm.textBestScore->text(), "Best 0");
+    // A run's first menu shows the stored scores at once (they count up only after a game).
+    EXPECT_EQ(gm.textLastScore->text(), "Last 3");
+    EXPECT_EQ(gm.textBestScore->text(), "Best 17");
     EXPECT_LT(gm.spriteMaterial->color().a, 1.0f);
     EXPECT_LT(gm.textStart->color().a, 0.85f);
     EXPECT_EQ(gm.menu_canvasGroups[0]->alpha(), 1.0f);
@@ -43,8 +44,6 @@ TEST(Menu, ScoreLabelsSpeakThePlayersLanguageFromTheFirstFrame) {
     GameScene s(options);
     auto& gm = s.gm();
     EXPECT_EQ(gm.textScore->text(), "Punkte 0");
-    EXPECT_EQ(gm.textLastScore->text(), "Zuletzt 0") << "counting up from 0";
-    s.RunFor(1.0);
     EXPECT_EQ(gm.textLastScore->text(), "Zuletzt 3");
     EXPECT_EQ(gm.textBestScore->text(), "Rekord 17");
 
