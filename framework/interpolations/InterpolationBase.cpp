@@ -93,6 +93,7 @@ Interpolable& InterpolationBase::OnComplete(Callback action) {
             action(i);
         });
     }
+    Changed();
     return *this;
 }
 

@@ -103,7 +103,10 @@ public:
     }
     void PauseCallback(Callback callback) { Write(mPauseCallback, std::move(callback)); }
     const Callback& CompleteCallback() const { return Read(mCompleteCallback); }
-    void CompleteCallback(Callback callback) { Write(mCompleteCallback, std::move(callback)); }
+    void CompleteCallback(Callback callback) {
+        Write(mCompleteCallback, std::move(callback));
+        Changed();
+    }
     const Callback& TerminateCallback() const { return Read(mTerminateCallback); }
     void TerminateCallback(Callback callback) { Write(mTerminateCallback, std::move(callback)); }
 

@@ -75,6 +75,8 @@ public:
                 if (r.phase == Phase::Pass && r.plain && r.timer < r.duration) {
                     r.timer += Delta(r, clock) * r.timeScale;
                     Set(i, r.timer / r.duration, epoch);
+                } else if (r.quietEnds) {
+                    QuietResume(i, clock, epoch);
                 } else {
                     Resume(i, clock, epoch);
                 }
@@ -143,8 +145,10 @@ private:
         float duration = 0, timer = 0, timeScale = 1;
         EaseTypes ease = EaseTypes::Linear;
         Phase phase = Phase::Delay;
-        bool disableOnPause = true;
-        bool plain = false;  // no scene object and no update callback
+        bool disableOnPause : 1 = true;
+        bool plain : 1 = false;  // no scene object and no update callback
+        bool quietEnds : 1 = false;  // plain and no complete callback: a pass end calls nothing
+        bool playing : 1 = false;  // the run's last hide check said yes (kept as IsPlaying)
     };
     // The rest: waits, curves, loops.
     struct Aside {
@@ -152,6 +156,7 @@ private:
         double until = 0;  // Delay, Interval: real time to reach
         std::uint64_t waitFrame = 0;  // the frame the wait began: it ends on a later one
         std::int32_t repeatCount = 0, loopCount = 0;
+        float repeatInterval = 0;
         RotationModes rotation = RotationModes::Around360;
         LoopTypes loop = LoopTypes::Restart;
     };
@@ -206,11 +211,13 @@ private:
         r.duration = it.mDuration;
         r.timeScale = it.mTimeScale;
         a.repeatCount = it.mRepeatCount;
+        a.repeatInterval = it.mRepeatInterval;
         r.ease = it.mEaseType;
         a.rotation = it.mRotationMode;
         a.loop = it.mLoopType;
         r.disableOnPause = it.mDisableOnPause;
         r.plain = !it.mHasSceneObject && !it.mUpdateCallback;
+        r.quietEnds = r.plain && !it.mCompleteCallback;
     }
 
     static float Delta(const Record& r, const StepClock& clock) {
@@ -254,7 +261,8 @@ private:
                 it.Terminate();
                 return;
             }
-            if (it.CanBeInterpolated()) {
+            steps_[i].playing = it.CanBeInterpolated();
+            if (steps_[i].playing) {
                 Record& r = steps_[i];
                 r.timer += Delta(r, clock) * r.timeScale;
                 Set(i, r.timer / r.duration, epoch);
@@ -265,14 +273,50 @@ private:
             steps_[i].phase = Phase::Pass;
             return;
         }
-        if (asides_[i].repeatCount != -1) ++asides_[i].loopCount;
-        if (asides_[i].loop == LoopTypes::Reverse) it.Reverse();
+        EndPass(steps_[i], asides_[i]);
         it.Fire(it.mCompleteCallback);
         if (stale()) return;
-        steps_[i].phase = Phase::Interval;
+        BeginInterval(steps_[i], asides_[i], clock);
+    }
+
+    // Resume for a record whose pass ends call nothing: the ends of passes and a next pass of a
+    // run already playing read only the record and its aside.
+    void QuietResume(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
+        Record& r = steps_[i];
         Aside& a = asides_[i];
+        if (r.phase == Phase::Pass) {
+            EndPass(r, a);
+            BeginInterval(r, a, clock);
+            return;
+        }
+        const bool lastPassDone = a.repeatCount != -1 && a.repeatCount < a.loopCount;
+        if (r.phase != Phase::Interval || lastPassDone || !r.playing || !(0 < r.duration)) {
+            Resume(i, clock, epoch);
+            return;
+        }
+        const std::uint64_t mine = epoch;
+        Interpolation<T>* const it = r.object;
+        const auto stale = [&] { return epoch != mine || steps_[i].object != it; };
+        r.timer = 0;
+        r.timer += Delta(r, clock) * r.timeScale;
+        Set(i, r.timer / r.duration, epoch);
+        if (stale()) return;
+        if (!r.plain) {  // the setter gave it an update callback
+            it->Fire(it->mUpdateCallback);
+            if (stale()) return;
+        }
+        r.phase = Phase::Pass;
+    }
+
+    static void EndPass(Record& r, Aside& a) {
+        if (a.repeatCount != -1) ++a.loopCount;
+        if (a.loop == LoopTypes::Reverse) std::swap(r.from, r.to);
+    }
+
+    static void BeginInterval(Record& r, Aside& a, const StepClock& clock) {
+        r.phase = Phase::Interval;
         a.waitFrame = clock.frame;
-        a.until = engine::detail::RealTimeNow() + it.mRepeatInterval;
+        a.until = engine::detail::RealTimeNow() + a.repeatInterval;
     }
 
     // A setter or callback threw: that run ends where it stands, as its frame task would have.

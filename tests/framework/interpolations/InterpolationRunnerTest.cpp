@@ -346,5 +346,73 @@ TEST_F(Runner, ClearFromACallbackSparesRunsStartedAfterIt) {
     EXPECT_EQ(survivor.events, (Strings{"start", "complete", "terminate"}));
 }
 
+// A loop with nothing to call at its pass ends sets the same values on the same frames as one
+// with a complete callback, waits included.
+TEST_F(Runner, LoopWithoutCallbacksStepsLikeOneWithThem) {
+    struct Case {
+        LoopTypes loop;
+        std::int32_t repeats;
+        float interval;
+    };
+    for (const Case c : {Case{LoopTypes::Reverse, 3, 0}, Case{LoopTypes::Restart, 2, 0.05f}}) {
+        Recorder quiet, watched;
+        int completes = 0;
+        auto a = Veyra::To<float>(0, 10, 0.1f, quiet.Setter());
+        a->TerminateCallback([&](Interpolable&) { quiet.Event("terminate"); });
+        auto b = Veyra::To<float>(0, 10, 0.1f, watched.Setter());
+        b->OnComplete([&](Interpolable&) { ++completes; });
+        for (auto* i : {a.get(), b.get()}) i->SetRepeatCount(c.repeats).SetLoopType(c.loop).SetRepeatInterval(c.interval);
+        a->Start();
+        b->Start();
+        world.RunForRealTime(2.0);
+        EXPECT_EQ(completes, c.repeats + 1);
+        EXPECT_EQ(quiet.events, (Strings{"terminate"}));
+        EXPECT_EQ(quiet.values, watched.values);
+        EXPECT_EQ(quiet.valueFrames, watched.valueFrames);
+        EXPECT_TRUE(!a->IsPlaying() && a->IsTerminated());
+    }
+}
+
+// Callbacks given to a quiet loop while it runs are called from the next pass end on: a complete
+// callback added by its setter or set from outside, and an update callback its setter sets on
+// the first frame of a pass, which is called on that frame.
+TEST_F(Runner, CallbacksGivenToAQuietLoopWhileItRunsAreCalled) {
+    std::vector<float> values;
+    std::vector<std::uint64_t> updateFrames, setFrames;
+    int completes = 0, added = 0;
+    std::size_t firstOfSecondPass = 0;
+    std::shared_ptr<Interpolation<float>> i;
+    i = Veyra::To<float>(0, 10, 0.1f, [&](float v) {
+        setFrames.push_back(engine::Time::frameCount());
+        const bool turned = !values.empty() && v < values.back();
+        values.push_back(v);
+        if (turned && added == 0) {
+            ++added;
+            firstOfSecondPass = values.size() - 1;
+            i->OnComplete([&](Interpolable&) { ++completes; });
+            i->UpdateCallback([&](Interpolable&) { updateFrames.push_back(engine::Time::frameCount()); });
+        }
+    });
+    i->SetRepeatCount(-1).SetLoopType(LoopTypes::Reverse);
+    i->Start();
+    world.RunFor(0.15);  // into the second pass
+    ASSERT_EQ(added, 1);
+    EXPECT_EQ(updateFrames, std::vector<std::uint64_t>(setFrames.begin() + static_cast<std::ptrdiff_t>(firstOfSecondPass), setFrames.end()));
+    world.RunFor(0.1);
+    EXPECT_EQ(completes, 1);
+    i->CompleteCallback(nullptr);
+    i->UpdateCallback(nullptr);  // quiet again
+    world.RunFor(0.25);
+    i->OnComplete([&](Interpolable&) { completes += 10; });
+    world.RunFor(0.25);
+    EXPECT_GE(completes, 11);
+    i->CompleteCallback(nullptr);
+    i->UpdateCallback(nullptr);  // quiet again
+    i->CompleteCallback([&](Interpolable&) { completes = 100; });
+    world.RunFor(0.25);
+    EXPECT_EQ(completes, 100);
+    i->Terminate();
+}
+
 }  // namespace
 }  // namespace VeyraEngine::Interpolations::testing
