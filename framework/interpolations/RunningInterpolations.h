@@ -3,7 +3,8 @@
 // once per frame in start order (as a particle system steps its particles). A record copies the
 // settings it needs and holds the run's setter and values, so a plain pass (no scene object, no update
 // callback) reads only its record; what only waits, callbacks, the hide check and the ends of
-// passes read lies aside, in a second array.
+// passes read lies aside, in a second array. With no complete callback either, the ends and
+// restarts of its passes leave the interpolation object unread too.
 //
 // The steps follow one rule set: the start delay and the repeat interval are waits in real time
 // that end on a later frame; each frame of a pass adds the frame's delta (the real one while the
