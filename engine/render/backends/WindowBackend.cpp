@@ -25,6 +25,9 @@ SDL_Color ToSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
+
+// A shape thinner than a pixel is drawn a pixel across and fainter.
+SDL_Color FadedBelowAPixel(Color c, float across) { return ToSdl(c.WithAlpha(c.a * std::min(1.0f, across))); }
 }  // namespace
 
 struct WindowBackend::Impl {
@@ -41,8 +44,8 @@ struct WindowBackend::Impl {
     std::unordered_map<const Texture2D*, Uploaded> textures;
     int framesSincePurge = 0;
 
-    // Discs and untextured shapes are drawn from the atlas; without it (no texture could be made)
-    // discs are drawn as triangles and the rest untextured.
+    // Discs, lines and plain quads are drawn from the atlas; without it (no texture could be
+    // made), or beyond its largest shapes, discs and lines are drawn as triangles.
     ShapeAtlas atlas;
     SDL_Texture* atlasTexture = nullptr;
 
@@ -148,7 +151,7 @@ struct WindowBackend::Impl {
     // pixel beyond it.
     void Disc(Vector2 centre, float radius, Color color) {
         if (!(radius > 0) || color.a <= 0) return;
-        const SDL_Color tint = ToSdl(color.WithAlpha(color.a * std::min(1.0f, radius * 2)));
+        const SDL_Color tint = FadedBelowAPixel(color, radius * 2);
         if (const auto placed = atlasTexture ? atlas.Disc(radius) : std::nullopt) {
             const Vector2 half{placed->half, placed->half};
             TexturedQuad(atlasTexture, centre - half, half * 2, tint, placed->uv);
@@ -187,12 +190,10 @@ struct WindowBackend::Impl {
         const Vector2 n = Vector2{-d.y, d.x} / length;
         if (atlasTexture && LineQuad(c, n)) return;
         Use(atlasTexture);
-        // A line thinner than a pixel is drawn a pixel wide and fainter.
         auto edge = [](float w, Color col, float& in, float& out, SDL_Color& solid) {
-            const float fade = std::min(1.0f, w);
             in = std::max(w * 0.5f - 0.5f, 0.0f);
             out = std::max(w, 1.0f) * 0.5f + 0.5f;
-            solid = ToSdl(col.WithAlpha(col.a * fade));
+            solid = FadedBelowAPixel(col, w);
         };
         float inA, outA, inB, outB;
         SDL_Color sa, sb;
@@ -209,14 +210,13 @@ struct WindowBackend::Impl {
     }
 
     // A line as one quad across the atlas's profile for its width (the wider end's, when they
-    // differ); a line thinner than a pixel is drawn a pixel wide and fainter.
+    // differ).
     bool LineQuad(const DrawCommand& c, Vector2 n) {
         const float wa = std::max(c.widthA, 0.0f), wb = std::max(c.widthB, 0.0f);
         const auto placed = atlas.Line(std::max(wa, wb));
         if (!placed) return false;
         Use(atlasTexture);
-        auto tint = [](Color col, float w) { return ToSdl(col.WithAlpha(col.a * std::min(1.0f, w))); };
-        const SDL_Color ta = tint(c.colorA, wa), tb = tint(c.colorB, wb);
+        const SDL_Color ta = FadedBelowAPixel(c.colorA, wa), tb = FadedBelowAPixel(c.colorB, wb);
         // Each end keeps its own width: its half reach grows with the profile's scale.
         const float widest = std::max({wa, wb, 1.0f});
         const float ha = placed->half * std::max(wa, 1.0f) / widest, hb = placed->half * std::max(wb, 1.0f) / widest;
