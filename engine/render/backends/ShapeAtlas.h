@@ -1,9 +1,10 @@
 #pragma once
 // Antialiased shapes drawn once into one picture, so that a window sends every disc and line as
-// one quad and all of them, with plain quads, in one call: discs of radii from 1 to 256 pixels,
-// each cell 1.41 times the last; the profile across lines of widths from 1 to 128 pixels, likewise;
-// and a white block for plain fills. A shape is drawn from the next larger cell, scaled down a
-// little, so its fading rim stays about a pixel wide.
+// one quad and all of them, with plain quads, in one call: discs of radii from 1 to 64 pixels,
+// each cell 9 % larger than the last; the profile across lines of widths from 1 to 64 pixels,
+// likewise; and a white block for plain fills. A shape is drawn from the next larger cell, scaled
+// down by at most 9 %, so a texel stays about a pixel and the nearest texel may be sampled
+// (much cheaper than filtering where a browser draws in software).
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -13,7 +14,8 @@
 namespace engine {
 
 struct ShapeAtlas {
-    static constexpr int kDiscLevels = 17, kLineLevels = 15;
+    static constexpr int kLevelsPerDoubling = 8;
+    static constexpr int kDiscLevels = 6 * kLevelsPerDoubling + 1, kLineLevels = 6 * kLevelsPerDoubling + 1;
 
     struct Placed {
         Rect uv;     // the cell, in fractions of the picture
@@ -33,10 +35,10 @@ struct ShapeAtlas {
 
 private:
     struct Cell {
-        int x = 0, w = 0, h = 0;  // a rectangle from column x, row 0
-        float size = 0;           // radius of a disc, width of a line
+        int x = 0, y = 0, w = 0, h = 0;
+        float size = 0;  // radius of a disc, width of a line
     };
-    static std::optional<Placed> Place(const Cell* cells, int count, float size, float w, float h);
+    std::optional<Placed> Place(const Cell* cells, int count, float size) const;
     Cell discs_[kDiscLevels];
     Cell lines_[kLineLevels];
 };

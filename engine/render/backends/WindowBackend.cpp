@@ -70,6 +70,16 @@ struct WindowBackend::Impl {
         if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || (w == Screen::width() && h == Screen::height())) return;
         Screen::SetSize(w, h);
         SyncDpi();  // a move to another display comes with a size change on high density desktops
+        SyncAtlasSampling();
+    }
+    // Where a pixel is half a point or less, a shape placed to the nearest pixel looks the same,
+    // and sampling the nearest texel costs a software renderer a lot less than filtering.
+    void SyncAtlasSampling() {
+        int pixels = 0, points = 0;
+        SDL_GetRendererOutputSize(renderer, &pixels, nullptr);
+        SDL_GetWindowSize(window, &points, nullptr);
+        const bool dense = points > 0 && pixels >= 2 * points;
+        if (atlasTexture) SDL_SetTextureScaleMode(atlasTexture, dense ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     void SyncDpi() {
         float dpi = 0;
@@ -103,11 +113,12 @@ struct WindowBackend::Impl {
                                          atlas.height);
         if (!atlasTexture) return;
         SDL_SetTextureBlendMode(atlasTexture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(atlasTexture, SDL_ScaleModeLinear);
         if (SDL_UpdateTexture(atlasTexture, nullptr, atlas.pixels.data(), atlas.width * 4) != 0) {
             SDL_DestroyTexture(atlasTexture);
             atlasTexture = nullptr;
+            return;
         }
+        SyncAtlasSampling();
     }
 
     void Purge() {
@@ -292,6 +303,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     }
     auto impl = std::make_unique<Impl>();
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // never used; a browser would clear it every frame
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(options.width, 1), std::max(options.height, 1), flags);
     if (!impl->window) {

@@ -28,7 +28,7 @@ TEST(WindowBackendTest, DrawsTheListIntoTheWindow) {
     engine::DrawList list;
     list.Begin(120, 80, {0, 0, 0.5f, 1});
     list.Circle({30, 40}, 12, {1, 0, 0, 1});
-    list.Circle({10.5f, 10.5f}, 3, {1, 1, 1, 1});  // scaled down from a larger cell of the atlas
+    list.Circle({10.5f, 10.5f}, 3, {1, 1, 1, 1});  // scaled down a little from the next cell of the atlas
     list.Line({60, 20}, {110, 20}, 6, 6, {0, 1, 0, 1}, {0, 1, 0, 1});
     list.Line({60, 45}, {110, 45}, 5, 5, {1, 1, 1, 1}, {1, 1, 1, 1});
     list.Quad({70, 50}, {30, 20}, Color::white(), picture);
@@ -56,12 +56,24 @@ TEST(WindowBackendTest, DrawsTheListIntoTheWindow) {
     EXPECT_NEAR(ink, 5, 0.75);
     EXPECT_NEAR(moment / ink, 45, 1);
     EXPECT_EQ(between, 2);
-    // The small disc: solid inside, background beyond, its rim in between.
+    // The small disc: its area in ink about the centre asked for (SDL's software renderer may
+    // place a texture up to half a pixel off), solid inside, background beyond, a rim in between.
+    float discInk = 0, sumX = 0, sumY = 0;
+    int rim = 0;
+    for (int y = 4; y < 18; ++y)
+        for (int x = 4; x < 18; ++x) {
+            const float cover = pixels->GetPixel(x, y).r;  // white over blue: red is the coverage
+            discInk += cover;
+            sumX += cover * (static_cast<float>(x) + 0.5f);
+            sumY += cover * (static_cast<float>(y) + 0.5f);
+            rim += cover > 0.1f && cover < 0.9f;
+        }
+    EXPECT_NEAR(discInk, 3.14159f * 3 * 3, 3);
+    EXPECT_NEAR(sumX / discInk, 10.5f, 0.75f);
+    EXPECT_NEAR(sumY / discInk, 10.5f, 0.75f);
     EXPECT_TRUE(PixelIs(*pixels, 10, 10, Color::white(), 8));
-    EXPECT_TRUE(PixelIs(*pixels, 12, 10, Color::white(), 8));
     EXPECT_TRUE(PixelIs(*pixels, 14, 10, {0, 0, 0.5f, 1}, 8));
-    EXPECT_FALSE(PixelIs(*pixels, 13, 10, Color::white(), 40));
-    EXPECT_FALSE(PixelIs(*pixels, 13, 10, {0, 0, 0.5f, 1}, 40));
+    EXPECT_GE(rim, 8);
     EXPECT_TRUE(PixelIs(*pixels, 85, 20, {0, 1, 0, 1}, 4));
     EXPECT_TRUE(PixelIs(*pixels, 85, 26, {0, 0, 0.5f, 1}, 4));
     EXPECT_TRUE(PixelIs(*pixels, 85, 60, {1, 1, 0, 1}, 4));
