@@ -403,7 +403,7 @@ void World::Frame(double realDelta) {
     FixedSteps();
     StartAndUpdate();
 
-    // 5. Frame tasks, then delayed calls and delayed destroys that are due.
+    // 5. Frame tasks, then delayed calls that are due (delayed destroys wait for the frame's end).
     tasks_->Poll(TaskScheduler::Phase::Frame, clock_);
     tasks_->RunDueInvokes(clock_.time);
 
