@@ -1,9 +1,9 @@
 #pragma once
 // Antialiased shapes drawn once into one picture, so that a window sends every disc and line as
 // one quad and all of them, with plain quads, in one call: discs of radii from 1 to 64 pixels,
-// each cell 9 % larger than the last; the profile across lines of widths from 1 to 64 pixels,
+// each cell 4.4 % larger than the last; the profile across lines of widths from 1 to 64 pixels,
 // likewise; and a white block for plain fills. A shape is drawn from the next larger cell, scaled
-// down by at most 9 %, so a texel stays about a pixel and the nearest texel may be sampled
+// down by at most 4.4 %, so a texel stays about a pixel and the nearest texel may be sampled
 // (much cheaper than filtering where a browser draws in software).
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,7 @@
 namespace engine {
 
 struct ShapeAtlas {
-    static constexpr int kLevelsPerDoubling = 8;
+    static constexpr int kLevelsPerDoubling = 16;
     static constexpr int kDiscLevels = 6 * kLevelsPerDoubling + 1, kLineLevels = 6 * kLevelsPerDoubling + 1;
 
     struct Placed {

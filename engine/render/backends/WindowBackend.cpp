@@ -72,13 +72,13 @@ struct WindowBackend::Impl {
         SyncDpi();  // a move to another display comes with a size change on high density desktops
         SyncAtlasSampling();
     }
-    // Where a pixel is half a point or less, a shape placed to the nearest pixel looks the same,
-    // and sampling the nearest texel costs a software renderer a lot less than filtering.
+    // Where a pixel is a third of a point or less, a shape placed to the nearest pixel looks the
+    // same, and sampling the nearest texel costs a software renderer a lot less than filtering.
     void SyncAtlasSampling() {
         int pixels = 0, points = 0;
         SDL_GetRendererOutputSize(renderer, &pixels, nullptr);
         SDL_GetWindowSize(window, &points, nullptr);
-        const bool dense = points > 0 && pixels >= 2 * points;
+        const bool dense = points > 0 && pixels >= 3 * points;
         if (atlasTexture) SDL_SetTextureScaleMode(atlasTexture, dense ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     void SyncDpi() {

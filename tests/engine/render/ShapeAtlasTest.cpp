@@ -29,7 +29,7 @@ TEST(ShapeAtlas, EveryDiscAndLineHasACellWithinAFewPercentOfItsSize) {
         ASSERT_TRUE(placed);
         const float cellRadius = radius * (placed->uv.width * static_cast<float>(atlas.width)) / (2 * placed->half);
         EXPECT_GE(cellRadius, radius);
-        EXPECT_LE(cellRadius, std::max(radius * 1.1f, 1.0f));
+        EXPECT_LE(cellRadius, std::max(radius * 1.05f, 1.0f));
         if (radius < 3) continue;  // smaller discs are all rim
         EXPECT_FLOAT_EQ(Sampled(atlas, *placed, 0, 0), 1);
         EXPECT_FLOAT_EQ(Sampled(atlas, *placed, 0.7f * (radius - 1), -0.7f * (radius - 1)), 1);
@@ -45,7 +45,7 @@ TEST(ShapeAtlas, EveryDiscAndLineHasACellWithinAFewPercentOfItsSize) {
         ASSERT_TRUE(placed);
         const float cellWidth = width * (placed->uv.height * static_cast<float>(atlas.height)) / (2 * placed->half);
         EXPECT_GE(cellWidth, width);
-        EXPECT_LE(cellWidth, width * 1.1f);
+        EXPECT_LE(cellWidth, width * 1.05f);
         EXPECT_FLOAT_EQ(Sampled(atlas, *placed, 0, 0), 1);
         if (width >= 3) {
             EXPECT_FLOAT_EQ(Sampled(atlas, *placed, 0, width / 2 - 1), 1);
