@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/backends/ShapeAtlas.h"
@@ -11,6 +12,9 @@ using engine::ShapeAtlas;
 // The atlas's coverage seen through a placed cell, sampled at the nearest texel: (x, y) are
 // pixels from the middle of the quad the window would draw.
 float Sampled(const ShapeAtlas& atlas, const ShapeAtlas::Placed& placed, float x, float y) {
+    EXPECT_TRUE(std::fabs(x) < placed.half && std::fabs(y) < placed.half) << "outside the quad: " << x << ", " << y;
+    x = std::clamp(x, -placed.half * 0.99f, placed.half * 0.99f);
+    y = std::clamp(y, -placed.half * 0.99f, placed.half * 0.99f);
     const float u = placed.uv.x + placed.uv.width * (0.5f + x / (2 * placed.half));
     const float v = placed.uv.y + placed.uv.height * (0.5f + y / (2 * placed.half));
     const int tx = static_cast<int>(std::floor(u * static_cast<float>(atlas.width)));
@@ -33,7 +37,7 @@ TEST(ShapeAtlas, EveryDiscAndLineHasACellWithinAFewPercentOfItsSize) {
         if (radius < 3) continue;  // smaller discs are all rim
         EXPECT_FLOAT_EQ(Sampled(atlas, *placed, 0, 0), 1);
         EXPECT_FLOAT_EQ(Sampled(atlas, *placed, 0.7f * (radius - 1), -0.7f * (radius - 1)), 1);
-        EXPECT_FLOAT_EQ(Sampled(atlas, *placed, radius + 1.2f, 0), 0);
+        EXPECT_FLOAT_EQ(Sampled(atlas, *placed, std::min(radius + 1.2f, placed->half - 0.25f), 0), 0);
         EXPECT_FLOAT_EQ(Sampled(atlas, *placed, -0.75f * (radius + 1.5f), 0.75f * (radius + 1.5f)), 0);
     }
     EXPECT_FALSE(atlas.Disc(64.5f));
@@ -50,7 +54,7 @@ TEST(ShapeAtlas, EveryDiscAndLineHasACellWithinAFewPercentOfItsSize) {
         if (width >= 3) {
             EXPECT_FLOAT_EQ(Sampled(atlas, *placed, 0, width / 2 - 1), 1);
         }
-        EXPECT_FLOAT_EQ(Sampled(atlas, *placed, 0, width / 2 + 1.2f), 0);
+        EXPECT_FLOAT_EQ(Sampled(atlas, *placed, 0, placed->half - 0.25f), 0);
     }
     EXPECT_FALSE(atlas.Line(65));
 
