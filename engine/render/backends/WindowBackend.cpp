@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,7 @@ namespace engine {
 
 namespace {
 constexpr int kPurgeEveryFrames = 120;
+constexpr float kLargestNearestShape = 40;  // pixels: a disc's radius, a line's width
 
 SDL_Color ToSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -48,6 +50,9 @@ struct WindowBackend::Impl {
     // made), or beyond its largest shapes, discs and lines are drawn as triangles.
     ShapeAtlas atlas;
     SDL_Texture* atlasTexture = nullptr;
+    // Sampled at the nearest texel, a cell a few percent larger than the shape steps a large
+    // rim by a pixel here and there: shapes this large are drawn exactly instead.
+    float atlasLimit = std::numeric_limits<float>::infinity();
 
     // Triangles waiting to be drawn in one call, all of one texture.
     std::vector<SDL_Vertex> vertices;
@@ -80,6 +85,7 @@ struct WindowBackend::Impl {
         SDL_GetWindowSize(window, &points, nullptr);
         const bool dense = points > 0 && pixels >= 3 * points;
         if (atlasTexture) SDL_SetTextureScaleMode(atlasTexture, dense ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        atlasLimit = dense ? kLargestNearestShape : std::numeric_limits<float>::infinity();
     }
     void SyncDpi() {
         float dpi = 0;
@@ -163,7 +169,7 @@ struct WindowBackend::Impl {
     void Disc(Vector2 centre, float radius, Color color) {
         if (!(radius > 0) || color.a <= 0) return;
         const SDL_Color tint = FadedBelowAPixel(color, radius * 2);
-        if (const auto placed = atlasTexture ? atlas.Disc(radius) : std::nullopt) {
+        if (const auto placed = atlasTexture && radius <= atlasLimit ? atlas.Disc(radius) : std::nullopt) {
             const Vector2 half{placed->half, placed->half};
             TexturedQuad(atlasTexture, centre - half, half * 2, tint, placed->uv);
             return;
@@ -224,7 +230,7 @@ struct WindowBackend::Impl {
     // differ).
     bool LineQuad(const DrawCommand& c, Vector2 n) {
         const float wa = std::max(c.widthA, 0.0f), wb = std::max(c.widthB, 0.0f);
-        const auto placed = atlas.Line(std::max(wa, wb));
+        const auto placed = std::max(wa, wb) <= atlasLimit ? atlas.Line(std::max(wa, wb)) : std::nullopt;
         if (!placed) return false;
         Use(atlasTexture);
         const SDL_Color ta = FadedBelowAPixel(c.colorA, wa), tb = FadedBelowAPixel(c.colorB, wb);
