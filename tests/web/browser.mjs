@@ -122,6 +122,12 @@ export async function openGame(page, url, query = '', timeout = 60000) {
   await page.waitForFunction(() => window.wibblo && window.wibblo.firstFrameAt > 0, null, { timeout });
 }
 
+// A picture of the page for people to look at: once the loading screen has faded away.
+export async function screenshot(page, path) {
+  await page.waitForFunction(() => document.getElementById('loading').hidden);
+  await page.screenshot({ path });
+}
+
 // The game's state, as `wibblo --state-out` writes it.
 export function state(page) {
   return page.evaluate(() => window.wibblo.state());

@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  checkout, finger, launchBrowser, openGame, phone, siteDir, startServer, state, watchErrors,
+  checkout, finger, launchBrowser, openGame, phone, screenshot, siteDir, startServer, state, watchErrors,
 } from './browser.mjs';
 
 const shots = join(checkout, 'build-web', 'screenshots');
@@ -108,7 +108,7 @@ describe('on a phone', () => {
     assert.deepEqual(fit.backing, [phone.width * 3, phone.height * 3]);
     assert.deepEqual(fit.scroll, [phone.width, phone.height], 'the page has nothing to scroll');
     assert.equal(s.missing_glyphs, 0, `texts drawn as boxes: ${JSON.stringify(s.texts)}`);
-    await page.screenshot({ path: join(shots, 'phone-menu-en.png') });
+    await screenshot(page, join(shots, 'phone-menu-en.png'));
     assert.deepEqual(errors, []);
   });
 
@@ -143,7 +143,7 @@ describe('on a phone', () => {
     s = await steer(page, hand, nearestLoose, (x) => x.point > before, 'eating a circle');
     assert.ok(s.point > before);
     await until(page, (x) => x.texts.Score && x.texts.Score.includes(String(x.point)), 'the score label');
-    await page.screenshot({ path: join(shots, 'phone-playing-en.png') });
+    await screenshot(page, join(shots, 'phone-playing-en.png'));
   });
 
   test('a game ends and the menu shows the last and best scores', async () => {
@@ -177,7 +177,7 @@ describe('on a phone', () => {
     assert.notEqual(s.texts.StartPrompt, 'Tap to start');
     await page.waitForSelector('#loading', { state: 'hidden' });
     await page.waitForTimeout(1000); // the menu fades in
-    await page.screenshot({ path: join(shots, 'phone-menu-fr.png') });
+    await screenshot(page, join(shots, 'phone-menu-fr.png'));
   });
 
   test('with the network cut after the first visit, a reload still plays', async () => {
@@ -209,7 +209,7 @@ describe("in the phone's language", () => {
         const s = await until(page, (x) => x.game_state === 'menu' && Object.keys(x.texts).length > 0, 'the menu');
         assert.ok(Object.values(s.texts).some((t) => /[^\x00-\x7f]/.test(t)), `no text in ${locale}: ${JSON.stringify(s.texts)}`);
         assert.equal(s.missing_glyphs, 0, `texts drawn as boxes: ${JSON.stringify(s.texts)}`);
-        await page.screenshot({ path: join(shots, `phone-menu-${locale}.png`) });
+        await screenshot(page, join(shots, `phone-menu-${locale}.png`));
       } finally {
         await browser.close();
         await server.stop();
@@ -249,7 +249,7 @@ describe('notches and turning the phone', () => {
           assert.ok(x0 >= safe.left - 0.5 && y0 >= safe.top - 0.5 && x1 <= safe.right + 0.5 && y1 <= safe.bottom + 0.5,
             `${label} [${x0}, ${y0}, ${x1}, ${y1}] is in sight`);
         }
-        await page.screenshot({ path: join(shots, `phone-${name}-playing.png`) });
+        await screenshot(page, join(shots, `phone-${name}-playing.png`));
       } finally {
         await browser.close();
         await server.stop();
@@ -274,7 +274,7 @@ describe('when the browser keeps no data', () => {
         };
       });
       await openGame(page, server.url, '?seed=4');
-      await page.screenshot({ path: join(shots, 'phone-no-storage.png') });
+      await screenshot(page, join(shots, 'phone-no-storage.png'));
       assert.equal(warnings.length, 1, 'said once that scores will not be kept');
       const hand = await finger(page);
       await tapButton(page, hand, 'StartButton');
