@@ -1,8 +1,9 @@
 #pragma once
 // Draws every frame into an SDL2 window: the accelerated renderer when there is one, else SDL's
 // software renderer. Discs and lines are single quads over pre-drawn antialiased shapes
-// (ShapeAtlas.h), all in one call; pictures and texts become textures, uploaded again only when
-// they change. The screen size follows the window's drawable size.
+// (ShapeAtlas.h), the largest ones antialiased triangles, all in one call; pictures and texts
+// become textures, uploaded again only when they change. The screen size follows the window's
+// drawable size.
 #include <memory>
 #include <string>
 
