@@ -16,7 +16,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Platform.h"
 #include "engine/plugins/SharePlugin.h"
-#include "engine/render/backends/RenderBackend.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 class World;

@@ -8,11 +8,11 @@
 
 #include "app/InputKinds.h"
 #include "app/Session.h"
-#include "engine/audio/MixerAudioBackend.h"
+#include "engine/backends/audio_mixer/MixerAudioBackend.h"
+#include "engine/backends/input_sdl/SdlInput.h"
+#include "engine/backends/render_window/WindowBackend.h"
 #include "engine/core/Debug.h"
-#include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
-#include "engine/render/backends/WindowBackend.h"
 
 namespace wibblo {
 

@@ -8,8 +8,8 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/WindowLoop.h"
+#include "engine/backends/render_window/WindowBackend.h"
 #include "engine/files/FileWriter.h"
-#include "engine/render/backends/WindowBackend.h"
 
 int main(int argc, char** argv) {
     // A write past the file-size limit (scores piped to a file, say) fails instead of killing the game.

@@ -1,13 +1,13 @@
 #include "engine/plugins/Plugins.h"
 
+#include "engine/backends/plugins_desktop/DesktopAnalytics.h"
+#include "engine/backends/plugins_desktop/DesktopNotifications.h"
+#include "engine/backends/plugins_desktop/DesktopShare.h"
+#include "engine/backends/plugins_recording/RecordingAds.h"
+#include "engine/backends/plugins_recording/RecordingAnalytics.h"
+#include "engine/backends/plugins_recording/RecordingNotifications.h"
+#include "engine/backends/plugins_recording/RecordingShare.h"
 #include "engine/core/World.h"
-#include "engine/plugins/DesktopAnalytics.h"
-#include "engine/plugins/DesktopNotifications.h"
-#include "engine/plugins/DesktopShare.h"
-#include "engine/plugins/RecordingAds.h"
-#include "engine/plugins/RecordingAnalytics.h"
-#include "engine/plugins/RecordingNotifications.h"
-#include "engine/plugins/RecordingShare.h"
 
 namespace engine {
 

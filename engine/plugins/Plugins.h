@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/backends/plugins_desktop/DesktopAds.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/plugins/AdsPlugin.h"
 #include "engine/plugins/AnalyticsPlugin.h"
-#include "engine/plugins/DesktopAds.h"
 #include "engine/plugins/NotificationsPlugin.h"
 #include "engine/plugins/SharePlugin.h"
 

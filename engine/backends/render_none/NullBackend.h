@@ -1,0 +1,12 @@
+#pragma once
+// Draws nothing: headless runs that need no picture.
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class NullBackend final : public RenderBackend {
+public:
+    void Present(const DrawList&) override {}
+};
+
+}  // namespace engine
