@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <string>
 
 // clang-format off
 EM_JS(char*, wibblo_page_query, (), {
@@ -68,6 +69,7 @@ namespace engine {
 
 namespace {
 std::function<void(const InputEvent&)> g_deliver;
+std::function<std::string()> g_state;
 bool g_backHeld = false;
 
 std::string Take(char* text) {
@@ -100,6 +102,11 @@ void WebPage::Listen(std::function<void(const InputEvent&)> deliver) {
     wibblo_page_listen();
 }
 
+void WebPage::RunEachAnimationFrame(void (*frame)()) { emscripten_set_main_loop(frame, 0, false); }
+void WebPage::StopAnimationFrames() { emscripten_cancel_main_loop(); }
+double WebPage::NowSeconds() { return emscripten_get_now() / 1000.0; }
+void WebPage::ExposeState(std::function<std::string()> state) { g_state = std::move(state); }
+
 void WebPage::OnVisible(bool visible) {
     if (g_deliver) g_deliver(InputEvent::Of(visible ? InputEventType::Resume : InputEventType::Pause));
 }
@@ -121,4 +128,9 @@ void WebPage::EndFrame() {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void wibblo_page_visible(int visible) { engine::WebPage::OnVisible(visible != 0); }
 EMSCRIPTEN_KEEPALIVE void wibblo_page_back() { engine::WebPage::OnBack(); }
+EMSCRIPTEN_KEEPALIVE const char* wibblo_state() {
+    static std::string text;
+    text = engine::g_state ? engine::g_state() : "null";
+    return text.c_str();
+}
 }

@@ -32,6 +32,14 @@ public:
     // After each frame: releases the Escape of a back action delivered before it.
     static void EndFrame();
 
+    // Calls `frame` once per animation frame of the page (never blocking), until StopAnimationFrames.
+    static void RunEachAnimationFrame(void (*frame)());
+    static void StopAnimationFrames();
+    // The page's clock (performance.now()), in seconds.
+    static double NowSeconds();
+    // window.wibblo.state() answers what `state` gives (a JSON text), or null before this call.
+    static void ExposeState(std::function<std::string()> state);
+
     // Entry points for the page's listeners.
     static void OnVisible(bool visible);
     static void OnBack();

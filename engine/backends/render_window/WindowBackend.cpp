@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -301,6 +303,24 @@ struct WindowBackend::Impl {
         ApplyClip();
     }
 };
+
+std::unique_ptr<WindowBackend> WindowBackend::CreateOnDisplay(const WindowOptions& options, std::string& whyNot) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view forced = driver ? driver : "";
+    if (forced == "dummy" || forced == "offscreen") {
+        whyNot = "SDL_VIDEODRIVER is " + std::string(forced);
+        return nullptr;
+    }
+    if (forced.empty() && !(display && *display) && !(wayland && *wayland)) {
+        whyNot = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
+    auto backend = Create(options);
+    if (!backend) whyNot = SDL_GetError();
+    return backend;
+}
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

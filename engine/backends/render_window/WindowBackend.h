@@ -26,6 +26,9 @@ class WindowBackend final : public RenderBackend {
 public:
     // nullptr (with a log line) when no window can be made (no display).
     static std::unique_ptr<WindowBackend> Create(const WindowOptions& options = {});
+    // A window a person can see: nullptr, with the reason, when there is no display for it (none
+    // set, or SDL's dummy and offscreen drivers, whose windows nobody sees) or it cannot be made.
+    static std::unique_ptr<WindowBackend> CreateOnDisplay(const WindowOptions& options, std::string& whyNot);
     ~WindowBackend() override;
 
     // Draw, then show.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "engine/backends/render_window/WindowBackend.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderFixture.h"
@@ -86,6 +90,41 @@ TEST(WindowBackendTest, DrawsTheListIntoTheWindow) {
     EXPECT_GT(inked, 10);
     window->Present(list);
     engine::Screen::Reset();
+}
+
+// Sets (or, with nullopt, unsets) an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Windows nobody could see are refused before SDL is asked, with the reason the player is told.
+TEST(WindowBackendTest, NoWindowWithoutADisplayToShowItOn) {
+    struct Case {
+        std::optional<std::string> driver, display, wayland;
+        std::string whyNot;
+    };
+    for (const Case& c : {Case{"dummy", ":0", std::nullopt, "SDL_VIDEODRIVER is dummy"},
+                          Case{"offscreen", std::nullopt, "wayland-0", "SDL_VIDEODRIVER is offscreen"},
+                          Case{std::nullopt, std::nullopt, std::nullopt, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+                          Case{std::nullopt, "", "", "neither DISPLAY nor WAYLAND_DISPLAY is set"}}) {
+        ScopedEnv driver("SDL_VIDEODRIVER", c.driver), display("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", c.wayland);
+        std::string whyNot;
+        EXPECT_EQ(engine::WindowBackend::CreateOnDisplay({}, whyNot), nullptr);
+        EXPECT_EQ(whyNot, c.whyNot);
+    }
 }
 
 }  // namespace
