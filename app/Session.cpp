@@ -10,12 +10,13 @@
 #include "app/StateDump.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/backends/platform_desktop/DesktopPlatform.h"
+#include "engine/backends/plugins_desktop/DesktopPlugins.h"
 #include "engine/backends/render_window/WindowBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
-#include "engine/platform/Platform.h"
 #include "engine/plugins/Plugins.h"
 #include "engine/prefs/FilePrefsStore.h"
 #include "engine/render/RenderBackend.h"
@@ -71,7 +72,7 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
 
     const double adCloseAfter =
         backends.adCloseAfter > 0 ? backends.adCloseAfter : (options.autoplay ? kAutoplayAdSeconds : 0);
-    engine::Plugins::InstallDesktop(options.dataDir, {kAdLoadSeconds, adCloseAfter});
+    engine::InstallDesktopPlugins(options.dataDir, {kAdLoadSeconds, adCloseAfter});
     if (backends.share) engine::Plugins::Install(std::move(backends.share));
     if (backends.audio) world_->GetSystem<engine::AudioSystem>().UseBackend(std::move(backends.audio));
     // The render system builds the frame's draw list even with no backend: screenshots draw it.

@@ -3,7 +3,7 @@
 // folder as on the desktop, links in a new tab.
 #include <string>
 
-#include "engine/platform/Platform.h"
+#include "engine/backends/platform_desktop/DesktopPlatform.h"
 
 namespace engine {
 

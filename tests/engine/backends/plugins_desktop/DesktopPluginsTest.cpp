@@ -11,6 +11,7 @@
 #include "engine/backends/plugins_desktop/DesktopAds.h"
 #include "engine/backends/plugins_desktop/DesktopAnalytics.h"
 #include "engine/backends/plugins_desktop/DesktopNotifications.h"
+#include "engine/backends/plugins_desktop/DesktopPlugins.h"
 #include "engine/backends/plugins_desktop/DesktopShare.h"
 #include "engine/backends/plugins_recording/RecordingAnalytics.h"
 #include "engine/plugins/Plugins.h"
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(DesktopPluginsTest, AnalyticsWritesJsonLinesOnlyWhileCollecting) {
-    engine::Plugins::InstallDesktop(dir);
+    engine::InstallDesktopPlugins(dir);
     auto& analytics = engine::Plugins::analytics();
     std::vector<engine::DependencyStatus> answers;
     analytics.CheckAndFixDependencies([&](engine::DependencyStatus s) { answers.push_back(s); });
