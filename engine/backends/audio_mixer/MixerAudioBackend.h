@@ -1,4 +1,6 @@
 #pragma once
+// Implements: AudioBackend through SDL_mixer, on the desktop and in the page.
+// Does not: stream music: every clip is decoded whole.
 // Plays through SDL_mixer. The device opens with the first sound, so runs that never play one
 // never touch it; each clip is decoded once, on its first play.
 #include <map>

@@ -1,4 +1,6 @@
 #pragma once
+// Implements: AudioBackend as a record of every call (the default until a run gives another).
+// Does not: open a sound device or decode anything.
 // A backend that plays nothing and writes down what would have played, when, at what volume and
 // from which source, and what was stopped or paused (tests, headless runs).
 #include <map>

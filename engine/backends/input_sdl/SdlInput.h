@@ -1,4 +1,7 @@
 #pragma once
+// Implements: SDL events to engine input events (SdlEventPump.h polls them for the loops).
+// Does not: read the input script of a headless run, or the page's own hide, show and back
+//   (platform_web).
 // Turns SDL events into engine input events: window coordinates (y down) become screen pixels
 // (y up), fingers get small ids in the order they touch, the phone's back key becomes Escape, and
 // window minimise/hide, restore/show and close become pause, resume and quit. A resized window

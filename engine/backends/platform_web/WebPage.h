@@ -1,4 +1,7 @@
 #pragma once
+// Implements: the page around the game: query, languages, tabs, animation frames, its clock, hide,
+//   show and back, and window.wibblo.state().
+// Does not: draw or play sound (render_window and audio_mixer do, on the page's canvas and audio).
 // The browser page the game runs in: its query string, its language list, its tabs, and its
 // life: hidden and shown again (tab switch, phone locked, page left), the back action, and the
 // sound, which may only start after the player first touches the page and stops while it is

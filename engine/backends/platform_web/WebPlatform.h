@@ -1,4 +1,6 @@
 #pragma once
+// Implements: Platform in a browser (the language, the device id file, links in a new tab).
+// Does not: start processes (NoProcesses.cpp answers the desktop opener's call).
 // The game in a browser: the language from the browser's list, the device id kept in the data
 // folder as on the desktop, links in a new tab.
 #include <string>

@@ -1,4 +1,6 @@
 #pragma once
+// Implements: AdsPlugin as a record of every call.
+// Does not: show anything; it loads only when told.
 // Ads for tests: records every call; an interstitial loads only when the test says so.
 #include <string>
 #include <utility>

@@ -1,4 +1,6 @@
 #pragma once
+// Implements: AnalyticsPlugin as a record of every call.
+// Does not: write or send anything.
 // Analytics for tests: records every call; the dependency check answers `status` a frame later.
 #include <string>
 #include <utility>

@@ -1,4 +1,6 @@
 #pragma once
+// Implements: NotificationsPlugin as a record of what is scheduled and sent.
+// Does not: deliver a notification.
 // Local notifications for tests: what is scheduled now, and every call made.
 #include <vector>
 

@@ -1,4 +1,6 @@
 #pragma once
+// Implements: SharePlugin as a record of what was shared.
+// Does not: write a file or touch the clipboard.
 // Sharing for tests: records what was shared.
 #include <string>
 #include <vector>

@@ -1,4 +1,6 @@
 #pragma once
+// Implements: RenderBackend, drawing nothing.
+// Does not: keep any picture (screenshots draw the frame's list themselves).
 // Draws nothing: headless runs that need no picture.
 #include "engine/render/RenderBackend.h"
 

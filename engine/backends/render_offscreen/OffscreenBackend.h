@@ -1,4 +1,6 @@
 #pragma once
+// Implements: RenderBackend into a picture in memory, on the CPU (shared/SoftwareCanvas.h).
+// Does not: show anything, or use the GPU.
 // Draws every frame into a picture in memory (headless runs, tests, screenshots of every Nth
 // frame). The picture follows the draw list's size.
 #include <memory>

@@ -1,4 +1,7 @@
 #pragma once
+// Implements: RenderBackend in an SDL window (the desktop's, or the page's canvas), and reading its
+//   pixels back.
+// Does not: pace the frames (the loops do), or draw without SDL's video (render_offscreen does).
 // Draws every frame into an SDL2 window: the accelerated renderer when there is one, else SDL's
 // software renderer. Discs and lines are single quads over pre-drawn antialiased shapes
 // (ShapeAtlas.h), the largest ones antialiased triangles, all in one call; pictures and texts

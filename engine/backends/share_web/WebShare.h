@@ -1,4 +1,6 @@
 #pragma once
+// Implements: SharePlugin in a browser: the share sheet, the clipboard, or a download.
+// Does not: keep what was shared in the data folder, as the desktop does.
 // Sharing in a browser: the system's share sheet where the browser has one (phones), else the
 // clipboard. A picture goes as a PNG file; a picture the browser cannot share or copy is offered
 // as a download.

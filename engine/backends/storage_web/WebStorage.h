@@ -1,4 +1,6 @@
 #pragma once
+// Implements: the data folder kept in the browser's IndexedDB.
+// Does not: read or write the settings themselves (engine/prefs does, as files in the folder).
 // The data folder kept in the browser's IndexedDB: loaded into the in-memory file system before
 // the game starts, written back after each save. One write-back runs at a time; saves during it
 // are written by one more after it. IndexedDB takes a write-back in one transaction, so the
