@@ -1,7 +1,5 @@
 #include "app/AssetsDir.h"
 
-#include <SDL2/SDL.h>
-
 #include <filesystem>
 #include <system_error>
 
@@ -41,14 +39,6 @@ std::optional<std::string> ResolveAssetsDir(const AssetsLookup& lookup, std::str
     }
     error = "cannot tell where the executable is to find its assets: give --assets DIR";
     return std::nullopt;
-}
-
-std::string ExecutableDir() {
-    char* base = SDL_GetBasePath();
-    if (!base) return "";
-    std::string dir = base;
-    SDL_free(base);
-    return dir;
 }
 
 }  // namespace wibblo

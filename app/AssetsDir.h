@@ -17,7 +17,4 @@ struct AssetsLookup {
 // The folder, or nullopt with `error` saying where it looked.
 std::optional<std::string> ResolveAssetsDir(const AssetsLookup& lookup, std::string& error);
 
-// The folder of the running executable; empty when the system cannot tell.
-std::string ExecutableDir();
-
 }  // namespace wibblo

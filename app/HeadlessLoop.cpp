@@ -1,7 +1,7 @@
 #include "app/HeadlessLoop.h"
 
 #include "app/Session.h"
-#include "engine/render/backends/OffscreenBackend.h"
+#include "engine/backends/render_offscreen/OffscreenBackend.h"
 
 namespace wibblo {
 

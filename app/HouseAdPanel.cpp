@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "app/InputKinds.h"
+#include "engine/backends/plugins_desktop/DesktopAds.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
-#include "engine/plugins/DesktopAds.h"
+#include "engine/input/Screen.h"
 #include "engine/plugins/Plugins.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/TextMeasure.h"
 #include "framework/localization/R3.h"
-#include "engine/input/Screen.h"
 #include "shell/AppParseManager.h"
 #include "shell/StoreLink.h"
 

@@ -4,11 +4,7 @@
 
 namespace wibblo {
 
-inline bool IsPointerEvent(const engine::InputEvent& e) {
-    using T = engine::InputEventType;
-    return e.type == T::MouseMove || e.type == T::MouseDown || e.type == T::MouseUp || e.type == T::TouchDown ||
-           e.type == T::TouchMove || e.type == T::TouchUp || e.type == T::TouchCancel;
-}
+using engine::IsPointerEvent;
 
 inline bool IsPress(const engine::InputEvent& e) {
     return e.type == engine::InputEventType::MouseDown || e.type == engine::InputEventType::TouchDown;

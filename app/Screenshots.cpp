@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/backends/render_offscreen/OffscreenBackend.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/backends/OffscreenBackend.h"
 
 namespace wibblo {
 

@@ -10,15 +10,17 @@
 #include "app/StateDump.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/backends/platform_desktop/DesktopPlatform.h"
+#include "engine/backends/plugins_desktop/DesktopPlugins.h"
+#include "engine/backends/render_window/WindowBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
-#include "engine/platform/Platform.h"
 #include "engine/plugins/Plugins.h"
 #include "engine/prefs/FilePrefsStore.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/backends/RenderBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "game/FindFirst.h"
 #include "game/GameManager.h"
@@ -68,7 +70,9 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
                                         : std::make_unique<engine::DesktopPlatform>(options.dataDir, backends.window);
     world_ = std::make_unique<engine::World>(std::move(config));
 
-    engine::Plugins::InstallDesktop(options.dataDir, {kAdLoadSeconds, backends.adCloseAfter});
+    const double adCloseAfter =
+        backends.adCloseAfter > 0 ? backends.adCloseAfter : (options.autoplay ? kAutoplayAdSeconds : 0);
+    engine::InstallDesktopPlugins(options.dataDir, {kAdLoadSeconds, adCloseAfter});
     if (backends.share) engine::Plugins::Install(std::move(backends.share));
     if (backends.audio) world_->GetSystem<engine::AudioSystem>().UseBackend(std::move(backends.audio));
     // The render system builds the frame's draw list even with no backend: screenshots draw it.
@@ -170,6 +174,14 @@ int Session::Finish() {
     }
     if (!screenshots_.Finish(*world_)) Fail("cannot write the screenshot " + options_.screenshot);
     return failed_ ? 1 : 0;
+}
+
+engine::WindowOptions WindowOptionsFor(const Options& options) {
+    engine::WindowOptions window;
+    window.title = "Wibblo";
+    window.width = options.width;
+    window.height = options.height;
+    return window;
 }
 
 }  // namespace wibblo

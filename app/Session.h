@@ -16,10 +16,11 @@
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Platform.h"
 #include "engine/plugins/SharePlugin.h"
-#include "engine/render/backends/RenderBackend.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 class World;
+struct WindowOptions;
 }
 
 namespace wibblo {
@@ -31,6 +32,7 @@ struct Backends {
     std::unique_ptr<engine::AudioBackend> audio;    // nullptr: sounds are recorded
     bool window = false;                            // links go to the desktop's opener; no run limits by default
     double adCloseAfter = 0;                        // > 0: the house ad closes by itself after this many seconds
+                                                    // (0: only an autoplay run's does, after kAutoplayAdSeconds)
     std::unique_ptr<engine::Platform> platform;     // nullptr: the desktop's
     std::unique_ptr<engine::SharePlugin> share;     // nullptr: the desktop's
 };
@@ -38,6 +40,7 @@ struct Backends {
 class Session {
 public:
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+    static constexpr double kAutoplayAdSeconds = 3.0;  // nobody closes the house ad of a demo in a window
     static constexpr long kDefaultAutoplayGames = 3;
     static constexpr long kIdleFramesAfterScript = 600;      // a headless run ends 10 s after its script
     static constexpr long kMaxFramesPerGame = 10 * 60 * 60;  // a headless game stuck this long is an error
@@ -92,5 +95,8 @@ private:
     bool failed_ = false;
     bool chainStarted_ = false;
 };
+
+// The game's window (or the page's canvas) for these options.
+engine::WindowOptions WindowOptionsFor(const Options& options);
 
 }  // namespace wibblo

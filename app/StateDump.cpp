@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/backends/shared/text/TextRasterizer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -12,7 +13,6 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/backends/text/TextRasterizer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"

@@ -8,8 +8,9 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/WindowLoop.h"
+#include "engine/backends/platform_desktop/DesktopPlatform.h"
+#include "engine/backends/render_window/WindowBackend.h"
 #include "engine/files/FileWriter.h"
-#include "engine/render/backends/WindowBackend.h"
 
 int main(int argc, char** argv) {
     // A write past the file-size limit (scores piped to a file, say) fails instead of killing the game.
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     {
         std::string whyNot;
         const auto assets = wibblo::ResolveAssetsDir(
-            {options.assetsDir, wibblo::ExecutableDir(), WIBBLO_INSTALLED_ASSETS, WIBBLO_BUILD_BIN_DIR, WIBBLO_ASSETS_DIR},
+            {options.assetsDir, engine::ExecutableDir(), WIBBLO_INSTALLED_ASSETS, WIBBLO_BUILD_BIN_DIR, WIBBLO_ASSETS_DIR},
             whyNot);
         if (!assets) {
             std::fprintf(stderr, "wibblo: %s\n", whyNot.c_str());

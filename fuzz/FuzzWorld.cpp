@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/backends/platform_recording/RecordingPlatform.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/Platform.h"
 
 namespace fuzz {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/backends/plugins_desktop/DesktopNotifications.h"
 #include "engine/core/Debug.h"
-#include "engine/plugins/DesktopNotifications.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::Debug::SetConsoleOutput(false);

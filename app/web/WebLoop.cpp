@@ -1,22 +1,18 @@
 #include "app/web/WebLoop.h"
 
-#include <SDL2/SDL.h>
-#include <emscripten.h>
-
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/InputKinds.h"
 #include "app/Session.h"
-#include "engine/audio/MixerAudioBackend.h"
+#include "engine/backends/audio_mixer/MixerAudioBackend.h"
+#include "engine/backends/input_sdl/SdlEventPump.h"
+#include "engine/backends/platform_web/WebPage.h"
+#include "engine/backends/platform_web/WebPlatform.h"
+#include "engine/backends/render_window/WindowBackend.h"
+#include "engine/backends/share_web/WebShare.h"
+#include "engine/backends/storage_web/WebStorage.h"
 #include "engine/core/Debug.h"
-#include "engine/input/SdlInput.h"
-#include "engine/render/backends/WindowBackend.h"
-#include "engine/web/WebPage.h"
-#include "engine/web/WebPlatform.h"
-#include "engine/web/WebShare.h"
-#include "engine/web/WebStorage.h"
 #include "framework/localization/QELLocalization.h"
 #include "framework/localization/R3.h"
 #include "framework/ui/Toast.h"
@@ -24,7 +20,6 @@
 namespace wibblo {
 
 namespace {
-constexpr double kAutoplayAdSeconds = 3.0;
 constexpr double kMaxFrameSeconds = 0.25;  // a frame after a long stall (a debugger, a slow tab) counts this much
 constexpr int kAudioBufferFrames = 2048;   // the page's audio runs on its main thread: ride out slow frames
 
@@ -42,19 +37,8 @@ public:
     bool Start() { return session_.Start(); }
 
     void Frame() {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            const auto event = sdl_.Translate(e);
-            if (!event) continue;
-            // The page reports hide and show itself, at once; SDL's copies come a frame late.
-            if (event->type == engine::InputEventType::Pause || event->type == engine::InputEventType::Resume) continue;
-            // SDL reports the page unloading (a reload, a closed tab) as a quit; the page's own hide
-            // has saved by then, and leaving through history would cut the browser's navigation short.
-            if (event->type == engine::InputEventType::Quit) continue;
-            if (session_.autoplay() && IsPointerEvent(*event)) continue;
-            session_.Deliver(*event);
-        }
-        const double now = emscripten_get_now() / 1000.0;
+        events_.Pump(session_.autoplay(), [&](const engine::InputEvent& event) { session_.Deliver(event); });
+        const double now = engine::WebPage::NowSeconds();
         if (session_.paused()) {
             last_ = now;  // the time away is not game time
             return;
@@ -90,7 +74,7 @@ private:
         const bool quit = session_.world().quitRequested();
         state_ = session_.State().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         ended_ = true;
-        emscripten_cancel_main_loop();
+        engine::WebPage::StopAnimationFrames();
         session_.Finish();
         engine::WebStorage::SaveIfChanged();
         if (quit) engine::WebPage::Leave();
@@ -98,7 +82,7 @@ private:
 
     Options options_;
     Session session_;
-    engine::SdlInput sdl_;
+    engine::SdlEventPump events_{engine::SdlEventPump::Lifecycle::Page};
     bool storageKept_;
     double last_ = 0;
     bool drawn_ = false;
@@ -112,11 +96,7 @@ void AnimationFrame() { g_run->Frame(); }
 }  // namespace
 
 bool StartWebRun(const Options& options, bool storageKept) {
-    engine::WindowOptions window;
-    window.title = "Wibblo";
-    window.width = options.width;
-    window.height = options.height;
-    auto canvas = engine::WindowBackend::Create(window);
+    auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
     if (!canvas) return false;
 
     Backends backends;
@@ -125,21 +105,12 @@ bool StartWebRun(const Options& options, bool storageKept) {
     backends.window = true;
     backends.platform = std::make_unique<engine::WebPlatform>(options.dataDir);
     backends.share = std::make_unique<engine::WebShare>();
-    if (options.autoplay) backends.adCloseAfter = kAutoplayAdSeconds;
     g_run = std::make_unique<WebRun>(options, std::move(backends), storageKept);
+    engine::WebPage::ExposeState([] { return g_run->State(); });
     if (!g_run->Start()) return false;
     engine::WebPage::Listen([](const engine::InputEvent& e) { g_run->Deliver(e); });
-    emscripten_set_main_loop(AnimationFrame, 0, false);
+    engine::WebPage::RunEachAnimationFrame(AnimationFrame);
     return true;
 }
 
 }  // namespace wibblo
-
-extern "C" {
-// window.wibblo.state(): the game as --state-out writes it.
-EMSCRIPTEN_KEEPALIVE const char* wibblo_state() {
-    static std::string text;
-    text = wibblo::g_run ? wibblo::g_run->State() : "null";
-    return text.c_str();
-}
-}

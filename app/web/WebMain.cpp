@@ -9,9 +9,9 @@
 #include "app/Options.h"
 #include "app/QueryArguments.h"
 #include "app/web/WebLoop.h"
-#include "engine/render/backends/text/TextRasterizer.h"
-#include "engine/web/WebPage.h"
-#include "engine/web/WebStorage.h"
+#include "engine/backends/platform_web/WebPage.h"
+#include "engine/backends/shared/text/TextRasterizer.h"
+#include "engine/backends/storage_web/WebStorage.h"
 
 namespace {
 constexpr const char* kDataFolder = "/data";

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "app/Session.h"
+#include "engine/backends/render_offscreen/OffscreenBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
-#include "engine/render/backends/OffscreenBackend.h"
 #include "game/Circle.h"
 #include "game/FindFirst.h"
 #include "game/GameManager.h"

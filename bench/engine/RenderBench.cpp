@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "engine/backends/render_none/NullBackend.h"
+#include "engine/backends/render_offscreen/OffscreenBackend.h"
+#include "engine/backends/render_window/WindowBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,9 +19,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/backends/NullBackend.h"
-#include "engine/render/backends/OffscreenBackend.h"
-#include "engine/render/backends/WindowBackend.h"
 #include "support/AllocationCounter.h"
 
 namespace {

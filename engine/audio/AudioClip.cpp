@@ -1,7 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL2/SDL.h>
-
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <optional>
 
 #include "engine/audio/OggVorbisInfo.h"
+#include "engine/backends/shared/WavFile.h"
 #include "engine/core/Debug.h"
 #include "engine/data/Resources.h"
 #include "engine/files/FileReader.h"
@@ -23,26 +22,6 @@ struct StreamInfo {
     int frequency = 0, channels = 0;
     std::int64_t samples = 0;
 };
-
-// SDL decodes every PCM and ADPCM flavour of WAV; the decoded bytes give the length.
-std::optional<StreamInfo> ReadWav(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::nullopt;
-    SDL_AudioSpec wav{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
-        error = SDL_GetError();
-        return std::nullopt;
-    }
-    SDL_FreeWAV(buffer);
-    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
-    if (frameBytes <= 0 || wav.freq <= 0) {
-        error = "no samples";
-        return std::nullopt;
-    }
-    return StreamInfo{wav.freq, wav.channels, static_cast<std::int64_t>(length / frameBytes)};
-}
 
 bool StartsWith(const std::vector<std::uint8_t>& bytes, const char* magic) {
     const std::size_t n = std::strlen(magic);
@@ -75,7 +54,7 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<st
     std::optional<StreamInfo> info;
     if (StartsWith(bytes, "RIFF")) {
         clip->format_ = Format::Wav;
-        info = ReadWav(bytes, error);
+        if (const auto wav = ReadWavInfo(bytes, error)) info = StreamInfo{wav->frequency, wav->channels, wav->samples};
     } else if (StartsWith(bytes, "OggS")) {
         clip->format_ = Format::OggVorbis;
         if (const auto ogg = ReadOggVorbisInfo(bytes, error)) info = StreamInfo{ogg->frequency, ogg->channels, ogg->samples};

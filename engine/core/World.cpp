@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/backends/platform_recording/RecordingPlatform.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -12,7 +13,6 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/files/FileReader.h"
-#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/tasks/TaskScheduler.h"
 

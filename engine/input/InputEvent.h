@@ -69,4 +69,11 @@ private:
     }
 };
 
+// Mouse and fingers.
+inline bool IsPointerEvent(const InputEvent& e) {
+    using T = InputEventType;
+    return e.type == T::MouseMove || e.type == T::MouseDown || e.type == T::MouseUp || e.type == T::TouchDown ||
+           e.type == T::TouchMove || e.type == T::TouchUp || e.type == T::TouchCancel;
+}
+
 }  // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
-// Services of the device the game runs on. The desktop implementation serves the window and
-// headless runs; tests use RecordingPlatform.
+// Services of the device the game runs on. Implementations: engine/backends/platform_desktop
+// (the window and headless runs), platform_web, platform_recording (tests, the default).
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -17,38 +16,6 @@ public:
     virtual std::string deviceUniqueIdentifier() = 0;
     // Called only with an allowed scheme (see Application::OpenURL).
     virtual void OpenURL(const std::string& url) = 0;
-};
-
-// Linux desktop: the language from the locale variables, an id kept in the data folder, links
-// handed to the desktop's opener (without a shell) unless `launch` is off (headless runs).
-class DesktopPlatform final : public Platform {
-public:
-    DesktopPlatform(std::string dataDir, bool launch);
-    RuntimePlatform platform() const override { return RuntimePlatform::LinuxPlayer; }
-    std::string systemLanguage() const override;
-    std::string deviceUniqueIdentifier() override;
-    void OpenURL(const std::string& url) override;
-    const std::vector<std::string>& openedUrls() const { return opened_; }
-
-private:
-    std::string dataDir_;
-    bool launch_;
-    std::string deviceId_;
-    std::vector<std::string> opened_;
-};
-
-// Fixed answers, and a record of what was asked (tests).
-class RecordingPlatform final : public Platform {
-public:
-    RuntimePlatform kind = RuntimePlatform::LinuxPlayer;
-    std::string language = "English";
-    std::string deviceId = "test-device";
-    std::vector<std::string> openedUrls;
-
-    RuntimePlatform platform() const override { return kind; }
-    std::string systemLanguage() const override { return language; }
-    std::string deviceUniqueIdentifier() override { return deviceId; }
-    void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
 };
 
 // Maps a locale such as "fr_FR.UTF-8" or "zh_TW" to the engine's language name ("Unknown" if none).

@@ -1,13 +1,10 @@
 #include "engine/plugins/Plugins.h"
 
+#include "engine/backends/plugins_recording/RecordingAds.h"
+#include "engine/backends/plugins_recording/RecordingAnalytics.h"
+#include "engine/backends/plugins_recording/RecordingNotifications.h"
+#include "engine/backends/plugins_recording/RecordingShare.h"
 #include "engine/core/World.h"
-#include "engine/plugins/DesktopAnalytics.h"
-#include "engine/plugins/DesktopNotifications.h"
-#include "engine/plugins/DesktopShare.h"
-#include "engine/plugins/RecordingAds.h"
-#include "engine/plugins/RecordingAnalytics.h"
-#include "engine/plugins/RecordingNotifications.h"
-#include "engine/plugins/RecordingShare.h"
 
 namespace engine {
 
@@ -37,13 +34,6 @@ void Plugins::Set(std::unique_ptr<SharePlugin> plugin) {
 }
 void Plugins::Set(std::unique_ptr<NotificationsPlugin> plugin) {
     if (plugin) Current().notifications_ = std::move(plugin);
-}
-
-void Plugins::InstallDesktop(const std::filesystem::path& dataFolder, DesktopAdsSettings ads) {
-    Set(std::make_unique<DesktopAds>(ads));
-    Set(std::make_unique<DesktopAnalytics>(dataFolder));
-    Set(std::make_unique<DesktopShare>(dataFolder));
-    Set(std::make_unique<DesktopNotifications>(dataFolder));
 }
 
 void Plugins::BeginFrame(World& world) {

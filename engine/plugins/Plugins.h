@@ -1,14 +1,12 @@
 #pragma once
 // The plugins installed on the current world: ads, analytics, share and local notifications.
-// Until the app installs others they are the recording fakes, so tests and headless runs never
-// write files or show anything. Each frame starts by letting them deliver their completions.
-#include <filesystem>
+// Until the app installs others they are the recording fakes (engine/backends/plugins_recording),
+// so tests never write files or show anything. Each frame starts by letting them deliver their completions.
 #include <memory>
 
 #include "engine/core/WorldSystem.h"
 #include "engine/plugins/AdsPlugin.h"
 #include "engine/plugins/AnalyticsPlugin.h"
-#include "engine/plugins/DesktopAds.h"
 #include "engine/plugins/NotificationsPlugin.h"
 #include "engine/plugins/SharePlugin.h"
 
@@ -31,8 +29,6 @@ public:
         Set(std::move(plugin));
         return installed;
     }
-    // The four desktop implementations, writing under `dataFolder`.
-    static void InstallDesktop(const std::filesystem::path& dataFolder, DesktopAdsSettings ads = {});
 
     void BeginFrame(World& world) override;
     int order() const override { return -90; }  // after input, before anything reads the plugins

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/backends/shared/ImageFile.h"
+#include "engine/backends/shared/SoftwareCanvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -10,8 +12,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/backends/ImageFile.h"
-#include "engine/render/backends/SoftwareCanvas.h"
 
 namespace engine {
 

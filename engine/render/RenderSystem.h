@@ -13,8 +13,8 @@
 
 #include "engine/core/WorldSystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/backends/RenderBackend.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/backends/shared/ImageFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/data/DataValue.h"
@@ -14,7 +15,6 @@
 #include "engine/files/FileReader.h"
 #include "engine/render/DiscShape.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/backends/ImageFile.h"
 
 namespace engine {
 

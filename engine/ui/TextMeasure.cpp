@@ -1,7 +1,7 @@
 #include "engine/ui/TextMeasure.h"
 
+#include "engine/backends/shared/text/TextRasterizer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/backends/text/TextRasterizer.h"
 
 #include <algorithm>
 #include <cmath>

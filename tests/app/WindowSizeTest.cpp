@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "WibbloRun.h"
+#include "engine/backends/shared/ImageFile.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/backends/ImageFile.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/backends/audio_recording/RecordingAudioBackend.h"
+#include "engine/backends/plugins_recording/RecordingAds.h"
+#include "engine/backends/plugins_recording/RecordingAnalytics.h"
 #include "engine/math/Vector.h"
 #include "engine/platform/Platform.h"
-#include "engine/plugins/RecordingAds.h"
-#include "engine/plugins/RecordingAnalytics.h"
 #include "game/Circle.h"
 #include "game/GameManager.h"
 #include "support/TestWorld.h"

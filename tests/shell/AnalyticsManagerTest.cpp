@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/backends/plugins_recording/RecordingAnalytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/plugins/Plugins.h"
-#include "engine/plugins/RecordingAnalytics.h"
 #include "shell/AnalyticsManager.h"
 #include "support/TestWorld.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/backends/plugins_recording/RecordingAds.h"
 #include "engine/core/Random.h"
 #include "engine/plugins/Plugins.h"
-#include "engine/plugins/RecordingAds.h"
 #include "shell/AppSettings.h"
 #include "shell/IAD.h"
 #include "support/TestWorld.h"

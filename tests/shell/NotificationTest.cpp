@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/plugins_recording/RecordingNotifications.h"
 #include "engine/plugins/Plugins.h"
-#include "engine/plugins/RecordingNotifications.h"
 #include "framework/localization/QELLocalization.h"
 #include "framework/localization/R3.h"
 #include "support/TestWorld.h"

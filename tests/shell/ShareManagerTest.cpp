@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/backends/plugins_recording/RecordingShare.h"
 #include "engine/plugins/Plugins.h"
-#include "engine/plugins/RecordingShare.h"
 #include "framework/localization/QELLocalization.h"
 #include "framework/localization/R3.h"
 #include "framework/ui/Toast.h"

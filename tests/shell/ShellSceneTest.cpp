@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backends/plugins_recording/RecordingAnalytics.h"
+#include "engine/backends/plugins_recording/RecordingNotifications.h"
+#include "engine/backends/plugins_recording/RecordingShare.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/plugins/Plugins.h"
-#include "engine/plugins/RecordingAnalytics.h"
-#include "engine/plugins/RecordingNotifications.h"
-#include "engine/plugins/RecordingShare.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/platform_recording/RecordingPlatform.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace testing_support {

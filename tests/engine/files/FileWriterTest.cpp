@@ -8,15 +8,15 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/backends/platform_desktop/DesktopPlatform.h"
+#include "engine/backends/plugins_desktop/DesktopAnalytics.h"
+#include "engine/backends/plugins_desktop/DesktopNotifications.h"
+#include "engine/backends/plugins_desktop/DesktopShare.h"
+#include "engine/backends/shared/ImageFile.h"
 #include "engine/files/FileReader.h"
 #include "engine/files/FileWriter.h"
-#include "engine/platform/Platform.h"
-#include "engine/plugins/DesktopAnalytics.h"
-#include "engine/plugins/DesktopNotifications.h"
-#include "engine/plugins/DesktopShare.h"
 #include "engine/prefs/FilePrefsStore.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/backends/ImageFile.h"
 #include "support/ChildProcess.h"
 #include "support/TestWorld.h"
 

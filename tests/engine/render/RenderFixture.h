@@ -12,14 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/render_offscreen/OffscreenBackend.h"
+#include "engine/backends/shared/ImageFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/backends/ImageFile.h"
-#include "engine/render/backends/OffscreenBackend.h"
 #include "support/TestWorld.h"
 
 namespace render_test {

@@ -5,9 +5,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
-#include "engine/render/TextMesh.h"
+#include "engine/backends/audio_recording/RecordingAudioBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedAudio.h"

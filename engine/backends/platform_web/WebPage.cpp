@@ -1,0 +1,136 @@
+#include "engine/backends/platform_web/WebPage.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+
+// clang-format off
+EM_JS(char*, wibblo_page_query, (), {
+    return allocateUTF8(location.search || "");
+});
+
+EM_JS(char*, wibblo_page_languages, (), {
+    var list = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                : [navigator.language || ""];
+    return allocateUTF8(Array.prototype.join.call(list, '\n'));
+});
+
+EM_JS(void, wibblo_page_open, (const char* url), {
+    var w = window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+    if (w) w.opener = null;
+});
+
+EM_JS(void, wibblo_page_first_frame, (), {
+    if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame();
+});
+
+EM_JS(void, wibblo_page_leave, (), {
+    if (typeof Module.onQuit === 'function') Module.onQuit();
+    else history.go(-2);  // past the entry the back action is caught on
+});
+
+EM_JS(void, wibblo_page_listen, (), {
+    var page = Module.wibbloPage = { paused: document.visibilityState === 'hidden' };
+    // The sound: the runtime's audio context, held while the page is paused; browsers let it
+    // start only inside a touch, click or key handler.
+    page.sound = function () {
+        var context = Module.SDL2 && Module.SDL2.audioContext;
+        if (!context) return;
+        if (page.paused) {
+            if (context.state === 'running') context.suspend();
+        } else if (context.state !== 'running') {
+            var started = context.resume();
+            if (started && started.catch) started.catch(function () {});
+        }
+    };
+    ['pointerdown', 'pointerup', 'touchstart', 'touchend', 'mousedown', 'keydown', 'click'].forEach(function (type) {
+        document.addEventListener(type, page.sound, { capture: true, passive: true });
+    });
+    function visible(shown) {
+        if (page.paused !== shown) return;
+        page.paused = !shown;
+        Module._wibblo_page_visible(shown ? 1 : 0);
+        page.sound();
+    }
+    document.addEventListener('visibilitychange', function () { visible(document.visibilityState === 'visible'); });
+    window.addEventListener('pagehide', function () { visible(false); });
+    window.addEventListener('pageshow', function () { visible(document.visibilityState === 'visible'); });
+    // The back action: an entry of our own to come back to, caught and set again on every back.
+    history.pushState({ wibblo: true }, "");
+    window.addEventListener('popstate', function () {
+        history.pushState({ wibblo: true }, "");
+        Module._wibblo_page_back();
+    });
+});
+// clang-format on
+
+namespace engine {
+
+namespace {
+std::function<void(const InputEvent&)> g_deliver;
+std::function<std::string()> g_state;
+bool g_backHeld = false;
+
+std::string Take(char* text) {
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+}  // namespace
+
+std::string WebPage::Query() { return Take(wibblo_page_query()); }
+
+std::vector<std::string> WebPage::Languages() {
+    const std::string all = Take(wibblo_page_languages());
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        if (end > start) out.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+void WebPage::OpenInNewTab(const std::string& url) { wibblo_page_open(url.c_str()); }
+void WebPage::FirstFrameDrawn() { wibblo_page_first_frame(); }
+void WebPage::Leave() { wibblo_page_leave(); }
+
+void WebPage::Listen(std::function<void(const InputEvent&)> deliver) {
+    g_deliver = std::move(deliver);
+    wibblo_page_listen();
+}
+
+void WebPage::RunEachAnimationFrame(void (*frame)()) { emscripten_set_main_loop(frame, 0, false); }
+void WebPage::StopAnimationFrames() { emscripten_cancel_main_loop(); }
+double WebPage::NowSeconds() { return emscripten_get_now() / 1000.0; }
+void WebPage::ExposeState(std::function<std::string()> state) { g_state = std::move(state); }
+
+void WebPage::OnVisible(bool visible) {
+    if (g_deliver) g_deliver(InputEvent::Of(visible ? InputEventType::Resume : InputEventType::Pause));
+}
+
+void WebPage::OnBack() {
+    if (!g_deliver || g_backHeld) return;
+    g_backHeld = true;
+    g_deliver(InputEvent::KeyDown(KeyCode::Escape));
+}
+
+void WebPage::EndFrame() {
+    if (!g_backHeld) return;
+    g_backHeld = false;
+    if (g_deliver) g_deliver(InputEvent::KeyUp(KeyCode::Escape));
+}
+
+}  // namespace engine
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void wibblo_page_visible(int visible) { engine::WebPage::OnVisible(visible != 0); }
+EMSCRIPTEN_KEEPALIVE void wibblo_page_back() { engine::WebPage::OnBack(); }
+EMSCRIPTEN_KEEPALIVE const char* wibblo_state() {
+    static std::string text;
+    text = engine::g_state ? engine::g_state() : "null";
+    return text.c_str();
+}
+}

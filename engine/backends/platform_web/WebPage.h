@@ -1,0 +1,51 @@
+#pragma once
+// Implements: the page around the game: query, languages, tabs, animation frames, its clock, hide,
+//   show and back, and window.wibblo.state().
+// Does not: draw or play sound (render_window and audio_mixer do, on the page's canvas and audio).
+// The browser page the game runs in: its query string, its language list, its tabs, and its
+// life: hidden and shown again (tab switch, phone locked, page left), the back action, and the
+// sound, which may only start after the player first touches the page and stops while it is
+// hidden. Page events reach the app at once, not with the next frame: a hidden page draws no
+// frames, and what listens to pause (reminders, stored files) must run before it is frozen.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+class WebPage {
+public:
+    // location.search, with its '?'.
+    static std::string Query();
+    // navigator.languages, most preferred first ("fr-FR", "en").
+    static std::vector<std::string> Languages();
+    // A new tab (no access back to this page).
+    static void OpenInNewTab(const std::string& url);
+    // Tells the page that the first frame is on the screen (it hides its loading screen).
+    static void FirstFrameDrawn();
+    // Tells the page that the game has ended (the player quit it): leave it, as the back action would.
+    static void Leave();
+
+    // Starts listening: `deliver` gets Pause when the page is hidden, Resume when it is shown,
+    // and a press of Escape for the back action (released by EndFrame). Sound follows: held
+    // while paused, started by the first touch, click or key.
+    static void Listen(std::function<void(const InputEvent&)> deliver);
+    // After each frame: releases the Escape of a back action delivered before it.
+    static void EndFrame();
+
+    // Calls `frame` once per animation frame of the page (never blocking), until StopAnimationFrames.
+    static void RunEachAnimationFrame(void (*frame)());
+    static void StopAnimationFrames();
+    // The page's clock (performance.now()), in seconds.
+    static double NowSeconds();
+    // window.wibblo.state() answers what `state` gives (a JSON text), or null before this call.
+    static void ExposeState(std::function<std::string()> state);
+
+    // Entry points for the page's listeners.
+    static void OnVisible(bool visible);
+    static void OnBack();
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/backends/shared/text/TextRasterizer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "engine/backends/shared/text/FontLibrary.h"
+#include "engine/backends/shared/text/TextLayout.h"
+#include "engine/render/TextLanguage.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kMaxCached = 512;
+constexpr int kMaxPixels = 512;  // a bigger text would be a picture of many megabytes
+
+// --- The cache --------------------------------------------------------------------------------
+
+struct Key {
+    std::string text;
+    int pixels, style, align, wrap;
+    std::string language;
+};
+struct KeyView {
+    std::string_view text;
+    int pixels, style, align, wrap;
+    std::string_view language;
+};
+struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return std::make_tuple(std::string_view(a.text), a.pixels, a.style, a.align, a.wrap, std::string_view(a.language)) <
+               std::make_tuple(std::string_view(b.text), b.pixels, b.style, b.align, b.wrap, std::string_view(b.language));
+    }
+};
+struct Entry {
+    TextPicture picture;
+    std::uint64_t lastUse;
+};
+std::map<Key, Entry, KeyLess>& Cache() {
+    static std::map<Key, Entry, KeyLess> cache;
+    return cache;
+}
+std::uint64_t g_useCounter = 0;
+
+// Drops the least recently used quarter.
+void Trim() {
+    auto& cache = Cache();
+    if (cache.size() <= kMaxCached) return;
+    std::vector<std::uint64_t> uses;
+    uses.reserve(cache.size());
+    for (const auto& [key, entry] : cache) uses.push_back(entry.lastUse);
+    std::nth_element(uses.begin(), uses.begin() + static_cast<long>(uses.size() / 4), uses.end());
+    const std::uint64_t cut = uses[uses.size() / 4];
+    std::erase_if(cache, [cut](const auto& item) { return item.second.lastUse <= cut; });
+}
+
+// --- Drawing ----------------------------------------------------------------------------------
+
+// `strongest`: keeps the larger coverage (a copy drawn over itself) instead of laying one over.
+void BlitCoverage(const SDL_Surface& glyphs, Texture2D& target, int left, int top, bool strongest = false) {
+    const SDL_PixelFormat& f = *glyphs.format;
+    if (f.BytesPerPixel != 4) return;
+    auto& pixels = target.pixels();
+    for (int y = 0; y < glyphs.h; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= target.height()) continue;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(glyphs.pixels) + y * glyphs.pitch);
+        for (int x = 0; x < glyphs.w; ++x) {
+            const int tx = left + x;
+            if (tx < 0 || tx >= target.width()) continue;
+            const std::uint32_t a = (row[x] & f.Amask) >> f.Ashift;
+            if (a == 0) continue;
+            std::uint8_t& da = pixels[(static_cast<std::size_t>(ty) * target.width() + tx) * 4 + 3];
+            da = strongest ? std::max<std::uint8_t>(da, static_cast<std::uint8_t>(a))
+                           : static_cast<std::uint8_t>(a + (da * (255 - a) + 127) / 255);
+        }
+    }
+}
+
+void DrawBox(Texture2D& target, int left, int baseline, int advance, int pixels) {
+    const int x0 = left + std::max(1, advance / 6), x1 = left + advance - std::max(1, advance / 6) - 1;
+    const int y0 = baseline - static_cast<int>(std::lround(pixels * 0.7f)), y1 = baseline - 1;
+    auto& p = target.pixels();
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            if (x < 0 || y < 0 || x >= target.width() || y >= target.height()) continue;
+            if (y != y0 && y != y1 && x != x0 && x != x1) continue;
+            p[(static_cast<std::size_t>(y) * target.width() + x) * 4 + 3] = 255;
+        }
+}
+
+bool IsOrphan(const TextLayout& layout) {
+    if (layout.lines.size() < 2) return false;
+    int glyphs = 0;
+    for (const LaidRun& run : layout.lines.back().runs) glyphs += run.glyphs;
+    return glyphs == 1;
+}
+
+TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth,
+                      const std::string& language) {
+    const TextLayout layout = LayOutText(text, pixels, style, wrapWidth, language);
+    const int width = std::max(layout.width, 1);
+    auto picture = std::make_shared<Texture2D>(width, std::max(layout.height, 1));
+    for (std::size_t i = 0; i < picture->pixels().size(); i += 4)  // white, so edges blend to the tint
+        picture->pixels()[i] = picture->pixels()[i + 1] = picture->pixels()[i + 2] = 255;
+
+    const int column = std::clamp(static_cast<int>(alignment), 0, 8) % 3;
+    int top = 0;
+    for (const LaidLine& line : layout.lines) {
+        const int left = column == 0 ? 0 : column == 1 ? (width - line.width) / 2 : width - line.width;
+        const int baseline = top + line.ascent;
+        for (const LaidRun& run : line.runs) {
+            const int x = left + run.x;
+            if (!run.face) {
+                for (int i = 0; i < run.glyphs; ++i) DrawBox(*picture, x + i * layout.boxAdvance(), baseline, layout.boxAdvance(), pixels);
+                continue;
+            }
+            if (run.glyphs == 0) continue;
+            layout.Prepare(run);
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.face->ttf(), run.utf8.c_str(), {255, 255, 255, 255})) {
+                const int glyphTop = baseline - TTF_FontAscent(run.face->ttf());
+                BlitCoverage(*glyphs, *picture, x, glyphTop);
+                for (int dx = 1; dx <= FontLibrary::BoldSmear(*run.face, pixels); ++dx)
+                    BlitCoverage(*glyphs, *picture, x + dx, glyphTop, true);
+                SDL_FreeSurface(glyphs);
+            }
+        }
+        top += line.height;
+    }
+    picture->MarkChanged();
+    return {std::move(picture), layout.missingGlyphs, layout.brokenWords, IsOrphan(layout)};
+}
+}  // namespace
+
+TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth) {
+    pixels = std::clamp(pixels, 1, kMaxPixels);
+    wrapWidth = std::max(wrapWidth, 0);
+    const std::string& language = TextLanguage();
+    const KeyView key{text, pixels, static_cast<int>(style), static_cast<int>(alignment), wrapWidth, language};
+    auto& cache = Cache();
+    if (auto hit = cache.find(key); hit != cache.end()) {
+        hit->second.lastUse = ++g_useCounter;
+        return hit->second.picture;
+    }
+    TextPicture picture = Rasterize(text, pixels, style, alignment, wrapWidth, language);
+    cache.emplace(Key{std::string(text), key.pixels, key.style, key.align, key.wrap, language}, Entry{picture, ++g_useCounter});
+    Trim();
+    return picture;
+}
+
+TextPicture RenderText(const DrawList& list, const DrawCommand& c) {
+    const TextItem& item = list.textOf(c);
+    const int wrap = item.style.wrap && c.b.x >= 1 ? static_cast<int>(std::floor(c.b.x)) : 0;
+    return RenderText(item.text, item.style.fontSize, item.style.fontStyle, item.style.alignment, wrap);
+}
+
+Vector2 PlaceText(const DrawList& list, const DrawCommand& c, const Texture2D& picture) {
+    const int index = std::clamp(static_cast<int>(list.textOf(c).style.alignment), 0, 8);
+    const float column = static_cast<float>(index % 3) * 0.5f, row = static_cast<float>(index / 3) * 0.5f;
+    return {std::round(c.a.x + (c.b.x - static_cast<float>(picture.width())) * column),
+            std::round(c.a.y + (c.b.y - static_cast<float>(picture.height())) * row)};
+}
+
+void UseFontFiles(std::vector<FontFile> files) {
+    Cache().clear();
+    FontLibrary::Instance().UseFiles(std::move(files));
+}
+
+void UseSystemFonts() {
+    Cache().clear();
+    FontLibrary::Instance().UseSystem();
+}
+
+std::size_t CachedTextCount() { return Cache().size(); }
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/backends/shared/text/TextLayout.h"
+#include "engine/backends/shared/text/TextRasterizer.h"
+#include "engine/backends/shared/text/TextScript.h"
+#include "engine/render/TextLanguage.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/TextMeasure.h"
+
+namespace {
+
+using engine::FontStyle;
+using engine::TextAnchor;
+
+const std::filesystem::path kNoto = "/usr/share/fonts/truetype/noto";
+const std::filesystem::path kWqy = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+engine::TextPicture Render(const std::string& text, int px = 24, int wrap = 0, FontStyle style = FontStyle::Normal) {
+    return engine::RenderText(text, px, style, TextAnchor::UpperLeft, wrap);
+}
+
+int Inked(const engine::Texture2D& t) {
+    int n = 0;
+    for (std::size_t i = 3; i < t.pixels().size(); i += 4) n += t.pixels()[i] > 128 ? 1 : 0;
+    return n;
+}
+
+// The text of each laid-out line (runs joined in screen order).
+std::vector<std::string> Lines(const std::string& text, int wrap, const std::string& language = "") {
+    std::vector<std::string> out;
+    for (const engine::LaidLine& line : engine::LayOutText(text, 24, FontStyle::Normal, wrap, language).lines) {
+        std::string joined;
+        for (const engine::LaidRun& run : line.runs) joined += run.utf8;
+        out.push_back(joined);
+    }
+    return out;
+}
+
+class TextTest : public ::testing::Test {
+public:
+    ~TextTest() override {
+        engine::UseSystemFonts();
+        engine::SetTextLanguage("");
+    }
+    static bool Installed(const std::filesystem::path& font) {
+        if (std::filesystem::exists(font)) return true;
+        ADD_FAILURE() << "font not installed: " << font << " (./run installs the font packages)";
+        return false;
+    }
+};
+
+// Every language's script, mixed with digits and Latin letters, is drawn from the system's fonts
+// with no box: a character its run's font lacks comes from the next font that has it.
+TEST_F(TextTest, EveryScriptAndItsDigitsFindAFont) {
+    const char* samples[] = {"Best score 12", "Лучший счёт 12", "أفضل نتيجة 12", "सर्वश्रेष्ठ स्कोर 12", "সেরা স্কোর ১২ 12",
+                             "சிறந்த மதிப்பெண் 12", "คะแนนสูงสุด 12", "最高分 12", "ベストスコア：12", "최고 점수 12",
+                             "Điểm cao nhất 12", "Rekord 12 ⟶ Wibblo"};
+    for (const char* text : samples) {
+        const engine::TextPicture picture = Render(text);
+        EXPECT_EQ(picture.missingGlyphs, 0) << text;
+        EXPECT_GT(Inked(*picture.texture), 30) << text;
+    }
+}
+
+// An explicit list of files replaces the system's fonts: only their characters are drawn, each
+// from the first file that has it, the bold file for bold text.
+TEST_F(TextTest, GivenFontFilesAreTheOnlyFonts) {
+    if (!Installed(kNoto / "NotoSans-Regular.ttf") || !Installed(kNoto / "NotoSansThai-Regular.ttf")) return;
+    engine::UseFontFiles({{(kNoto / "NotoSans-Regular.ttf").string()}});
+    EXPECT_EQ(Render("คะแนน 12").missingGlyphs, 5);  // the Thai letters; the digits are there
+    EXPECT_EQ(Render("Score 12").missingGlyphs, 0);
+
+    engine::UseFontFiles({{(kNoto / "NotoSansThai-Regular.ttf").string()}, {(kNoto / "NotoSans-Regular.ttf").string()},
+                          {(kNoto / "NotoSans-Bold.ttf").string()}});
+    EXPECT_EQ(Render("คะแนน 12").missingGlyphs, 0);
+    const int regular = Render("Wibblo", 40).texture->width();
+    const int bold = Render("Wibblo", 40, 0, FontStyle::Bold).texture->width();
+    EXPECT_GT(bold, regular);
+
+    engine::UseFontFiles({{"/no/such/font.ttf"}});  // unreadable: no font at all, boxes, no crash
+    const engine::TextPicture boxes = Render("Hi مرحبا\n你好 \xff");
+    EXPECT_EQ(boxes.missingGlyphs, 2 + 5 + 2 + 1);
+    EXPECT_GT(Inked(*boxes.texture), 20);
+    EXPECT_GT(boxes.texture->height(), Render("Hi").texture->height());  // two lines
+}
+
+// Arabic letters join when shaped: a joined word is narrower than its letters drawn alone.
+TEST_F(TextTest, ArabicIsShapedIntoJoinedForms) {
+    const int alone = Render("ب").texture->width();
+    const int joined = Render("ببب").texture->width();
+    EXPECT_LT(joined, 3 * alone - 4);
+}
+
+TEST_F(TextTest, RunsAreOrderedForTheirDirection) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> runs;  // screen order, left to right
+        std::vector<bool> rtl;
+    };
+    const Case cases[] = {
+        {"Score: 12", {"Score: 12"}, {false}},
+        {"النتيجة: 12", {"12", "النتيجة: "}, {false, true}},
+        {"Hi مرحبا 5", {"Hi ", "5", "مرحبا "}, {false, false, true}},  // the 5 follows the Arabic: an Arabic number
+        {"مرحبا Wibblo!", {"!", "Wibblo", "مرحبا "}, {true, false, true}},
+    };
+    for (const Case& c : cases) {
+        const std::u16string text = engine::ToUtf16(c.line);
+        const engine::BidiParagraph paragraph(text);
+        const auto runs = paragraph.VisualRuns(0, text.size());
+        ASSERT_EQ(runs.size(), c.runs.size()) << c.line;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(engine::ToUtf8(text.substr(runs[i].start, runs[i].end - runs[i].start)), c.runs[i]) << c.line;
+            EXPECT_EQ(runs[i].rightToLeft, c.rtl[i]) << c.line;
+        }
+    }
+}
+
+// Lines break where the Unicode rules allow: between Thai words (found by a dictionary, Thai has
+// no spaces), between CJK characters but never before closing punctuation, after spaces; a word
+// wider than the line is cut between its letters.
+TEST_F(TextTest, LinesBreakByTheUnicodeRules) {
+    const int thai = Render("แตะ").texture->width();
+    EXPECT_EQ(Lines("แตะเพื่อเริ่ม", thai + 2, "th"), (std::vector<std::string>{"แตะ", "เพื่อ", "เริ่ม"}));
+
+    const int two = Render("你好").texture->width();
+    // "！" may not start a line: it takes the character before it along; so do "。" and "ー".
+    EXPECT_EQ(Lines("你好你好！", two + 2, "zh"), (std::vector<std::string>{"你好", "你", "好！"}));
+    EXPECT_EQ(Lines("ゲームを始めるよ。", Render("ゲー").texture->width() + 2, "ja"),
+              (std::vector<std::string>{"ゲー", "ムを", "始め", "る", "よ。"}));
+
+    const int words = Render("one two").texture->width();
+    EXPECT_EQ(Lines("one two three", words + 2), (std::vector<std::string>{"one two", "three"}));
+    EXPECT_EQ(Lines("one two three", 0), (std::vector<std::string>{"one two three"}));
+
+    const engine::TextLayout cut = engine::LayOutText("unbreakable", 24, FontStyle::Normal, 40, "");
+    EXPECT_GT(cut.lines.size(), 2u);
+    EXPECT_GT(cut.brokenWords, 0);
+    for (const auto& line : cut.lines) EXPECT_LE(line.width, 40);
+    EXPECT_EQ(engine::LayOutText("fits fine", 24, FontStyle::Normal, 400, "").brokenWords, 0);
+}
+
+// A text that fits keeps its size; a long word shrinks until it fits whole, never below the
+// smallest size asked for.
+TEST_F(TextTest, FittingSizeShrinksLongWordsUntilTheyFit) {
+    EXPECT_EQ(engine::FittingFontSize("News", 28, 16, FontStyle::Normal, {150, 64}), 28);
+    const std::string tamil = "பின்தொடர்";  // "Follow": one word, wider than the button at 28 px
+    ASSERT_GT(Render(tamil, 28, 150).brokenWords, 0);
+    const int fitted = engine::FittingFontSize(tamil, 28, 16, FontStyle::Normal, {150, 64});
+    EXPECT_LT(fitted, 28);
+    EXPECT_GE(fitted, 16);
+    const engine::TextPicture picture = Render(tamil, fitted, 150);
+    EXPECT_EQ(picture.brokenWords, 0);
+    EXPECT_LE(picture.texture->width(), 150);
+    const engine::TextPicture bigger = Render(tamil, fitted + 1, 150);
+    EXPECT_TRUE(bigger.brokenWords > 0 || bigger.texture->width() > 150) << "the largest size that fits";
+    EXPECT_EQ(engine::FittingFontSize(tamil, 28, 20, FontStyle::Normal, {40, 64}), 20) << "no size fits: the smallest";
+
+    // Japanese may break between any two kana, but a label does not leave one alone on a line.
+    const std::string website = "ウェブサイト";
+    ASSERT_TRUE(Render(website, 28, 150).orphan);
+    EXPECT_FALSE(Render(website, engine::FittingFontSize(website, 28, 16, FontStyle::Normal, {150, 64}), 150).orphan);
+}
+
+TEST_F(TextTest, SteadyTextIsRenderedOnce) {
+    const auto first = Render("Score 7").texture;
+    const std::size_t cached = engine::CachedTextCount();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Render("Score 7").texture, first);
+    EXPECT_EQ(engine::CachedTextCount(), cached);
+    EXPECT_NE(Render("Score 8").texture, first);
+    // The language is part of the key: its rules and fonts may draw the same text differently.
+    engine::SetTextLanguage("ja");
+    EXPECT_NE(Render("Score 7").texture, first);
+    // The cache stays bounded.
+    for (int i = 0; i < 2000; ++i) Render("n" + std::to_string(i), 10);
+    EXPECT_LE(engine::CachedTextCount(), 600u);
+}
+
+}  // namespace
