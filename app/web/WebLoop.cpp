@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/backends/WindowBackend.h"
+#include "engine/render/backends/text/TextRasterizer.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebPlatform.h"
 #include "engine/web/WebShare.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr double kAutoplayAdSeconds = 3.0;
 constexpr double kMaxFrameSeconds = 0.25;  // a frame after a long stall (a debugger, a slow tab) counts this much
 constexpr int kAudioBufferFrames = 2048;   // the page's audio runs on its main thread: ride out slow frames
+constexpr double kFontWaitSeconds = 5.0;   // the loading screen waits this long at most for fonts
 
 // Said in the player's language: the language is chosen before the first frame is drawn.
 std::string NotKeptMessage() {
@@ -64,7 +66,10 @@ public:
         session_.Frame(options_.fixedFrames ? Session::kHeadlessFrameSeconds : real);
         engine::WebPage::EndFrame();
         engine::WebStorage::SaveIfChanged();
-        if (!drawn_) {
+        // The loading screen stays until the first frame's texts have their fonts (a Thai player's
+        // menu never shows boxes), on a slow network for a few seconds at most.
+        fontWait_ += real;
+        if (!drawn_ && (!engine::FontFilesPending() || fontWait_ > kFontWaitSeconds)) {
             drawn_ = true;
             if (!storageKept_) VeyraEngine::Toast::MakeText(NotKeptMessage(), VeyraEngine::Toast::LENGHT_LONG);
             engine::WebPage::FirstFrameDrawn();
@@ -101,6 +106,7 @@ private:
     engine::SdlInput sdl_;
     bool storageKept_;
     double last_ = 0;
+    double fontWait_ = 0;
     bool drawn_ = false;
     bool ended_ = false;
     std::string state_;
