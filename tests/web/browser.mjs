@@ -28,11 +28,13 @@ export function findChromium() {
   throw new Error('no chromium on PATH (set WIBBLO_CHROMIUM to its path)');
 }
 
-// Starts app/web/serve.py on a free loopback port; resolves to { url, stop() }.
-export function startServer(dir = siteDir) {
-  const child = spawn('python3', [join(checkout, 'app', 'web', 'serve.py'), '--dir', dir, '--port', '0'], {
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
+// Starts app/web/serve.py on a free loopback port; resolves to { url, stop() }. `plain`: Python's
+// own static server instead, which sends every file as it is (as a host that ignores the
+// compressed copies would).
+export function startServer(dir = siteDir, { plain = false } = {}) {
+  const command = plain ? ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir]
+    : [join(checkout, 'app', 'web', 'serve.py'), '--dir', dir, '--port', '0'];
+  const child = spawn('python3', command, { stdio: ['ignore', 'pipe', plain ? 'ignore' : 'inherit'] });
   const stopped = new Promise((r) => child.once('exit', r));
   return new Promise((resolvePromise, reject) => {
     let seen = '';
