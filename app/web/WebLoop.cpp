@@ -10,6 +10,7 @@
 #include "engine/backends/platform_web/WebPage.h"
 #include "engine/backends/platform_web/WebPlatform.h"
 #include "engine/backends/render_window/WindowBackend.h"
+#include "engine/backends/shared/text/TextRasterizer.h"
 #include "engine/backends/share_web/WebShare.h"
 #include "engine/backends/storage_web/WebStorage.h"
 #include "engine/core/Debug.h"
@@ -22,6 +23,7 @@ namespace wibblo {
 namespace {
 constexpr double kMaxFrameSeconds = 0.25;  // a frame after a long stall (a debugger, a slow tab) counts this much
 constexpr int kAudioBufferFrames = 2048;   // the page's audio runs on its main thread: ride out slow frames
+constexpr double kFontWaitSeconds = 5.0;   // the loading screen waits this long at most for fonts
 
 // Said in the player's language: the language is chosen before the first frame is drawn.
 std::string NotKeptMessage() {
@@ -48,7 +50,10 @@ public:
         session_.Frame(options_.fixedFrames ? Session::kHeadlessFrameSeconds : real);
         engine::WebPage::EndFrame();
         engine::WebStorage::SaveIfChanged();
-        if (!drawn_) {
+        // The loading screen stays until the first frame's texts have their fonts (a Thai player's
+        // menu never shows boxes), on a slow network for a few seconds at most.
+        fontWait_ += real;
+        if (!drawn_ && (!engine::FontFilesPending() || fontWait_ > kFontWaitSeconds)) {
             drawn_ = true;
             if (!storageKept_) VeyraEngine::Toast::MakeText(NotKeptMessage(), VeyraEngine::Toast::LENGHT_LONG);
             engine::WebPage::FirstFrameDrawn();
@@ -85,6 +90,7 @@ private:
     engine::SdlEventPump events_{engine::SdlEventPump::Lifecycle::Page};
     bool storageKept_;
     double last_ = 0;
+    double fontWait_ = 0;
     bool drawn_ = false;
     bool ended_ = false;
     std::string state_;

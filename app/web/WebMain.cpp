@@ -1,7 +1,6 @@
 // wibblo in a browser: the page's query string as options, the stored data loaded from the
 // browser, then the game, one frame per animation frame.
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "app/Options.h"
 #include "app/QueryArguments.h"
 #include "app/web/WebLoop.h"
+#include "engine/backends/platform_web/WebFonts.h"
 #include "engine/backends/platform_web/WebPage.h"
 #include "engine/backends/shared/text/TextRasterizer.h"
 #include "engine/backends/storage_web/WebStorage.h"
@@ -32,22 +32,14 @@ wibblo::Options OptionsFromPage() {
     }
     return options;
 }
-// The page has no font service: the text is drawn with the fonts packed with the game.
-void UsePackedFonts() {
-    std::ifstream list(std::string(kFontFolder) + "/fonts.txt");
-    std::vector<engine::FontFile> fonts;
-    for (std::string line; std::getline(list, line);)
-        if (!line.empty()) fonts.push_back({std::string(kFontFolder) + "/" + line});
-    if (fonts.empty()) std::fprintf(stderr, "wibblo: no fonts were packed with the game; texts show as boxes\n");
-    engine::UseFontFiles(std::move(fonts));
-}
 }  // namespace
 
 int main() {
     g_options = OptionsFromPage();
     wibblo::RouteLogToConsole(g_options.verbose);
     g_options.dataDir = kDataFolder;
-    UsePackedFonts();
+    // The page has no font service: the game's own fonts, those of other scripts fetched when needed.
+    if (!engine::WebFonts::Use(kFontFolder)) std::fprintf(stderr, "wibblo: no fonts were packed with the game; texts show as boxes\n");
     engine::WebStorage::Open(kDataFolder, [](bool kept) {
         if (!wibblo::StartWebRun(g_options, kept)) std::fprintf(stderr, "wibblo: the game cannot start on this page\n");
     });

@@ -8,7 +8,7 @@
 window.wibblo = window.wibblo || {};
 
 var Module = (function () {
-  var site = self.WIBBLO_SITE || { version: '', files: {} }; // files.js, written by the build
+  var site = self.WIBBLO_SITE || { version: '', files: {} }; // written into the page by the build
   var loading = document.getElementById('loading');
   var problem = document.getElementById('problem');
   var fill = loading.querySelector('.fill');
@@ -47,8 +47,12 @@ var Module = (function () {
   // ---- progress: bytes of the program and of the packed assets, as they arrive ----
 
   var bytes = {}; // file -> { loaded, total }
-  function sizeOf(name, fallback) {
-    return site.files[name] || fallback || 0;
+  function sizeOf(name) {
+    return site.files[name] ? site.files[name].bytes : 0;
+  }
+  // The game's files have content-hashed names on the site; the list maps the plain ones.
+  function urlOf(name) {
+    return site.files[name] ? site.files[name].url : name;
   }
   function showProgress() {
     var loaded = 0, total = 0;
@@ -63,16 +67,12 @@ var Module = (function () {
     bar.setAttribute('aria-valuenow', String(shown));
     percent.textContent = shown + ' %';
   }
-  function dataFile() {
-    var names = Object.keys(site.files).filter(function (n) { return /\.data$/.test(n); });
-    return names.length ? names[0] : 'wibblo.data';
-  }
   bytes.program = { loaded: 0, total: sizeOf('wibblo.wasm') };
-  bytes.data = { loaded: 0, total: sizeOf(dataFile()) };
+  bytes.data = { loaded: 0, total: sizeOf('wibblo.data') };
 
   // The program, counted as it streams in and compiled while it downloads.
   function fetchProgram() {
-    return fetch('wibblo.wasm', { credentials: 'same-origin' }).then(function (response) {
+    return fetch(urlOf('wibblo.wasm'), { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error('wibblo.wasm could not be loaded (HTTP ' + response.status + ').');
       var length = Number(response.headers.get('Content-Length')) || 0;
       if (!bytes.program.total && !response.headers.get('Content-Encoding')) bytes.program.total = length;
@@ -108,6 +108,9 @@ var Module = (function () {
   var program = null; // the download, started before wibblo.js arrives
   var module = {
     canvas: document.getElementById('canvas'),
+
+    // Where the runtime finds the packed assets, and the game the files it fetches later (fonts).
+    locateFile: urlOf,
 
     // wibblo.js asks for its program here instead of fetching it itself.
     instantiateWasm: function (imports, receive) {
@@ -205,7 +208,7 @@ var Module = (function () {
     program = fetchProgram();
     program.catch(function (e) { fail(e.message); });
     var script = document.createElement('script');
-    script.src = 'wibblo.js';
+    script.src = urlOf('wibblo.js');
     script.async = true;
     script.onerror = function () { fail('wibblo.js could not be loaded: the network is down or the file is missing.'); };
     document.body.appendChild(script);

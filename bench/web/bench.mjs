@@ -1,18 +1,21 @@
 #!/usr/bin/env node
 // Measures the web build as a player gets it, in headless Chromium against the site on loopback:
-//   sizes        every site file gzip-compressed (level 9) and the total; goal 4 MB in all
+//   sizes        every site file as the build's Brotli copy sends it (or as it is), and the total;
+//                goal 4 MB in all
 //   first frame  navigation to the game's first drawn frame, fresh profile (nothing cached) and
-//                again through the offline copy; goal 2 s
+//                again through the offline copy; goal 2 s; and the bytes transferred before it on
+//                the first visit in English (goal 1.2 MB), from ./run --web's server and from a
+//                plain static server that sends every file as it is
+// The web audit tool's scores: bench/web/audit.mjs.
 //   frame times  the browser's frame intervals while a chain of 100 and of 1,000 segments is
 //                steered by the built-in player (?chain=N&autoplay); goal 60 frames a second
 //                held with 1,000; also the page's own work in each frame (script and wasm),
 //                which tells the game's cost apart from the browser's drawing
 // Medians of several runs. Build the site first (./run --web --no-serve).
 // Usage: node bench/web/bench.mjs [--runs N] [--seconds S] [--json FILE]
-import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
-import { gzipSync } from 'node:zlib';
-import { launchBrowser, openGame, phone, siteDir, startServer } from '../../tests/web/browser.mjs';
+import { firstVisitBytes, launchBrowser, openGame, phone, siteDir, startServer } from '../../tests/web/browser.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -37,29 +40,49 @@ function filesOf(dir) {
   return readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
     e.isDirectory() ? filesOf(join(dir, e.name)) : [join(dir, e.name)]);
 }
-const sizes = filesOf(siteDir).map((f) => {
-  const bytes = readFileSync(f);
-  return { file: relative(siteDir, f), raw: statSync(f).size, gzip: gzipSync(bytes, { level: 9 }).length };
-}).sort((a, b) => b.gzip - a.gzip);
-const total = sizes.reduce((t, s) => ({ raw: t.raw + s.raw, gzip: t.gzip + s.gzip }), { raw: 0, gzip: 0 });
+const sent = (f) => (existsSync(f + '.br') ? statSync(f + '.br').size : statSync(f).size);
+const sizes = filesOf(siteDir).filter((f) => !/\.(br|gz)$/.test(f))
+  .map((f) => ({ file: relative(siteDir, f), raw: statSync(f).size, br: sent(f) }))
+  .sort((a, b) => b.br - a.br);
+const total = sizes.reduce((t, s) => ({ raw: t.raw + s.raw, br: t.br + s.br }), { raw: 0, br: 0 });
 console.log('Site files (bytes)');
-console.log(`  ${'file'.padEnd(32)} ${'raw'.padStart(10)} ${'gzip -9'.padStart(10)}`);
-for (const s of sizes) console.log(`  ${s.file.padEnd(32)} ${String(s.raw).padStart(10)} ${String(s.gzip).padStart(10)}`);
-console.log(`  ${'total'.padEnd(32)} ${String(total.raw).padStart(10)} ${String(total.gzip).padStart(10)}` +
-  `   (${(total.gzip / MB).toFixed(2)} MB compressed; goal 4 MB: ${total.gzip <= 4 * MB ? 'met' : 'MISSED'})`);
+console.log(`  ${'file'.padEnd(48)} ${'raw'.padStart(10)} ${'sent (br)'.padStart(10)}`);
+for (const s of sizes) console.log(`  ${s.file.padEnd(48)} ${String(s.raw).padStart(10)} ${String(s.br).padStart(10)}`);
+console.log(`  ${'total'.padEnd(48)} ${String(total.raw).padStart(10)} ${String(total.br).padStart(10)}` +
+  `   (${(total.br / MB).toFixed(2)} MB compressed; goal 4 MB: ${total.br <= 4 * MB ? 'met' : 'MISSED'})`);
 report.sizes = { files: sizes, total };
 
 // ---- first frame ----
 
+// A first visit from a plain static server: the files as they are, no cache headers.
+const plain = await startServer(siteDir, { plain: true });
+const plainCold = [], plainBytes = [];
+try {
+  for (let i = 0; i < runs; i++) {
+    const browser = await launchBrowser({ serviceWorkers: 'block' });
+    try {
+      const page = browser.context.pages()[0] || (await browser.context.newPage());
+      await openGame(page, plain.url);
+      plainCold.push(await page.evaluate(() => window.wibblo.firstFrameAt));
+      plainBytes.push((await page.evaluate(firstVisitBytes)).bytes);
+    } finally {
+      await browser.close();
+    }
+  }
+} finally {
+  await plain.stop();
+}
+
 const server = await startServer();
 try {
-  const cold = [], warm = [];
+  const cold = [], warm = [], coldBytes = [];
   for (let i = 0; i < runs; i++) {
     const browser = await launchBrowser();
     try {
       const page = browser.context.pages()[0] || (await browser.context.newPage());
       await openGame(page, server.url);
       cold.push(await page.evaluate(() => window.wibblo.firstFrameAt));
+      coldBytes.push((await page.evaluate(firstVisitBytes)).bytes);
       await page.evaluate(() => navigator.serviceWorker.ready);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       await page.reload();
@@ -73,7 +96,12 @@ try {
   console.log(`\nNavigation to first frame, ${phone.width}x${phone.height} at ${phone.deviceScaleFactor}x`);
   console.log(`  first visit    ${ms(cold)}   goal 2000 ms: ${median(cold) <= 2000 ? 'met' : 'MISSED'}`);
   console.log(`  offline copy   ${ms(warm)}`);
-  report.firstFrame = { cold, warm };
+  console.log(`  plain server   ${ms(plainCold)}   (a static server that sends every file as it is)`);
+  const mb = (xs) => `${(median(xs) / MB).toFixed(3)} MB`;
+  console.log(`Bytes transferred before the first frame, first visit in English`);
+  console.log(`  ./run --web    ${mb(coldBytes)}   goal 1.2 MB: ${median(coldBytes) <= 1.2 * MB ? 'met' : 'MISSED'}`);
+  console.log(`  plain server   ${mb(plainBytes)}`);
+  report.firstFrame = { cold, warm, plain: plainCold, bytes: coldBytes, plainBytes };
 
   // ---- frame times ----
 

@@ -3,9 +3,14 @@
 folders it looks for on the desktop), cut down to the characters the game can show: every text of
 the language tables and of every other asset, every text in the code, and printable ASCII and
 Latin-1 for anything made up at run time. A script font with no letter beyond the Latin font's
-is left out. OUT_DIR/fonts.txt lists the fonts written, in the order the game prefers them.
+is left out.
 
-Usage: subset_fonts.py ASSETS_DIR SOURCE_DIR... OUT_DIR
+The Latin fonts go to PACKED_DIR, packed with the game; the script fonts to LATER_DIR, fetched
+by the page when a text first needs them. PACKED_DIR/fonts.txt lists them all in the order the
+game prefers them, a fetched one with the characters it has ("noto/X.ttf 0e01-0e3a 0e3f"), so
+the game knows which file to ask for before it has it.
+
+Usage: subset_fonts.py ASSETS_DIR SOURCE_DIR... PACKED_DIR LATER_DIR
 (Debian's fontTools lives in /usr/bin/python3's modules.)
 """
 import json
@@ -63,6 +68,17 @@ def characters(assets, sources):
     return {ord(c) for c in chars if ord(c) >= 0x20}
 
 
+def ranges_of(codes):
+    """Sorted code points as "first-last" runs in hex, a lone one as itself."""
+    runs = []
+    for c in sorted(codes):
+        if runs and runs[-1][1] == c - 1:
+            runs[-1][1] = c
+        else:
+            runs.append([c, c])
+    return " ".join(f"{a:x}" if a == b else f"{a:x}-{b:x}" for a, b in runs)
+
+
 def first_face(path):
     if path.endswith(".ttc"):
         return TTCollection(path, lazy=False).fonts[0]
@@ -70,10 +86,10 @@ def first_face(path):
 
 
 def main():
-    if len(sys.argv) < 4:
-        sys.exit(__doc__.strip())
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    assets, sources, out = args[0], args[1:-1], args[-1]
+    if len(args) < 4:
+        sys.exit(__doc__.strip())
+    assets, sources, packed, later = args[0], args[1:-2], args[-2], args[-1]
     logging.getLogger("fontTools").setLevel(logging.ERROR)
     wanted = characters(assets, sources)
     latin = set(first_face(os.path.join(FONT_ROOT, FONTS[0])).getBestCmap())
@@ -83,29 +99,35 @@ def main():
     options.notdef_outline = True
     options.recalc_bounds = True
     options.hinting = "--hinting" in sys.argv
-    total = 0
-    kept = []
+    sizes = {packed: 0, later: 0}
+    lines = []
     for rel in FONTS:
         source = os.path.join(FONT_ROOT, rel)
         if not os.path.isfile(source):
             sys.exit(f"subset_fonts: {source} is missing (scripts/deps.sh installs it)")
         font = first_face(source)
         covered = wanted & set(font.getBestCmap())
+        is_latin = rel.startswith("noto/NotoSans-")
+        out = packed if is_latin else later
+        for folder in (packed, later):  # a script font of an older run may sit in either
+            if os.path.exists(os.path.join(folder, rel)):
+                os.remove(os.path.join(folder, rel))
+        if not is_latin and not covered - latin:
+            continue  # a script no text uses
         target = os.path.join(out, rel)
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        if not rel.startswith("noto/NotoSans-") and not covered - latin:
-            if os.path.exists(target):
-                os.remove(target)
-            continue  # a script no text uses
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=covered)
         subsetter.subset(font)
-        font.save(target)
-        total += os.path.getsize(target)
-        kept.append(rel)
-    with open(os.path.join(out, "fonts.txt"), "w", encoding="utf-8") as f:
-        f.write("".join(rel + "\n" for rel in kept))
-    print(f"subset_fonts: {len(wanted)} characters, {total / 1e3:.0f} kB of fonts in {out}")
+        font.save(target)  # one face: a collection's face is saved as a font of its own
+        sizes[out] += os.path.getsize(target)
+        # What the subset kept, read back: the list must not promise a letter the file lacks.
+        lines.append(rel if is_latin else f"{rel} {ranges_of(set(TTFont(target).getBestCmap()))}")
+    os.makedirs(packed, exist_ok=True)
+    with open(os.path.join(packed, "fonts.txt"), "w", encoding="utf-8") as f:
+        f.write("".join(line + "\n" for line in lines))
+    print(f"subset_fonts: {len(wanted)} characters, {sizes[packed] / 1e3:.0f} kB of fonts packed in {packed},"
+          f" {sizes[later] / 1e3:.0f} kB fetched when needed from {later}")
 
 
 if __name__ == "__main__":

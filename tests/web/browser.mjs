@@ -1,5 +1,6 @@
 // What the web tests and benchmarks share: the site's static server on the loopback address,
 // headless Chromium with a phone's screen and touch, and a real finger through CDP.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -9,6 +10,8 @@ import { chromium } from 'playwright-core';
 
 export const checkout = resolve(fileURLToPath(import.meta.url), '..', '..', '..');
 export const siteDir = process.env.WIBBLO_SITE_DIR || join(checkout, 'build-web', 'site');
+// The linked game that app/web/make_site.py makes the site of.
+export const gameDir = process.env.WIBBLO_GAME_DIR || join(checkout, 'build-web', 'game');
 
 // A phone in portrait: CSS pixels, at three device pixels each.
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3 };
@@ -25,11 +28,13 @@ export function findChromium() {
   throw new Error('no chromium on PATH (set WIBBLO_CHROMIUM to its path)');
 }
 
-// Starts app/web/serve.py on a free loopback port; resolves to { url, stop() }.
-export function startServer(dir = siteDir) {
-  const child = spawn('python3', [join(checkout, 'app', 'web', 'serve.py'), '--dir', dir, '--port', '0'], {
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
+// Starts app/web/serve.py on a free loopback port; resolves to { url, stop() }. `plain`: Python's
+// own static server instead, which sends every file as it is (as a host that ignores the
+// compressed copies would).
+export function startServer(dir = siteDir, { plain = false } = {}) {
+  const command = plain ? ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir]
+    : [join(checkout, 'app', 'web', 'serve.py'), '--dir', dir, '--port', '0'];
+  const child = spawn('python3', command, { stdio: ['ignore', 'pipe', plain ? 'ignore' : 'inherit'] });
   const stopped = new Promise((r) => child.once('exit', r));
   return new Promise((resolvePromise, reject) => {
     let seen = '';
@@ -131,4 +136,45 @@ export async function screenshot(page, path) {
 // The game's state, as `wibblo --state-out` writes it.
 export function state(page) {
   return page.evaluate(() => window.wibblo.state());
+}
+
+// Screen pixels of the game (the canvas's backing store, y down) to CSS pixels of the page.
+export async function toPage(page, x, y) {
+  return page.evaluate(([sx, sy]) => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return [r.left + (sx * r.width) / c.width, r.top + (sy * r.height) / c.height];
+  }, [x, y]);
+}
+
+export async function tapButton(page, hand, name) {
+  const b = (await state(page)).buttons[name];
+  assert.ok(b && b.reachable, `button ${name} is not on the screen`);
+  const [x, y] = await toPage(page, b.x + b.w / 2, b.y + b.h / 2);
+  await hand.tap(x, y);
+}
+
+// Polls the game's state until `ready(state)` holds; returns that state.
+export async function until(page, ready, what, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  let s = await state(page);
+  while (!(s && ready(s))) {
+    if (Date.now() > end) throw new Error(`waited ${seconds} s for ${what}; last state: ${JSON.stringify(s && { game_state: s.game_state, point: s.point, chain: s.chain.length })}`);
+    await page.waitForTimeout(50);
+    s = await state(page);
+  }
+  return s;
+}
+
+// Run in the page (page.evaluate(firstVisitBytes)): what the network brought, headers and
+// compressed bodies, up to the game's first frame, and which files.
+export function firstVisitBytes() {
+  const until = window.wibblo.firstFrameAt;
+  const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+    .filter((e) => e.responseEnd <= until);
+  return {
+    bytes: entries.reduce((sum, e) => sum + e.transferSize, 0),
+    fonts: entries.filter((e) => /\/fonts\//.test(e.name)).map((e) => e.name),
+    files: entries.map((e) => [e.name.replace(/^.*\//, ''), e.transferSize]),
+  };
 }

@@ -8,40 +8,13 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  checkout, finger, launchBrowser, openGame, phone, screenshot, siteDir, startServer, state, watchErrors,
+  checkout, finger, gameDir, launchBrowser, openGame, phone, screenshot, siteDir, startServer, state, tapButton, toPage, until,
+  watchErrors,
 } from './browser.mjs';
 
 const shots = join(checkout, 'build-web', 'screenshots');
 mkdirSync(shots, { recursive: true });
-assert.ok(existsSync(join(siteDir, 'wibblo.wasm')), `no site in ${siteDir}: run scripts/web/build.sh first`);
-
-// Screen pixels of the game (the canvas's backing store, y down) to CSS pixels of the page.
-async function toPage(page, x, y) {
-  return page.evaluate(([sx, sy]) => {
-    const c = document.getElementById('canvas');
-    const r = c.getBoundingClientRect();
-    return [r.left + (sx * r.width) / c.width, r.top + (sy * r.height) / c.height];
-  }, [x, y]);
-}
-
-async function tapButton(page, hand, name) {
-  const b = (await state(page)).buttons[name];
-  assert.ok(b && b.reachable, `button ${name} is not on the screen`);
-  const [x, y] = await toPage(page, b.x + b.w / 2, b.y + b.h / 2);
-  await hand.tap(x, y);
-}
-
-// Polls the game's state until `ready(state)` holds; returns that state.
-async function until(page, ready, what, seconds = 30) {
-  const end = Date.now() + seconds * 1000;
-  let s = await state(page);
-  while (!(s && ready(s))) {
-    if (Date.now() > end) throw new Error(`waited ${seconds} s for ${what}; last state: ${JSON.stringify(s && { game_state: s.game_state, point: s.point, chain: s.chain.length })}`);
-    await page.waitForTimeout(50);
-    s = await state(page);
-  }
-  return s;
-}
+assert.ok(existsSync(join(siteDir, 'index.html')), `no site in ${siteDir}: run scripts/web/build.sh first`);
 
 // Keeps the finger down and moves it so that the head closes in on `target(state)` (screen
 // pixels), until `done(state)`. The head trails the finger, so the finger goes where the head
@@ -326,8 +299,11 @@ describe('the same game as the desktop build', () => {
 
 describe('a new version', () => {
   test('replaces the offline copy of the old one on the next visit', async () => {
+    const game = mkdtempSync(join(tmpdir(), 'wibblo-game-'));
     const copy = mkdtempSync(join(tmpdir(), 'wibblo-site-'));
-    cpSync(siteDir, copy, { recursive: true });
+    cpSync(gameDir, game, { recursive: true });
+    const makeSite = () => execFileSync('python3', [join(checkout, 'app', 'web', 'make_site.py'), game, copy], { stdio: 'ignore' });
+    makeSite();
     const server = await startServer(copy);
     const browser = await launchBrowser();
     try {
@@ -341,9 +317,9 @@ describe('a new version', () => {
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       assert.deepEqual(await cached(), [`wibblo-${first}`]);
 
-      appendFileSync(join(copy, 'wibblo.js'), '\n// the next version\n');
-      execFileSync('python3', [join(checkout, 'app', 'web', 'make_site.py'), copy], { stdio: 'ignore' });
-      const next = JSON.parse(/self\.WIBBLO_SITE = ([^;]*);/.exec(readFileSync(join(copy, 'files.js'), 'utf8'))[1]).version;
+      appendFileSync(join(game, 'wibblo.js'), '\n// the next version\n');
+      makeSite();
+      const next = JSON.parse(/self\.WIBBLO_SITE = (.*);<\/script>/.exec(readFileSync(join(copy, 'index.html'), 'utf8'))[1]).version;
       assert.notEqual(next, first);
 
       // The visit that finds the new version installs it; the one after runs it.
@@ -360,6 +336,7 @@ describe('a new version', () => {
       await browser.close();
       await server.stop();
       rmSync(copy, { recursive: true, force: true });
+      rmSync(game, { recursive: true, force: true });
     }
   });
 });
@@ -376,9 +353,9 @@ describe('when the game cannot start', () => {
   });
 
   const cases = [
-    { what: 'the program is missing', route: '**/wibblo.wasm', says: /wibblo\.wasm could not be loaded \(HTTP 404\)/ },
+    { what: 'the program is missing', route: '**/wibblo.*.wasm', says: /wibblo\.wasm could not be loaded \(HTTP 404\)/ },
     { what: 'the packed assets are missing', route: '**/*.data', says: /\.data could not be loaded/ },
-    { what: 'the glue script is missing', route: '**/wibblo.js', says: /wibblo\.js could not be loaded/ },
+    { what: 'the glue script is missing', route: '**/wibblo.*.js', says: /wibblo\.js could not be loaded/ },
     { what: 'the network drops the assets', route: '**/*.data', abort: true, says: /\.data could not be loaded: the network/ },
     { what: 'there is no WebAssembly', init: () => { delete window.WebAssembly; }, says: /cannot run WebAssembly/ },
     { what: 'there is no WebGL', init: () => { HTMLCanvasElement.prototype.getContext = () => null; }, says: /cannot draw with WebGL/ },

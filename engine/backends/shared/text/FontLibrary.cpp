@@ -1,7 +1,10 @@
 #include "engine/backends/shared/text/FontLibrary.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <iterator>
+#include <memory>
 
 #include "engine/core/Debug.h"
 
@@ -16,6 +19,12 @@ int StyleDistance(const FontCandidate& c, const FontQuery& q) { return (c.bold !
 bool StyleNameSays(TTF_Font* font, const char* word) {
     const char* name = TTF_FontFaceStyleName(font);
     return name && std::string_view(name).find(word) != std::string_view::npos;
+}
+
+// Whether `c` is in the sorted, disjoint ranges.
+bool InRanges(const std::vector<CharRange>& ranges, char32_t c) {
+    auto after = std::upper_bound(ranges.begin(), ranges.end(), c, [](char32_t x, const CharRange& r) { return x < r.first; });
+    return after != ranges.begin() && c <= std::prev(after)->last;
 }
 }  // namespace
 
@@ -48,6 +57,9 @@ FontLibrary::~FontLibrary() {
 void FontLibrary::Close() {
     candidates_.clear();
     open_.clear();
+    fetchable_.clear();
+    asked_.clear();
+    pending_.clear();
 }
 
 void FontLibrary::UseSystem() {
@@ -60,13 +72,23 @@ void FontLibrary::UseFiles(std::vector<FontFile> files) {
     files_.emplace();
     for (FontFile& file : files) {
         FontCandidate candidate{std::move(file.path), file.face, false, false, {}};
-        Font* font = Open(candidate);
-        if (!font) {
+        if (!file.fetched.empty()) {
+            std::sort(file.fetched.begin(), file.fetched.end(), [](CharRange a, CharRange b) { return a.first < b.first; });
+            auto ranges = std::make_shared<const std::vector<CharRange>>(std::move(file.fetched));
+            candidate.covers = [ranges](char32_t c) { return InRanges(*ranges, c); };
+        }
+        if (Font* font = Open(candidate)) {
+            candidate.bold = StyleNameSays(font->ttf, "Bold");
+            candidate.italic = StyleNameSays(font->ttf, "Italic") || StyleNameSays(font->ttf, "Oblique");
+        } else if (candidate.covers) {  // not here yet: its style by its name until it is
+            const std::string name = std::filesystem::path(candidate.path).filename().string();
+            candidate.bold = name.find("Bold") != std::string::npos;
+            candidate.italic = name.find("Italic") != std::string::npos || name.find("Oblique") != std::string::npos;
+            fetchable_.insert(candidate.path);
+        } else {
             Debug::LogWarning("Font file not readable: " + candidate.path);
             continue;
         }
-        candidate.bold = StyleNameSays(font->ttf, "Bold");
-        candidate.italic = StyleNameSays(font->ttf, "Italic") || StyleNameSays(font->ttf, "Oblique");
         files_->push_back(std::move(candidate));
     }
 }
@@ -96,6 +118,18 @@ FontLibrary::Font* FontLibrary::Open(const FontCandidate& candidate) {
     return slot->ttf ? slot.get() : nullptr;
 }
 
+void FontLibrary::Want(const std::string& path) {
+    if (!fetch_ || !fetchable_.contains(path) || !asked_.insert(path).second) return;
+    pending_.insert(path);
+    fetch_(path);
+}
+
+void FontLibrary::Fetched(const std::string& path) {
+    pending_.erase(path);
+    // Opened again on the next use: readable now, or unreadable for good (never asked for again).
+    std::erase_if(open_, [&](const auto& entry) { return entry.first.first == path && !entry.second->ttf; });
+}
+
 bool FontLibrary::Has(const Face& face, char32_t c) {
     if (!face.font) return false;
     if (face.font->covers) return face.font->covers(c);
@@ -108,7 +142,10 @@ std::optional<FontLibrary::Face> FontLibrary::FaceFor(char32_t c, const FontQuer
     for (const FontCandidate& candidate : Candidates(query)) {
         if (candidate.covers && !candidate.covers(c)) continue;
         Font* font = Open(candidate);
-        if (!font) continue;
+        if (!font) {
+            Want(candidate.path);
+            continue;
+        }
         Face face{font, query.bold && !candidate.bold, query.italic && !candidate.italic};
         if (Has(face, c)) return face;
     }

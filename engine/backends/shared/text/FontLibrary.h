@@ -1,14 +1,17 @@
 #pragma once
 // The fonts the text drawing uses: opened once, shared between sizes, and chosen per character,
 // so that a character the run's font lacks (the digits of a Thai font) comes from the next font
-// that has it. The fonts come from the system's font service unless the app gave its own files.
+// that has it. The fonts come from the system's font service unless the app gave its own files;
+// of those, a file fetched later is asked for the first time a text needs one of its characters.
 // Only the text drawing code includes this header.
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,9 @@ public:
 
     void UseFiles(std::vector<FontFile> files);
     void UseSystem();
+    void OnWanted(std::function<void(const std::string& path)> fetch) { fetch_ = std::move(fetch); }
+    void Fetched(const std::string& path);
+    bool Pending() const { return !pending_.empty(); }
 
     // The face for character `c` of a run that asks `query`; `previous`, the face of the
     // character before, is kept when it has `c` (so a space or a mark stays with its word).
@@ -50,11 +56,14 @@ private:
     void Close();
     const std::vector<FontCandidate>& Candidates(const FontQuery& query);
     Font* Open(const FontCandidate& candidate);
+    void Want(const std::string& path);
 
     bool ready_ = false;
     std::optional<std::vector<FontCandidate>> files_;                  // none: the system's fonts
     std::map<FontQuery, std::vector<FontCandidate>> candidates_;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> open_;  // by path and face; null: unreadable
+    std::function<void(const std::string&)> fetch_;
+    std::set<std::string> fetchable_, asked_, pending_;  // files that come later, by path
 };
 
 }  // namespace engine

@@ -178,6 +178,15 @@ void UseSystemFonts() {
     FontLibrary::Instance().UseSystem();
 }
 
+void OnFontFileWanted(std::function<void(const std::string& path)> fetch) { FontLibrary::Instance().OnWanted(std::move(fetch)); }
+
+void FontFileFetched(const std::string& path) {
+    Cache().clear();  // texts drawn with boxes for its letters
+    FontLibrary::Instance().Fetched(path);
+}
+
+bool FontFilesPending() { return FontLibrary::Instance().Pending(); }
+
 std::size_t CachedTextCount() { return Cache().size(); }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 // list instead: the web build bundles its own (subset) fonts, and tests use it to be
 // deterministic. Builds need ICU's common library and its break-iterator data (line rules and
 // the Thai dictionary); see scripts/icu-data.sh for the small data file a web build can carry.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,14 +38,27 @@ TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextA
 TextPicture RenderText(const DrawList& list, const DrawCommand& text);
 Vector2 PlaceText(const DrawList& list, const DrawCommand& text, const Texture2D& picture);
 
+struct CharRange {
+    char32_t first, last;
+};
 // A font file (a face of a collection) to draw with.
 struct FontFile {
     std::string path;
     int face = 0;
+    // The characters of a file that is fetched when a text first needs one of them; empty: the
+    // file is there from the start. Until it arrives its characters are drawn as boxes.
+    std::vector<CharRange> fetched = {};
 };
 // Draws with exactly these files, in order of preference: each character comes from the first
 // that has it, in the closest style (a missing bold or italic is made up). Forgets cached pictures.
 void UseFontFiles(std::vector<FontFile> files);
+// Called once for each fetched file a text needs, with its path; the app fetches it there and
+// then calls FontFileFetched, whether it arrived or not.
+void OnFontFileWanted(std::function<void(const std::string& path)> fetch);
+// Draws the texts again, with the file at `path` if it is readable now.
+void FontFileFetched(const std::string& path);
+// Some file asked for has not been fetched yet: texts may show boxes until it is.
+bool FontFilesPending();
 // Draws with the system's fonts and fallbacks (the default). Forgets cached pictures.
 void UseSystemFonts();
 std::size_t CachedTextCount();

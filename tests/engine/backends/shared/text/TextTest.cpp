@@ -86,6 +86,44 @@ TEST_F(TextTest, GivenFontFilesAreTheOnlyFonts) {
     EXPECT_GT(boxes.texture->height(), Render("Hi").texture->height());  // two lines
 }
 
+// A file that comes later is asked for once, by the first text that needs one of its letters
+// (and never by a text the other files draw); once fetched, the texts are drawn again with it.
+TEST_F(TextTest, AFetchedFontIsAskedForOnceAndDrawsOnceItArrives) {
+    if (!Installed(kNoto / "NotoSans-Regular.ttf") || !Installed(kNoto / "NotoSansThai-Regular.ttf")) return;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "wibblo-fetched-font";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string thai = (folder / "NotoSansThai-Regular.ttf").string();
+    std::vector<std::string> asked;
+    engine::OnFontFileWanted([&](const std::string& path) { asked.push_back(path); });
+    engine::UseFontFiles({{(kNoto / "NotoSans-Regular.ttf").string()}, {thai, 0, {{0x0E01, 0x0E5B}}}});
+
+    EXPECT_EQ(Render("Score 12").missingGlyphs, 0);
+    EXPECT_TRUE(asked.empty()) << "a Latin text fetches nothing";
+    EXPECT_FALSE(engine::FontFilesPending());
+    EXPECT_EQ(Render("คะแนน 12").missingGlyphs, 5);
+    EXPECT_EQ(Render("สูงสุด").missingGlyphs, 6);
+    EXPECT_EQ(asked, std::vector<std::string>{thai});
+    EXPECT_TRUE(engine::FontFilesPending());
+
+    std::filesystem::copy_file(kNoto / "NotoSansThai-Regular.ttf", thai);
+    engine::FontFileFetched(thai);
+    EXPECT_FALSE(engine::FontFilesPending());
+    EXPECT_EQ(Render("คะแนน 12").missingGlyphs, 0);
+    EXPECT_EQ(asked.size(), 1u);
+
+    // A fetch that failed leaves boxes and is not asked for again on every frame.
+    const std::string lost = (folder / "lost.ttf").string();
+    engine::UseFontFiles({{(kNoto / "NotoSans-Regular.ttf").string()}, {lost, 0, {{0x0E01, 0x0E5B}}}});
+    EXPECT_EQ(Render("คะแนน").missingGlyphs, 5);
+    engine::FontFileFetched(lost);
+    EXPECT_EQ(Render("คะแนน").missingGlyphs, 5);
+    EXPECT_EQ(asked, (std::vector<std::string>{thai, lost}));
+    EXPECT_FALSE(engine::FontFilesPending());
+    engine::OnFontFileWanted(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
 // Arabic letters join when shaped: a joined word is narrower than its letters drawn alone.
 TEST_F(TextTest, ArabicIsShapedIntoJoinedForms) {
     const int alone = Render("ب").texture->width();
