@@ -139,6 +139,13 @@ const phonePreferences = {
   'media.autoplay.blocking_policy': 0,
 };
 
+// Firefox draws in our display even on a desktop that has a Wayland session of its own.
+function firefoxEnvironment(display) {
+  const env = { ...process.env, DISPLAY: display, MOZ_CRASHREPORTER_DISABLE: '1', MOZ_REMOTE_SETTINGS_DEVTOOLS: '1' };
+  delete env.WAYLAND_DISPLAY;
+  return env;
+}
+
 // Firefox on `display`, with a fresh profile and one page showing `screen` (CSS pixels and device
 // pixels each). Resolves to { browser, page, leaks, close() }: `leaks` lists the addresses off this
 // machine that Firefox tried to reach so far.
@@ -154,7 +161,7 @@ export async function launchFirefox(display, { screen, locale = 'en-US' }) {
       executablePath: firefoxPath,
       headless: false, // drawn in the virtual display, through Mesa
       userDataDir: profile,
-      env: { ...process.env, DISPLAY: display, MOZ_CRASHREPORTER_DISABLE: '1', MOZ_REMOTE_SETTINGS_DEVTOOLS: '1' },
+      env: firefoxEnvironment(display),
       extraPrefsFirefox: {
         ...quietPreferences(trap.port),
         ...phonePreferences,
