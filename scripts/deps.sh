@@ -6,7 +6,7 @@ packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config git
   libicu-dev icu-devtools libfontconfig-dev python3 binutils
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   fonts-noto-core fonts-wqy-microhei
-  chromium nodejs emscripten node-acorn binaryen brotli gzip python3-fonttools dpkg-dev file)
+  chromium firefox-esr xvfb libgl1-mesa-dri nodejs emscripten node-acorn binaryen brotli gzip python3-fonttools dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

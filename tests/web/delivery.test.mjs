@@ -9,8 +9,9 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import {
-  finger, firstVisitBytes, launchBrowser, openGame, siteDir, startServer, state, tapButton, until, watchErrors,
+  finger, firstVisitBytes, launchBrowser, openGame, siteDir, startServer, state, watchErrors,
 } from './browser.mjs';
+import { tapButton, until } from './play.mjs';
 
 const FIRST_VISIT_BUDGET = 1.2e6; // bytes before the first frame, English, nothing cached
 

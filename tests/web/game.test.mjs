@@ -8,48 +8,13 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  checkout, finger, gameDir, launchBrowser, openGame, phone, screenshot, siteDir, startServer, state, tapButton, toPage, until,
-  watchErrors,
+  checkout, finger, gameDir, launchBrowser, openGame, phone, screenshot, siteDir, startServer, state, watchErrors,
 } from './browser.mjs';
+import { desktopScreen, desktopScores, nearestLoose, scoresIn, steer, tapButton, toPage, until } from './play.mjs';
 
 const shots = join(checkout, 'build-web', 'screenshots');
 mkdirSync(shots, { recursive: true });
 assert.ok(existsSync(join(siteDir, 'index.html')), `no site in ${siteDir}: run scripts/web/build.sh first`);
-
-// Keeps the finger down and moves it so that the head closes in on `target(state)` (screen
-// pixels), until `done(state)`. The head trails the finger, so the finger goes where the head
-// should be plus the head's present miss.
-async function steer(page, hand, target, done, what, seconds = 40) {
-  const end = Date.now() + seconds * 1000;
-  const box = await page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    return { w: c.width, h: c.height };
-  });
-  let s = await state(page);
-  let aim = [s.chain[0].screen_x, s.chain[0].screen_y];
-  let [px, py] = await toPage(page, ...aim);
-  await hand.down(px, py);
-  while (!done(s)) {
-    if (Date.now() > end) throw new Error(`steered for ${seconds} s and still not ${what}`);
-    const [tx, ty] = target(s);
-    const head = s.chain[0];
-    aim = [aim[0] + (tx - head.screen_x) * 0.35, aim[1] + (ty - head.screen_y) * 0.35];
-    aim = [Math.min(Math.max(aim[0], 0), box.w - 1), Math.min(Math.max(aim[1], 0), box.h - 1)];
-    [px, py] = await toPage(page, ...aim);
-    await hand.move(px, py);
-    await page.waitForTimeout(33);
-    s = await state(page);
-  }
-  await hand.up();
-  return s;
-}
-
-const nearestLoose = (s) => {
-  const h = s.chain[0];
-  const d = (c) => (c.screen_x - h.screen_x) ** 2 + (c.screen_y - h.screen_y) ** 2;
-  const c = [...s.loose].sort((a, b) => d(a) - d(b))[0] || h;
-  return [c.screen_x, c.screen_y];
-};
 
 describe('on a phone', () => {
   let server, browser, page, hand, errors;
@@ -261,31 +226,17 @@ describe('when the browser keeps no data', () => {
 });
 
 describe('the same game as the desktop build', () => {
-  const native = process.env.WIBBLO_NATIVE || join(checkout, 'build-test', 'app', 'wibblo');
-
   test('autoplay with seed 7 ends three games with the scores of wibblo --headless', async () => {
-    const data = mkdtempSync(join(tmpdir(), 'wibblo-native-'));
-    let expected;
-    try {
-      const out = execFileSync(native, ['--headless', '--autoplay', '--seed', '7', '--games', '3', '--renderer', 'none',
-        '--data-dir', data], { encoding: 'utf8' });
-      expected = [...out.matchAll(/game \d+: (\d+) point/g)].map((m) => Number(m[1]));
-    } finally {
-      rmSync(data, { recursive: true, force: true });
-    }
+    const expected = desktopScores(7, 3);
     assert.equal(expected.length, 3, 'the desktop build printed three scores');
 
-    // The desktop's headless screen: 540 x 960 pixels.
     const server = await startServer();
-    const browser = await launchBrowser({ screen: { width: 540, height: 960, deviceScaleFactor: 1 }, isMobile: false });
+    const browser = await launchBrowser({ screen: desktopScreen, isMobile: false });
     try {
       const page = browser.context.pages()[0] || (await browser.context.newPage());
       const errors = watchErrors(page);
       const scores = [];
-      page.on('console', (m) => {
-        const hit = /game \d+: (\d+) point/.exec(m.text());
-        if (hit) scores.push(Number(hit[1]));
-      });
+      page.on('console', (m) => scores.push(...scoresIn(m.text())));
       await openGame(page, server.url, '?seed=7&fixed=1&autoplay=1&games=3');
       await until(page, (s) => s.games_finished >= 3, 'three games', 240);
       assert.deepEqual(scores, expected);

@@ -17,7 +17,8 @@ if [ ! -f "$dir/done" ]; then
   rm -rf "$dir"
   mkdir -p "$dir"
   cp "$here/package.json" "$here/package-lock.json" "$dir/"
-  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+  # The browsers are Debian's: puppeteer must not fetch one of its own.
+  (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
   touch "$dir/done"
 fi
 

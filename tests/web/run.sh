@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the web version and plays it in headless Chromium (tests/web/*.test.mjs). playwright-core
-# comes from the npm registry, installed once per lock file under ~/.cache/wibblo/npm and linked
-# in as tests/web/node_modules. WIBBLO_NATIVE: the desktop binary to compare scores with.
+# Builds the web version and plays it in headless Chromium and in Firefox (tests/web/*.test.mjs;
+# Firefox in a virtual display that its test file starts itself). playwright-core and
+# puppeteer-core come from the npm registry, installed once per lock file under ~/.cache/wibblo/npm
+# and linked in as tests/web/node_modules. WIBBLO_NATIVE: the desktop binary to compare scores
+# with; WIBBLO_CHROMIUM and WIBBLO_FIREFOX: other browsers than Debian's chromium and firefox-esr.
 # Usage: tests/web/run.sh [--no-build] [extra arguments for node --test]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
