@@ -103,7 +103,7 @@ void HouseAdPanel::Present(engine::World& world) {
     if (!Showing()) return;
     DrawInto(world.GetSystem<engine::RenderSystem>().drawList(), world.clock().realtimeSinceStartup);
     auto& ui = world.GetSystem<engine::UiSystem>();
-    for (const auto& box : boxes_) ui.RecordGuiBox(box.text, box.rect);
+    for (const auto& box : boxes_) ui.RecordGuiBox(box.text, box.rect, box.tap);
 }
 
 void HouseAdPanel::LoadGames() {
@@ -136,8 +136,8 @@ void HouseAdPanel::Fitted(engine::DrawList& out, engine::Vector2 at, engine::Vec
     Record(text, at, box);
 }
 
-void HouseAdPanel::Record(const std::string& text, engine::Vector2 at, engine::Vector2 box) {
-    boxes_.push_back({text, {at.x, at.y, box.x, box.y}});
+void HouseAdPanel::Record(const std::string& text, engine::Vector2 at, engine::Vector2 box, bool tap) {
+    boxes_.push_back({text, {at.x, at.y, box.x, box.y}, tap});
 }
 
 void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
@@ -179,9 +179,10 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
             out.Circle(at(x + 100, y + 80), 60 * u, kAccent);
         Fitted(out, at(x + 10, y + 146), size(180, 36), games_[i].name, 20 * u, engine::Color::white(),
                engine::FontStyle::Bold);
-        out.Quad(at(x + kGetOffset.x, y + kGetOffset.y), size(kGetSize.x, kGetSize.y), kAccent);
-        Fitted(out, at(x + kGetOffset.x, y + kGetOffset.y), size(kGetSize.x, kGetSize.y), get, 22 * u, kShade,
-               engine::FontStyle::Bold);
+        const engine::Vector2 getAt = at(x + kGetOffset.x, y + kGetOffset.y), getSize = size(kGetSize.x, kGetSize.y);
+        out.Quad(getAt, getSize, kAccent);
+        FittedText(out, getAt, getSize, get, 22 * u, kShade, engine::FontStyle::Bold);
+        Record(get, getAt, getSize, true);
     }
 
     // A slow pulse, so the way out is easy to see.

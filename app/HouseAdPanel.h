@@ -46,7 +46,7 @@ private:
     void LoadGames();
     void Fitted(engine::DrawList& out, engine::Vector2 at, engine::Vector2 box, const std::string& text, float size,
                 engine::Color color, engine::FontStyle weight = engine::FontStyle::Normal);
-    void Record(const std::string& text, engine::Vector2 at, engine::Vector2 box);
+    void Record(const std::string& text, engine::Vector2 at, engine::Vector2 box, bool tap = false);
     bool loaded_ = false;
     std::vector<Game> games_;
     std::vector<engine::UiSystem::GuiBox> boxes_;

@@ -55,7 +55,8 @@ Options:
                           scores (of the finished games), texts and text_boxes of the active
                           labels (with the font size drawn), missing_glyphs (their characters no
                           font has), buttons, gui_boxes (the text boxes drawn over the UI, such
-                          as toasts: text, x, y, w, h), all in screen pixels, y down; screen (w,
+                          as toasts: text, x, y, w, h, and tap: true on a button), all in screen
+                          pixels, y down; screen (w,
                           h), pixel_ratio (pixels per point), settings
   --data-dir DIR          where stored settings, the analytics log and other files go (default:
                           $WIBBLO_DATA_DIR, $XDG_DATA_HOME/wibblo or ~/.local/share/wibblo)

@@ -124,6 +124,7 @@ json DumpState(engine::World& world, const GameView& game, long frame, const Gam
     for (const auto& g : world.GetSystem<engine::UiSystem>().guiBoxes()) {
         json entry = Box(g.rect);
         entry["text"] = g.text;
+        if (g.tap) entry["tap"] = true;
         guiBoxes.push_back(std::move(entry));
     }
     state["gui_boxes"] = std::move(guiBoxes);

@@ -72,8 +72,11 @@ public:
     struct GuiBox {
         std::string text;
         Rect rect;
+        bool tap = false;  // a press on it does something of its own (a button)
     };
-    void RecordGuiBox(std::string_view text, Rect rect) { guiBoxes_.push_back({std::string(text), rect}); }
+    void RecordGuiBox(std::string_view text, Rect rect, bool tap = false) {
+        guiBoxes_.push_back({std::string(text), rect, tap});
+    }
     const std::vector<GuiBox>& guiBoxes() const { return guiBoxes_; }
 
     // --- Canvases announce themselves while enabled ----------------------------------------------
