@@ -132,3 +132,32 @@ export async function screenshot(page, path) {
 export function state(page) {
   return page.evaluate(() => window.wibblo.state());
 }
+
+// Screen pixels of the game (the canvas's backing store, y down) to CSS pixels of the page.
+export async function toPage(page, x, y) {
+  return page.evaluate(([sx, sy]) => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return [r.left + (sx * r.width) / c.width, r.top + (sy * r.height) / c.height];
+  }, [x, y]);
+}
+
+// Polls the game's state until `ready(state)` holds; returns that state.
+export async function until(page, ready, what, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  let s = await state(page);
+  while (!(s && ready(s))) {
+    if (Date.now() > end) throw new Error(`waited ${seconds} s for ${what}; last state: ${JSON.stringify(s && { game_state: s.game_state, point: s.point, chain: s.chain.length })}`);
+    await page.waitForTimeout(50);
+    s = await state(page);
+  }
+  return s;
+}
+
+// A tap at the centre of the named button, which must be on the screen.
+export async function tapButton(page, hand, name) {
+  const b = (await state(page)).buttons[name];
+  if (!(b && b.reachable)) throw new Error(`button ${name} is not on the screen`);
+  const [x, y] = await toPage(page, b.x + b.w / 2, b.y + b.h / 2);
+  await hand.tap(x, y);
+}

@@ -8,40 +8,13 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  checkout, finger, launchBrowser, openGame, phone, screenshot, siteDir, startServer, state, watchErrors,
+  checkout, finger, launchBrowser, openGame, phone, screenshot, siteDir, startServer, state, tapButton, toPage, until,
+  watchErrors,
 } from './browser.mjs';
 
 const shots = join(checkout, 'build-web', 'screenshots');
 mkdirSync(shots, { recursive: true });
 assert.ok(existsSync(join(siteDir, 'wibblo.wasm')), `no site in ${siteDir}: run scripts/web/build.sh first`);
-
-// Screen pixels of the game (the canvas's backing store, y down) to CSS pixels of the page.
-async function toPage(page, x, y) {
-  return page.evaluate(([sx, sy]) => {
-    const c = document.getElementById('canvas');
-    const r = c.getBoundingClientRect();
-    return [r.left + (sx * r.width) / c.width, r.top + (sy * r.height) / c.height];
-  }, [x, y]);
-}
-
-async function tapButton(page, hand, name) {
-  const b = (await state(page)).buttons[name];
-  assert.ok(b && b.reachable, `button ${name} is not on the screen`);
-  const [x, y] = await toPage(page, b.x + b.w / 2, b.y + b.h / 2);
-  await hand.tap(x, y);
-}
-
-// Polls the game's state until `ready(state)` holds; returns that state.
-async function until(page, ready, what, seconds = 30) {
-  const end = Date.now() + seconds * 1000;
-  let s = await state(page);
-  while (!(s && ready(s))) {
-    if (Date.now() > end) throw new Error(`waited ${seconds} s for ${what}; last state: ${JSON.stringify(s && { game_state: s.game_state, point: s.point, chain: s.chain.length })}`);
-    await page.waitForTimeout(50);
-    s = await state(page);
-  }
-  return s;
-}
 
 // Keeps the finger down and moves it so that the head closes in on `target(state)` (screen
 // pixels), until `done(state)`. The head trails the finger, so the finger goes where the head
