@@ -9,10 +9,11 @@
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputEvent.h"
 #include "engine/math/Vector.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 class DesktopAds;
-class DrawList;
 class Texture2D;
 }  // namespace engine
 
@@ -31,6 +32,8 @@ public:
     int order() const override { return 40; }  // before the render system presents (50)
 
     void DrawInto(engine::DrawList& out, double realTime);
+    // The texts and buttons of the last DrawInto, as the UI's boxes of text (screen pixels, y down).
+    const std::vector<engine::UiSystem::GuiBox>& boxes() const { return boxes_; }
 
 private:
     struct Game {
@@ -41,8 +44,12 @@ private:
     // The game whose "GET" is under the screen point (pixels, y down), or nullptr.
     const Game* GameWithGetAt(engine::Vector2 screenPx);
     void LoadGames();
+    void Fitted(engine::DrawList& out, engine::Vector2 at, engine::Vector2 box, const std::string& text, float size,
+                engine::Color color, engine::FontStyle weight = engine::FontStyle::Normal);
+    void Record(const std::string& text, engine::Vector2 at, engine::Vector2 box, bool tap = false);
     bool loaded_ = false;
     std::vector<Game> games_;
+    std::vector<engine::UiSystem::GuiBox> boxes_;
 };
 
 }  // namespace wibblo

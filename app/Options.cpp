@@ -53,8 +53,11 @@ Options:
                           ending), point, head (also in the menu), chain (head first) and loose
                           circles (world units, and screen_x/screen_y in pixels), games_finished,
                           scores (of the finished games), texts and text_boxes of the active
-                          labels, missing_glyphs (their characters no font has), buttons (screen
-                          pixels, y down), settings
+                          labels (with the font size drawn), missing_glyphs (their characters no
+                          font has), buttons, gui_boxes (the text boxes drawn over the UI, such
+                          as toasts: text, x, y, w, h, and tap: true on a button), all in screen
+                          pixels, y down; screen (w,
+                          h), pixel_ratio (pixels per point), settings
   --data-dir DIR          where stored settings, the analytics log and other files go (default:
                           $WIBBLO_DATA_DIR, $XDG_DATA_HOME/wibblo or ~/.local/share/wibblo)
   --assets DIR            the game's assets (default: ../share/wibblo/assets beside the
@@ -63,6 +66,9 @@ Options:
   --fixed                 in a window (or a browser) too, every frame advances the game by 1/60 s,
                           as in headless runs: the same seed and input give the same game
   --size WxH              window or picture size in pixels (default 540x960)
+  --pixel-ratio R         headless: the picture's pixels per point, as a phone's screen density
+                          (default 1; 3 with --size 1170x2532 is a 390x844 phone at 3x). Texts,
+                          tap targets and toasts are sized in points. A window takes its display's
   --quiet                 print no score lines
   --verbose               print the game's information log too (warnings and errors always)
   --help                  this text
@@ -154,6 +160,13 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             const char* dir = value("dir");
             if (!dir || !*dir || o.screenshotEvery <= 0) return "--screenshot-every needs N > 0 and a folder";
             o.screenshotDir = dir;
+        } else if (a == "--pixel-ratio") {
+            const char* v = value("ratio");
+            char* end = nullptr;
+            const float r = v ? std::strtof(v, &end) : 0.0f;
+            if (!v || !*v || *end || !(r >= kMinPixelRatio && r <= kMaxPixelRatio))
+                return "--pixel-ratio needs a number from 0.5 to 8";
+            o.pixelRatio = r;
         } else if (a == "--size") {
             const char* v = value("size");
             const std::string s = v ? v : "";

@@ -9,6 +9,7 @@ namespace wibblo {
 // Window and picture sides accepted from --size and resize events, in pixels.
 constexpr int kMinScreenSide = 64, kMaxScreenSide = 8192;
 constexpr int kMaxChain = 20000;
+constexpr float kMinPixelRatio = 0.5f, kMaxPixelRatio = 8.0f;
 
 struct Options {
     bool headless = false;
@@ -30,6 +31,7 @@ struct Options {
     std::string assetsDir;  // --assets; empty: found beside the executable (AssetsDir.h)
     std::string renderer;  // "offscreen", "none" or "" (chosen by the mode)
     int width = 540, height = 960;
+    float pixelRatio = 1;  // headless: screen pixels per point (a window takes its display's)
 };
 
 // Fills `out`, or returns an error message naming the bad argument.

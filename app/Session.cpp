@@ -53,6 +53,7 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
 
     if (!backends.window) {
         engine::Screen::SetSize(options.width, options.height);
+        engine::Screen::SetPixelsPerPoint(options.pixelRatio);
         // A headless run always ends: after its games (autoplay), else soon after its script.
         if (!frameLimit_ && options.autoplay) {
             if (!gameLimit_) gameLimit_ = kDefaultAutoplayGames;

@@ -100,8 +100,11 @@ json DumpState(engine::World& world, const GameView& game, long frame, const Gam
         missingGlyphs += engine::RenderText(l.text->text(), kGlyphCheckPixels, engine::FontStyle::Normal,
                                             engine::TextAnchor::UpperLeft, 0)
                              .missingGlyphs;
-        if (const auto* rect = l.text->gameObject().GetComponent<engine::RectTransform>())
-            textBoxes[l.name] = Box(rect->ScreenRect());
+        if (const auto* rect = l.text->gameObject().GetComponent<engine::RectTransform>()) {
+            json box = Box(rect->ScreenRect());
+            box["font"] = l.text->drawnFontPixels();
+            textBoxes[l.name] = std::move(box);
+        }
     }
     state["texts"] = std::move(texts);
     state["text_boxes"] = std::move(textBoxes);
@@ -116,6 +119,17 @@ json DumpState(engine::World& world, const GameView& game, long frame, const Gam
         buttons[b.name] = std::move(entry);
     }
     state["buttons"] = std::move(buttons);
+
+    json guiBoxes = json::array();
+    for (const auto& g : world.GetSystem<engine::UiSystem>().guiBoxes()) {
+        json entry = Box(g.rect);
+        entry["text"] = g.text;
+        if (g.tap) entry["tap"] = true;
+        guiBoxes.push_back(std::move(entry));
+    }
+    state["gui_boxes"] = std::move(guiBoxes);
+    state["screen"] = {{"w", engine::Screen::width()}, {"h", engine::Screen::height()}};
+    state["pixel_ratio"] = engine::Screen::pixelsPerPoint();
     state["settings"] = Settings(world.prefs());
     return state;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The --state-out file: the game as it stands at the end of a run (frame, phase, score, chain,
-// loose circles, finished games and their scores, the texts shown, the buttons' places, every stored setting).
+// loose circles, finished games and their scores, the texts shown, the buttons' places, the boxes
+// drawn over the UI, the screen's size and density, every stored setting).
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>

@@ -45,10 +45,16 @@ def rt(amin, amax, pivot, size, pos):
     return {"type": "engine.RectTransform", "fields": {"anchorMin": amin, "anchorMax": amax, "pivot": pivot,
             "sizeDelta": size, "anchoredPosition": pos}}
 STRETCH = rt([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
-# Texts shrink, to 60 % at most, where a language's words need more room than the box has.
+# The canvas is 540 units wide on a phone 360 points wide, so a unit can be as small as 2/3 of a
+# point: a tap target is at least TAP units high and wide (44 points), and no text is smaller than
+# MIN_TEXT units (12 points).
+TAP = 68
+MIN_TEXT = 18
+# Texts shrink, to 60 % at most and never below MIN_TEXT, where a language's words need more room
+# than the box has.
 def text(size, align=4, bold=False, literal=""):
     f = {"text": literal, "fontSize": size, "alignment": align, "raycastTarget": False, "bestFit": True,
-         "minFontSize": int(size * 0.6)}
+         "minFontSize": max(int(size * 0.6), min(size, MIN_TEXT))}
     if bold:
         f["fontStyle"] = 1
     return {"type": "engine.Text", "fields": f}
@@ -70,7 +76,7 @@ def text_button(name, rect, color, key, size, *targets, id=None):
 def centre(size, pos):
     return rt([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], size, pos)
 def icon_rect(x):
-    return rt([1, 0], [1, 0], [1, 0], [64, 64], [x, 16])
+    return rt([1, 0], [1, 0], [1, 0], [TAP, TAP], [x, 16])
 def raw(texture):
     return {"type": "engine.RawImage", "fields": {"texture": texture}}
 
@@ -108,43 +114,45 @@ write("RatePanel", {
   "children": [{
     "name": "RatePanel", "id": "panel", "active": False, "components": [STRETCH, image(BACKDROP)],
     "children": [{
-      "name": "Card", "components": [centre([480, 460], [0, 0]), image(CARD)],
+      "name": "Card", "components": [centre([480, 500], [0, 0]), image(CARD)],
       "children": [
         {"name": "Message", "components": [rt([0.5, 1], [0.5, 1], [0.5, 1], [430, 170], [0, -24]), text(30), localized("RateUsTxt")]},
-        text_button("RateYesButton", centre([320, 64], [0, -40]), "#4CAF7DFF", "BtnYes", 30,
+        text_button("RateYesButton", centre([320, TAP], [0, 0]), "#4CAF7DFF", "BtnYes", 30,
                     RATE + ("OpenUrl",), RATE + ("RateUIHide",)),
-        text_button("RateLaterButton", centre([320, 56], [0, -115]), BUTTON, "BtnLater", 26, RATE + ("RateUIHide",)),
-        text_button("RateNeverButton", centre([320, 56], [0, -180]), BUTTON_QUIET, "BtnNever", 26, RATE + ("NeverShow",), id="never"),
+        text_button("RateLaterButton", centre([320, TAP], [0, -80]), BUTTON, "BtnLater", 26, RATE + ("RateUIHide",)),
+        text_button("RateNeverButton", centre([320, TAP], [0, -160]), BUTTON_QUIET, "BtnNever", 26, RATE + ("NeverShow",), id="never"),
       ]}]}]})
 
 TRANS = ("trans", "Zelvo.Plus.TransManager")
 def entry(lang):
     eid = "entry" + lang
     return {"name": lang, "id": eid,
-            "components": [{"type": "engine.RectTransform", "fields": {"sizeDelta": [160, 48]}}, image("#FFFFFF1F"),
+            "components": [{"type": "engine.RectTransform", "fields": {"sizeDelta": [168, TAP]}}, image("#FFFFFF1F"),
                            button((eid, "Zelvo.Plus.TransEntry", "Changelanguage")),
                            {"type": "Zelvo.Plus.TransEntry", "fields": {"languageName": lang}}],
             "children": [
-              {"name": "Flag", "components": [rt([0, 0.5], [0, 0.5], [0, 0.5], [40, 25], [8, 0]),
+              {"name": "Flag", "components": [rt([0, 0.5], [0, 0.5], [0, 0.5], [36, 23], [8, 0]),
                  {"type": "engine.RawImage", "fields": {"texture": "localization/flags/" + lang.lower() + "_flag",
                                                         "raycastTarget": False}}]},
-              {"name": "Name", "components": [rt([0, 0], [1, 1], [0.5, 0.5], [-60, 0], [26, 0]), text(18, align=3, literal=OWN_NAMES[lang])]}]}
+              {"name": "Name", "components": [rt([0, 0], [1, 1], [0.5, 0.5], [-52, 0], [22, 0]), text(18, align=3, literal=OWN_NAMES[lang])]}]}
 write("LanguagePanel", {
   "name": "Language", "id": "trans",
   "components": [STRETCH, {"type": "Zelvo.Plus.TransManager", "fields": {"TransUI": {"ref": "panel"}, "TransList": {"ref": "list"}}}],
   "children": [
-    text_button("LanguageButton", rt([0, 0], [0, 0], [0, 0], [170, 64], [16, 16]), BUTTON, "TxtLanguage", 26,
+    text_button("LanguageButton", rt([0, 0], [0, 0], [0, 0], [170, TAP], [16, 16]), BUTTON, "TxtLanguage", 26,
                 TRANS + ("UIShow",)),
     {"name": "LanguagePanel", "id": "panel", "active": False, "components": [STRETCH, image(BACKDROP)],
+     # Twelve rows of three tap-sized entries fill a 360 x 640 phone's height: the close button
+     # shares the title's row.
      "children": [
-       {"name": "Card", "components": [centre([520, 860], [0, 0]), image(CARD)]},
-       {"name": "Title", "components": [centre([480, 60], [0, 370]), text(36, bold=True), localized("TxtLanguage")]},
+       {"name": "Card", "components": [centre([524, 944], [0, 0]), image(CARD)]},
+       {"name": "Title", "components": [centre([360, TAP], [0, 432]), text(36, bold=True), localized("TxtLanguage")]},
        {"name": "List", "id": "list",
-        "components": [centre([500, 648], [0, 0]),
-                       {"type": "Zelvo.Plus.ChildGrid", "fields": {"columns": 3, "cellSize": [160, 48], "spacing": [10, 6], "top": 0}}],
+        "components": [centre([512, 860], [0, -40]),
+                       {"type": "Zelvo.Plus.ChildGrid", "fields": {"columns": 3, "cellSize": [168, TAP], "spacing": [4, 4], "top": 0}}],
         "children": [entry(l) for l in LANGS]},
-       text_button("LanguageCloseButton", centre([240, 60], [0, -372]), BUTTON, "BtnClose", 28,
-                   TRANS + ("UIHide",))]}]})
+       {"name": "LanguageCloseButton", "components": [centre([TAP, TAP], [222, 432]), image(BUTTON), button(TRANS + ("UIHide",))],
+        "children": [{"name": "Label", "components": [STRETCH, text(36, bold=True, literal="X")]}]}]}]})
 
 write("ShareButton", {
   "name": "ShareButton", "id": "share",
@@ -155,10 +163,10 @@ write("LinkButtons", {
   "name": "LinkButtons", "components": [STRETCH],
   "children": [
     {"name": "LeaderboardButton", "id": "leaderboard",
-     "components": [icon_rect(-88), raw("sprites/shell/leaderboard"),
+     "components": [icon_rect(-92), raw("sprites/shell/leaderboard"),
                     button(("leaderboard", "ButtonLeaderboard", "OnClickedOpenLeaderboard")), {"type": "ButtonLeaderboard"}]},
     {"name": "HomePageButton",
-     "components": [icon_rect(-160), raw("sprites/shell/website"), {"type": "engine.Button"}, {"type": "ButtonOpenUrl"}]}]})
+     "components": [icon_rect(-168), raw("sprites/shell/website"), {"type": "engine.Button"}, {"type": "ButtonOpenUrl"}]}]})
 
 SCORES = ("scores", "Zelvo.Plus.ScoresPanel")
 ROWS = 10
@@ -181,7 +189,7 @@ write("ScoresPanel", {
       {"name": "Title", "components": [centre([440, 60], [0, 320]), text(34, bold=True), localized("TxtBestScores")]},
       *[score_row(i) for i in range(ROWS)],
       {"name": "NoScores", "id": "empty", "components": [centre([440, 60], [0, 60]), text(26), localized("TxtNoScores")]},
-      text_button("ScoresCloseButton", centre([240, 60], [0, -320]), BUTTON, "BtnClose", 28, SCORES + ("Hide",))]}]})
+      text_button("ScoresCloseButton", centre([240, TAP], [0, -320]), BUTTON, "BtnClose", 28, SCORES + ("Hide",))]}]})
 
 write("ShellCanvas", {
   "name": "ShellCanvas",

@@ -1,5 +1,7 @@
 #include "engine/input/Screen.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -11,6 +13,7 @@ struct ScreenState {
     int width = kDefaultWidth;
     int height = kDefaultHeight;
     float dpi = kDefaultDpi;
+    float pixelsPerPoint = 1;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
@@ -23,6 +26,7 @@ ScreenState& State() {
 int Screen::width() { return State().width; }
 int Screen::height() { return State().height; }
 float Screen::dpi() { return State().dpi; }
+float Screen::pixelsPerPoint() { return State().pixelsPerPoint; }
 ScreenOrientation Screen::orientation() { return State().orientation; }
 
 void Screen::SetSize(int width, int height) {
@@ -33,6 +37,10 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::SetDpi(float dpi) {
     if (dpi > 0) State().dpi = dpi;
+}
+
+void Screen::SetPixelsPerPoint(float ratio) {
+    if (std::isfinite(ratio) && ratio > 0) State().pixelsPerPoint = ratio;
 }
 
 void Screen::SetOrientation(ScreenOrientation orientation) { State().orientation = orientation; }

@@ -15,11 +15,13 @@ GUISkin& GUI::skin() {
 }
 
 void GUI::Box(Rect r, std::string_view text, const GUIStyle& style) {
-    DrawList* out = World::HasCurrent() ? World::Current().GetSystem<UiSystem>().guiTarget() : nullptr;
+    UiSystem* ui = World::HasCurrent() ? &World::Current().GetSystem<UiSystem>() : nullptr;
+    DrawList* out = ui ? ui->guiTarget() : nullptr;
     if (!out || !(r.width > 0) || !(r.height > 0)) return;
+    ui->RecordGuiBox(text, r);
     if (style.normal.background.a > 0) out->Quad({r.x, r.y}, {r.width, r.height}, style.normal.background);
     if (text.empty()) return;
-    const RectOffset& p = style.padding;
+    const RectOffset p = style.paddingPixels();
     const float w = r.width - static_cast<float>(p.horizontal()), h = r.height - static_cast<float>(p.vertical());
     if (w <= 0 || h <= 0) return;
     out->Text({r.x + static_cast<float>(p.left), r.y + static_cast<float>(p.top)}, {w, h}, std::string(text),

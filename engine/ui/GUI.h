@@ -1,6 +1,7 @@
 #pragma once
 // The immediate-mode pass: calls made from OnGUI draw over the world and the UI in this frame.
-// Rectangles are screen pixels with y growing downwards. Calls outside OnGUI draw nothing.
+// Rectangles are screen pixels with y growing downwards; styles measure in points (GUIStyle.h).
+// Calls outside OnGUI draw nothing.
 #include <string_view>
 
 #include "engine/math/Color.h"

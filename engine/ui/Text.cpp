@@ -28,6 +28,7 @@ void Text::Draw(DrawList& out, const GraphicPlacement& where) const {
             fit_ = {text_, pixels, smallest, box, FittingFontSize(text_, pixels, smallest, fontStyle_, box)};
         pixels = fit_.size;
     }
+    drawnPixels_ = pixels;
     TextStyle style;
     style.fontSize = pixels;
     style.fontStyle = fontStyle_;

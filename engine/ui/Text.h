@@ -26,6 +26,8 @@ public:
     void minFontSize(int size) { minFontSize_ = size; }
 
     void Draw(DrawList& out, const GraphicPlacement& where) const override;
+    // The font size in screen pixels of the last draw (best fit included); 0 before the first.
+    int drawnFontPixels() const { return drawnPixels_; }
 
 private:
     static const bool registered_;
@@ -43,6 +45,7 @@ private:
         int size = 0;
     };
     mutable Fit fit_;
+    mutable int drawnPixels_ = 0;
 };
 
 }  // namespace engine

@@ -47,9 +47,9 @@ static Vector2 EstimateText(std::string_view text, int fontSize, FontStyle style
 }
 
 // The size of the rendered picture (cached by the rasteriser, so layout and drawing share it).
-Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style) {
+Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style, int wrapWidth) {
     if (text.empty() || fontSize <= 0) return {0, 0};
-    const TextPicture picture = RenderText(text, fontSize, style, TextAnchor::UpperLeft, 0);
+    const TextPicture picture = RenderText(text, fontSize, style, TextAnchor::UpperLeft, std::max(wrapWidth, 0));
     if (picture.missingGlyphs > 0 && picture.missingGlyphs >= static_cast<int>(text.size()))
         return EstimateText(text, fontSize, style);
     return {static_cast<float>(picture.texture->width()), static_cast<float>(picture.texture->height())};

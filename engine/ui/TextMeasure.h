@@ -1,5 +1,5 @@
 #pragma once
-// The extent of a text on one line per line break, in pixels, as the GUI lays it out.
+// The extent of a text, in pixels, as the GUI lays it out.
 #include <string_view>
 
 #include "engine/math/Vector.h"
@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style);
+// On one line per line break, or wrapped at wrapWidth pixels when it is positive.
+Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style, int wrapWidth = 0);
 // The largest size from `largest` down to `smallest` at which the text, wrapped at the box's
 // width, fits the box with no word cut between its letters and no character alone on its last
 // line; `smallest` when none does. Long

@@ -242,6 +242,7 @@ void UiSystem::Draw(World& world) {
         target_ = &own_;
     }
     DrawInto(*target_);
+    guiBoxes_.clear();
     guiOpen_ = true;
 }
 

@@ -67,6 +67,18 @@ public:
     DrawList* guiTarget() { return guiOpen_ ? target_ : nullptr; }
     GUISkin& skin() { return skin_; }
 
+    // The boxes of text drawn over the UI this frame (GUI boxes, and what the app draws on top the
+    // same way), for state reports: screen pixels, y down. Started afresh by each frame's draw.
+    struct GuiBox {
+        std::string text;
+        Rect rect;
+        bool tap = false;  // a press on it does something of its own (a button)
+    };
+    void RecordGuiBox(std::string_view text, Rect rect, bool tap = false) {
+        guiBoxes_.push_back({std::string(text), rect, tap});
+    }
+    const std::vector<GuiBox>& guiBoxes() const { return guiBoxes_; }
+
     // --- Canvases announce themselves while enabled ----------------------------------------------
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
@@ -120,6 +132,7 @@ private:
     DrawList* target_ = nullptr;
     bool guiOpen_ = false;
     GUISkin skin_;
+    std::vector<GuiBox> guiBoxes_;
 };
 
 }  // namespace engine

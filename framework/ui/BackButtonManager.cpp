@@ -1,5 +1,7 @@
 #include "framework/ui/BackButtonManager.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/Register.h"
@@ -46,9 +48,12 @@ void BackButtonManager::Update() {
 
 void BackButtonManager::OnGUI() {
     if (!showText) return;
+    // 200 x 30 points, 100 points above the bottom edge, in whole pixels.
+    const auto pixels = [](float points) { return static_cast<int>(std::lround(engine::Screen::PointsToPixels(points))); };
     const int width = engine::Screen::width(), height = engine::Screen::height();
-    engine::GUI::Box(engine::Rect{static_cast<float>(width / 2 - 100), static_cast<float>(height - 100), 200, 30}, text,
-                     *engine::GUI::skin().box);
+    engine::GUI::Box(engine::Rect{static_cast<float>(width / 2 - pixels(100)), static_cast<float>(height - pixels(100)),
+                                  static_cast<float>(pixels(200)), static_cast<float>(pixels(30))},
+                     text, *engine::GUI::skin().box);
 }
 
 int BackButtonManager::GetClickCount() {

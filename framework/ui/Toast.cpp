@@ -1,19 +1,18 @@
 #include "framework/ui/Toast.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/data/Register.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/core/Veyra.h"
 
 namespace VeyraEngine {
 
 namespace {
-constexpr float kScreenMargin = 4;
-constexpr int kSmallestFontSize = 10;
-
 Toast* Current() { return engine::World::HasCurrent() ? Toast::Instance() : nullptr; }
 }  // namespace
 
@@ -89,6 +88,39 @@ engine::Rect Toast::Place(Position where, int screenWidth, int screenHeight, flo
     return {x, y, w, h};
 }
 
+namespace {
+// Sizes in points, so that a toast reads the same at any density.
+constexpr float kEdgeMargin = 16;     // between a toast and the screen's edges
+constexpr float kControlGap = 8;      // between a toast and the controls along the edge it sits at
+constexpr float kExtraHeight = 5;     // added to the measured box
+constexpr int kSmallestFontSize = 12;  // a long text shrinks to this, then wraps
+
+float Pixels(float points) { return std::round(engine::Screen::PointsToPixels(points)); }
+
+enum class Row { Top, Middle, Bottom };
+Row RowOf(Toast::Position p) {
+    using P = Toast::Position;
+    if (p == P::TopLeft || p == P::TopRight || p == P::TopCenter) return Row::Top;
+    if (p == P::BottomLeft || p == P::BottomRight || p == P::BottomCenter) return Row::Bottom;
+    return Row::Middle;
+}
+
+// A toast at the top or the bottom keeps clear of the controls along that edge (a bar of
+// buttons): those a tap reaches, shorter than a quarter of the screen, nearer the edge than their
+// own height. Returns the box's top, moved off them.
+float ClearOfEdgeControls(Row row, float y, float h, float screenHeight) {
+    if (row == Row::Middle || !engine::World::HasCurrent()) return y;
+    const float gap = Pixels(kControlGap);
+    for (const auto& w : engine::World::Current().GetSystem<engine::UiSystem>().ListButtons()) {
+        const engine::Rect& r = w.rect;
+        if (!w.reachable || r.height <= 0 || r.height > screenHeight / 4) continue;
+        if (row == Row::Bottom && screenHeight - (r.y + r.height) < r.height) y = std::min(y, r.y - gap - h);
+        if (row == Row::Top && r.y < r.height) y = std::max(y, r.y + r.height + gap);
+    }
+    return y;
+}
+}  // namespace
+
 void Toast::OnGUI() {
     if (!show) return;
     engine::GUISkin& skin = engine::GUI::skin();
@@ -101,21 +133,29 @@ void Toast::OnGUI() {
         style->border = {6, 6, 6, 6};
         style->normal.textColor = engine::Color::white();
     }
+    const int W = engine::Screen::width(), H = engine::Screen::height();
+    const float margin = Pixels(kEdgeMargin);
+    const float room = static_cast<float>(W) - 2 * margin;
+    engine::GUIStyle fitted = *style;
     engine::Vector2 size = skin.box->CalcSize(text);
-    const float room = static_cast<float>(engine::Screen::width()) - 2 * kScreenMargin;
     if (size.x > room && room > 0) {
-        // Too long for a narrow screen: the same box in a smaller type, never off the edges.
-        engine::GUIStyle fitted = *style;
+        // Too long for a narrow screen: a smaller type, never below the readable size, then lines.
         fitted.fontSize = std::max(kSmallestFontSize, static_cast<int>(style->effectiveFontSize() * room / size.x));
         size = fitted.CalcSize(text);
-        size.y += 5;
-        position = Place(_Position, engine::Screen::width(), engine::Screen::height(), size.x, size.y);
-        engine::GUI::Box(position, text, fitted);
-        return;
+        if (size.x > room) {
+            fitted.wordWrap = true;
+            size = fitted.CalcSize(text, static_cast<int>(room));
+            size.x = std::min(size.x, room);
+        }
     }
-    size.y += 5;
-    position = Place(_Position, engine::Screen::width(), engine::Screen::height(), size.x, size.y);
-    engine::GUI::Box(position, text, *style);
+    size.y += Pixels(kExtraHeight);
+    // The nine places of the table, on the screen less its margins.
+    const int areaW = std::max(W - 2 * static_cast<int>(margin), 0), areaH = std::max(H - 2 * static_cast<int>(margin), 0);
+    position = Place(_Position, areaW, areaH, size.x, size.y);
+    position.x += margin;
+    position.y = ClearOfEdgeControls(RowOf(_Position), position.y + margin, size.y, static_cast<float>(H));
+    position.y = std::clamp(position.y, 0.0f, std::max(static_cast<float>(H) - size.y, 0.0f));
+    engine::GUI::Box(position, text, fitted);
 }
 
 }  // namespace VeyraEngine

@@ -1,7 +1,9 @@
 #pragma once
 // One line of text in a box at one of nine screen positions for a number of seconds of game
 // time, drawn by the immediate-mode pass. A newer toast replaces an earlier one at once, but the
-// earlier one's hide step still runs when it comes due.
+// earlier one's hide step still runs when it comes due. Its type and box are in points, so it reads
+// the same at any density; it keeps clear of the screen's edges and of a bar of buttons along the
+// edge it sits at.
 #include <memory>
 #include <string>
 
@@ -49,7 +51,8 @@ public:
     engine::Rect box() const { return position; }
     const std::string& currentText() const { return text; }
 
-    // The box's place on a W x H screen for a w x h box; W/2 and H/2 are halved in whole pixels.
+    // The box's place on a W x H area for a w x h box; W/2 and H/2 are halved in whole pixels. The
+    // toast's area is the screen less its margins.
     static engine::Rect Place(Position where, int screenWidth, int screenHeight, float w, float h);
 
 protected:

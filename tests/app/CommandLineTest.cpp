@@ -10,9 +10,9 @@ namespace {
 TEST(CommandLine, ParsesTheOptions) {
     const char* argv[] = {"wibblo",  "--headless",         "--autoplay", "--games", "3",      "--seed",
                           "42",      "--screenshot-every", "10",         "shots",   "--size", "360x640",
-                          "--quiet", "--verbose"};
+                          "--quiet", "--verbose",  "--pixel-ratio", "2.625"};
     wibblo::Options o;
-    ASSERT_FALSE(wibblo::ParseOptions(14, argv, o));
+    ASSERT_FALSE(wibblo::ParseOptions(16, argv, o));
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(*o.games, 3);
@@ -22,6 +22,7 @@ TEST(CommandLine, ParsesTheOptions) {
     EXPECT_EQ(o.width, 360);
     EXPECT_TRUE(o.quiet);
     EXPECT_TRUE(o.verbose);
+    EXPECT_FLOAT_EQ(o.pixelRatio, 2.625f);
 }
 
 TEST(CommandLine, RejectsBadArguments) {
@@ -37,6 +38,9 @@ TEST(CommandLine, RejectsBadArguments) {
                                                          {"wibblo", "--input", "/"},
                                                          {"wibblo", "--state-out", "."},
                                                          {"wibblo", "--chain", "20001"},
+                                                         {"wibblo", "--pixel-ratio", "0"},
+                                                         {"wibblo", "--pixel-ratio", "3x"},
+                                                         {"wibblo", "--pixel-ratio", "nan"},
                                                          // A game that never ends needs a bound.
                                                          {"wibblo", "--headless", "--chain", "10"}};
     for (const auto& argv : cases) {

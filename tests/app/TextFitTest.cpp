@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "PlayerScreens.h"
 #include "app/HouseAdPanel.h"
 #include "engine/backends/shared/ImageFile.h"
 #include "engine/backends/shared/SoftwareCanvas.h"
@@ -39,6 +40,9 @@
 namespace {
 
 using namespace VeyraEngine::Localization;
+using app_tests::Screen;
+using app_tests::Screens;
+using app_tests::ScoreScreens;
 
 // What is wrong with one drawn text, or "" when it fits.
 std::string Fault(const engine::DrawList& list, const engine::DrawCommand& text) {
@@ -81,69 +85,6 @@ void ExpectAllFit(const engine::DrawList& list, const std::string& screen) {
         if (text.text.empty() || text.style.color.a <= 0) continue;
         EXPECT_EQ(Fault(list, command), "") << screen << ": \"" << text.text << "\"";
     }
-}
-
-struct Screen {
-    const char* name;
-    std::function<void(game_test::GameScene&)> open, close;
-};
-
-void Nothing(game_test::GameScene&) {}
-
-// The screens a player meets, each opened on the menu and closed again.
-std::vector<Screen> Screens() {
-    // A toast's hide step hides whatever toast shows when it comes due, so the first toast of a
-    // round waits out the earlier rounds' toasts; the rest follow within a fraction of a second.
-    auto toast = [](const QELString& key, bool first = false) {
-        return [&key, first](game_test::GameScene& s) {
-            if (first) s.RunFor(VeyraEngine::Toast::LENGHT_SHORT);
-            VeyraEngine::Toast::MakeText(QELLocalization::GetValueOf(key.key()).value_or("?"));
-            s.Step();
-            EXPECT_TRUE(VeyraEngine::Toast::IsVisible()) << key.key();
-        };
-    };
-    auto noToast = [](game_test::GameScene& s) {
-        VeyraEngine::Toast::Dispose();
-        s.Step();
-    };
-    return {
-        {"menu", Nothing, Nothing},
-        {"hint", [](auto& s) { s.gm().instruction_canvasGroups[0]->alpha(1); s.Step(); },
-         [](auto& s) { s.gm().instruction_canvasGroups[0]->alpha(0); s.Step(); }},
-        {"language panel", [](auto& s) { Zelvo::Plus::TransManager::instance->UIShow(); s.Step(); },
-         [](auto& s) { Zelvo::Plus::TransManager::instance->UIHide(); s.Step(); }},
-        {"rate panel", [](auto& s) { Zelvo::Plus::RateUsManger::instance->RateUIShow(); s.Step(2); },
-         [](auto& s) { Zelvo::Plus::RateUsManger::instance->RateUIHide(); s.Step(); }},
-        {"more games", [](auto& s) { Zelvo::Plus::MoreGameManager::Instance->ShowMoreGamesUI(); s.Step(); },
-         [](auto& s) { Zelvo::Plus::MoreGameManager::Instance->HideMoreGamesUI(); s.Step(); }},
-        {"toast new best", toast(R3::strings::TxtNewBest, true), noToast},
-        {"toast copied", toast(R3::strings::TxtCopied), noToast},
-        {"toast shared", toast(R3::strings::TxtShared), noToast},
-        {"toast saved", toast(R3::strings::TxtShareSaved), noToast},
-        {"toast failed", toast(R3::strings::TxtShareFailed), noToast},
-        {"toast scores not kept", toast(R3::strings::TxtScoresNotKept), noToast},
-    };
-}
-
-// The score list and the new-best moment, checked in every language at the phone's size.
-std::vector<Screen> ScoreScreens() {
-    return {
-        {"no scores yet", [](auto& s) { Zelvo::Plus::ScoresPanel::instance->Show(); s.Step(); },
-         [](auto& s) { Zelvo::Plus::ScoresPanel::instance->Hide(); s.Step(); }},
-        {"ten best scores",
-         [](auto& s) {
-             for (int score = 99990; score < 100000; ++score) Zelvo::Plus::ScoreBook::Record(score, "2026-12-26");
-             Zelvo::Plus::ScoresPanel::instance->Show();
-             s.Step();
-         },
-         [](auto& s) {
-             Zelvo::Plus::ScoresPanel::instance->Hide();
-             engine::PlayerPrefs::DeleteKey(Zelvo::Plus::ScoreBook::kKey);
-             s.Step();
-         }},
-        {"new best", [](auto& s) { Zelvo::Wibblo::NewBestPop::instance->Celebrate(); s.RunFor(1); },
-         [](auto& s) { Zelvo::Wibblo::NewBestPop::instance->gameObject().SetActive(false); s.Step(); }},
-    };
 }
 
 // The menu of each language, a third of its size, seven to a row.

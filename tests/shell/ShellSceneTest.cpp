@@ -81,10 +81,10 @@ TEST_F(ShellScene, BuildsWithoutErrorsAndEveryTextIsALocalizedKey) {
     for (engine::Text* text : texts) {
         auto* key = text->gameObject().GetComponent<VeyraEngine::Localization::LocalizedString>();
         if (!key) {
-            // Only the language entries carry a fixed text (the language's own name), and the
-            // score list its numbers and days.
+            // Only the language entries carry a fixed text (the language's own name), the score
+            // list its numbers and days, and a close button its X.
             EXPECT_TRUE(text->gameObject().transform().parent()->gameObject().GetComponent<Zelvo::Plus::TransEntry>() ||
-                        text->gameObject().GetComponentInParent<Zelvo::Plus::ScoresPanel>())
+                        text->gameObject().GetComponentInParent<Zelvo::Plus::ScoresPanel>() || text->text() == "X")
                 << text->gameObject().name();
             continue;
         }
@@ -94,8 +94,8 @@ TEST_F(ShellScene, BuildsWithoutErrorsAndEveryTextIsALocalizedKey) {
             EXPECT_FALSE(text->text().empty()) << key->key;
         }
     }
-    // rate message, yes, later, never; language button, title, close; scores title, none yet, close
-    EXPECT_EQ(localized, 10);
+    // rate message, yes, later, never; language button, title; scores title, none yet, close
+    EXPECT_EQ(localized, 9);
 }
 
 TEST_F(ShellScene, TheLanguagePanelOffersEveryLanguageWithItsFlagAndSwitches) {

@@ -72,10 +72,15 @@ struct WindowBackend::Impl {
 
     // The screen is the drawable: on a high density display it has more pixels than the window
     // has coordinates, and the game draws at the display's own density instead of being scaled up.
+    // The window's coordinates are its points (CSS pixels in a browser).
     void SyncScreenSize() {
-        int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || (w == Screen::width() && h == Screen::height())) return;
+        int w = 0, h = 0, points = 0;
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return;
+        SDL_GetWindowSize(window, &points, nullptr);
+        const float ratio = points > 0 ? static_cast<float>(w) / static_cast<float>(points) : 1.0f;
+        if (w == Screen::width() && h == Screen::height() && ratio == Screen::pixelsPerPoint()) return;
         Screen::SetSize(w, h);
+        Screen::SetPixelsPerPoint(ratio);
         SyncDpi();  // a move to another display comes with a size change on high density desktops
         SyncAtlasSampling();
     }

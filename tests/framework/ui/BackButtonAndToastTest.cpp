@@ -10,12 +10,16 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GUIStyle.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/ui/BackButtonManager.h"
 #include "framework/ui/Toast.h"
 #include "support/TestWorld.h"
 
 namespace VeyraEngine {
 namespace {
+
+// Between a toast and the screen's edges, in points (one pixel each here).
+constexpr float kMargin = 16;
 
 class BackButtonAndToastTest : public ::testing::Test {
 protected:
@@ -47,7 +51,7 @@ TEST_F(BackButtonAndToastTest, ExitAsksForASecondPressWithinTheWindow) {
     EXPECT_TRUE(Showing("Press again to Quit !"));
     world.Step();  // the toast made during that frame draws from the next one
     const engine::Rect box = TheToast().box();
-    EXPECT_EQ(box.y + box.height, 1920.0f) << "bottom centre";
+    EXPECT_EQ(box.y + box.height, 1920.0f - kMargin) << "bottom centre, clear of the edge";
     EXPECT_FLOAT_EQ(box.x + box.width / 2, 540.0f);
     world.RunFor(2.9);
     EXPECT_TRUE(Toast::IsVisible());
@@ -111,7 +115,8 @@ TEST_F(BackButtonAndToastTest, ToastsSitAtNinePlacesWithHalvesInWholePixels) {
     Toast::MakeText("a rather long line of toast text", Toast::Position::TopRight);
     world.Step();
     const engine::Rect box = TheToast().box();
-    EXPECT_EQ(box.x + box.width, 1081.0f);
+    EXPECT_EQ(box.x + box.width, 1081.0f - kMargin);
+    EXPECT_EQ(box.y, kMargin);
     const engine::Vector2 measured = engine::GUI::skin().box->CalcSize("a rather long line of toast text");
     EXPECT_EQ(box.height, measured.y + 5);
     EXPECT_EQ(engine::GUI::skin().box->fontSize, 18) << "the skin's shared box style was set up in place";
@@ -138,6 +143,43 @@ TEST_F(BackButtonAndToastTest, AGivenStyleIsUsedAsItIs) {
     EXPECT_NE(engine::GUI::skin().box->fontSize, 18) << "the skin is left alone";
     EXPECT_EQ(TheToast().box().height, engine::GUI::skin().box->CalcSize("styled").y + 5)
         << "measured with the skin's box style";
+}
+
+// On a phone at 3x the toast keeps its look: the same box in points, three pixels each.
+TEST_F(BackButtonAndToastTest, AToastIsSizedInPoints) {
+    const std::string line = "Copied to the clipboard";
+    Toast::MakeText(line);
+    world.Step();
+    const engine::Rect one = TheToast().box();
+    engine::Screen::SetSize(1170, 2532);
+    engine::Screen::SetPixelsPerPoint(3);
+    world.Step();
+    const engine::Rect three = TheToast().box();
+    EXPECT_NEAR(three.height, 3 * one.height, 3);
+    EXPECT_NEAR(three.width, 3 * one.width, 6);
+    EXPECT_EQ(three.y + three.height, 2532 - 3 * kMargin);
+    EXPECT_EQ(engine::GUI::skin().box->fontPixels(), 54) << "18 points";
+}
+
+// Too long for the screen: the type shrinks to 12 points, then the text takes more lines, and the
+// box stays within the margins.
+TEST_F(BackButtonAndToastTest, ALongToastWrapsRatherThanShrinkingPastReadable) {
+    engine::Screen::SetSize(720, 1480);
+    engine::Screen::SetPixelsPerPoint(2);
+    const std::string line = "Scores won't be saved here: this browser keeps no storage for the page, so "
+                             "every game starts afresh";
+    auto& ui = world.world().GetSystem<engine::UiSystem>();  // the GUI pass draws into its frame
+    Toast::MakeText(line);
+    world.Step();
+    const engine::Rect box = TheToast().box();
+    EXPECT_GE(box.x, 2 * kMargin);
+    EXPECT_LE(box.x + box.width, 720 - 2 * kMargin);
+    engine::GUIStyle readable = *engine::GUI::skin().box;
+    readable.fontSize = 12;
+    EXPECT_GT(box.height, 1.5f * readable.CalcSize("Scores").y) << "more than one line of 12 points";
+    const auto& boxes = ui.guiBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, line);
 }
 
 }  // namespace
