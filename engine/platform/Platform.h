@@ -17,6 +17,9 @@ public:
     virtual std::string deviceUniqueIdentifier() = 0;
     // Called only with an allowed scheme (see Application::OpenURL).
     virtual void OpenURL(const std::string& url) = 0;
+    // Leaves the app as the device's back does on an app's first screen: a phone closes it, a
+    // browser goes back to the page before. False where back leaves nothing (a desktop window).
+    virtual bool LeaveByBack() { return false; }
 };
 
 // Linux desktop: the language from the locale variables, an id kept in the data folder, links
@@ -44,11 +47,17 @@ public:
     std::string language = "English";
     std::string deviceId = "test-device";
     std::vector<std::string> openedUrls;
+    bool backLeaves = false;  // as on a phone or a browser page
+    int leftByBack = 0;
 
     RuntimePlatform platform() const override { return kind; }
     std::string systemLanguage() const override { return language; }
     std::string deviceUniqueIdentifier() override { return deviceId; }
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+    bool LeaveByBack() override {
+        if (backLeaves) ++leftByBack;
+        return backLeaves;
+    }
 };
 
 // Maps a locale such as "fr_FR.UTF-8" or "zh_TW" to the engine's language name ("Unknown" if none).

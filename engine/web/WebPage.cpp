@@ -25,8 +25,16 @@ EM_JS(void, wibblo_page_first_frame, (), {
 });
 
 EM_JS(void, wibblo_page_leave, (), {
-    if (typeof Module.onQuit === 'function') Module.onQuit();
-    else history.go(-2);  // past the entry the back action is caught on
+    if (typeof Module.onQuit === 'function') return Module.onQuit();
+    // Past the entry the back action is caught on, to the page before this one. With none (an
+    // installed app, a tab opened on the game) the window closes, as a phone app's back does,
+    // where the browser lets it.
+    var page = Module.wibbloPage || {};
+    var leaving = page.leaving = { gone: false };
+    if (page.firstEntry) window.close();
+    else history.go(-2);
+    // A page kept for the back and forward buttons resumes its timers when it comes back.
+    setTimeout(function () { if (!leaving.gone && document.visibilityState === 'visible') window.close(); }, 1000);
 });
 
 EM_JS(void, wibblo_page_listen, (), {
@@ -56,9 +64,20 @@ EM_JS(void, wibblo_page_listen, (), {
     window.addEventListener('pagehide', function () { visible(false); });
     window.addEventListener('pageshow', function () { visible(document.visibilityState === 'visible'); });
     // The back action: an entry of our own to come back to, caught and set again on every back.
-    history.pushState({ wibblo: true }, "");
+    // A page shown again from the browser's history (or reloaded) may stand on the entry below it.
+    page.firstEntry = history.length <= 1;
+    function catchBack() {
+        if (!(history.state && history.state.wibblo)) history.pushState({ wibblo: true }, "");
+    }
+    catchBack();
+    window.addEventListener('pageshow', function (event) {
+        if (event.persisted) catchBack();
+    });
+    window.addEventListener('pagehide', function () {
+        if (page.leaving) page.leaving.gone = true;
+    });
     window.addEventListener('popstate', function () {
-        history.pushState({ wibblo: true }, "");
+        catchBack();
         Module._wibblo_page_back();
     });
 });

@@ -22,7 +22,8 @@ public:
     static void OpenInNewTab(const std::string& url);
     // Tells the page that the first frame is on the screen (it hides its loading screen).
     static void FirstFrameDrawn();
-    // Tells the page that the game has ended (the player quit it): leave it, as the back action would.
+    // Leaves the page as the phone's back does on an app's first screen: to the page before this
+    // one, or, with none, closes the window (an installed app). Also when the player quit the game.
     static void Leave();
 
     // Starts listening: `deliver` gets Pause when the page is hidden, Resume when it is shown,

@@ -1,6 +1,6 @@
 #pragma once
 // The game in a browser: the language from the browser's list, the device id kept in the data
-// folder as on the desktop, links in a new tab.
+// folder as on the desktop, links in a new tab, and back at the first screen leaves the page.
 #include <string>
 
 #include "engine/platform/Platform.h"
@@ -16,6 +16,8 @@ public:
     std::string systemLanguage() const override;
     std::string deviceUniqueIdentifier() override { return stored_.deviceUniqueIdentifier(); }
     void OpenURL(const std::string& url) override;
+    // Back to the page before this one; with none (an installed app), the window closes.
+    bool LeaveByBack() override;
 
 private:
     DesktopPlatform stored_;  // its id file; it launches nothing
