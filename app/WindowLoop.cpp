@@ -10,6 +10,7 @@
 #include "app/Session.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Debug.h"
+#include "engine/haptics/SdlHaptics.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/render/backends/WindowBackend.h"
@@ -51,6 +52,7 @@ int RunWindow(const Options& options, std::vector<ScriptEvent> script, std::uniq
     Backends backends;
     backends.render = std::move(window);
     backends.audio = std::make_unique<engine::MixerAudioBackend>();
+    backends.haptics = std::make_unique<engine::SdlHaptics>();
     backends.window = true;
     if (options.autoplay) backends.adCloseAfter = kAutoplayAdSeconds;
     Session session(options, std::move(script), std::move(backends));

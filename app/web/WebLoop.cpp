@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/backends/WindowBackend.h"
+#include "engine/web/WebHaptics.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebPlatform.h"
 #include "engine/web/WebShare.h"
@@ -125,6 +126,7 @@ bool StartWebRun(const Options& options, bool storageKept) {
     backends.window = true;
     backends.platform = std::make_unique<engine::WebPlatform>(options.dataDir);
     backends.share = std::make_unique<engine::WebShare>();
+    backends.haptics = std::make_unique<engine::WebHaptics>();
     if (options.autoplay) backends.adCloseAfter = kAutoplayAdSeconds;
     g_run = std::make_unique<WebRun>(options, std::move(backends), storageKept);
     if (!g_run->Start()) return false;

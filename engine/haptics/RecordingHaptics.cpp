@@ -1,0 +1,9 @@
+#include "engine/haptics/RecordingHaptics.h"
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void RecordingHaptics::Pulse(float seconds) { pulses_.push_back({seconds, Time::frameCount()}); }
+
+}  // namespace engine
