@@ -12,12 +12,14 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/input/SdlInput.h"
+#include "engine/render/Camera.h"
 #include "engine/render/backends/WindowBackend.h"
 #include "engine/web/WebHaptics.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebPlatform.h"
 #include "engine/web/WebShare.h"
 #include "engine/web/WebStorage.h"
+#include "framework/localization/Language.h"
 #include "framework/localization/QELLocalization.h"
 #include "framework/localization/R3.h"
 #include "framework/ui/Toast.h"
@@ -64,6 +66,7 @@ public:
         last_ = now;
         session_.Frame(options_.fixedFrames ? Session::kHeadlessFrameSeconds : real);
         engine::WebPage::EndFrame();
+        FollowGame();
         engine::WebStorage::SaveIfChanged();
         if (!drawn_) {
             drawn_ = true;
@@ -86,6 +89,14 @@ public:
     }
 
 private:
+    // The page around the canvas takes the game's background colour and language.
+    void FollowGame() {
+        if (const engine::Camera* camera = engine::Camera::main()) engine::WebPage::FollowBackground(camera->backgroundColor());
+        using VeyraEngine::Localization::QELLocalization;
+        if (QELLocalization::IsInitialized())
+            engine::WebPage::FollowLanguage(VeyraEngine::Localization::ToString(QELLocalization::CurrentLanguage()));
+    }
+
     void End() {
         if (ended_) return;
         const bool quit = session_.world().quitRequested();

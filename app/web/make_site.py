@@ -14,7 +14,7 @@ import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PAGE_FILES = ["index.html", "page.css", "page.js", "manifest.webmanifest"]
+PAGE_FILES = ["index.html", "page.css", "page.js", "page-words.js", "manifest.webmanifest"]
 GAME_FILES = ["wibblo.js", "wibblo.wasm"]
 WRITTEN = ["files.js", "sw.js"]  # made here from the others, so not part of the hash
 

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/math/HexColor.h"
+
 // clang-format off
 EM_JS(char*, wibblo_page_query, (), {
     return allocateUTF8(location.search || "");
@@ -22,6 +24,14 @@ EM_JS(void, wibblo_page_open, (const char* url), {
 
 EM_JS(void, wibblo_page_first_frame, (), {
     if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame();
+});
+
+EM_JS(void, wibblo_page_background, (const char* hex), {
+    if (typeof Module.onBackground === 'function') Module.onBackground(UTF8ToString(hex));
+});
+
+EM_JS(void, wibblo_page_language, (const char* name), {
+    if (typeof Module.onLanguage === 'function') Module.onLanguage(UTF8ToString(name));
 });
 
 EM_JS(void, wibblo_page_leave, (), {
@@ -108,6 +118,21 @@ std::vector<std::string> WebPage::Languages() {
         start = end + 1;
     }
     return out;
+}
+
+void WebPage::FollowBackground(Color colour) {
+    static std::string shown;
+    std::string hex = CssHexColor(colour);
+    if (shown == hex) return;
+    shown = std::move(hex);
+    wibblo_page_background(shown.c_str());
+}
+
+void WebPage::FollowLanguage(const std::string& name) {
+    static std::string told;
+    if (name.empty() || told == name) return;
+    told = name;
+    wibblo_page_language(name.c_str());
 }
 
 void WebPage::OpenInNewTab(const std::string& url) { wibblo_page_open(url.c_str()); }
