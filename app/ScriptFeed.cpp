@@ -18,10 +18,6 @@ engine::KeyCode KeyOf(const std::string& name) {
     return engine::KeyCode::DownArrow;
 }
 
-InputEvent FromTouch(InputEvent e) {
-    e.fromTouch = true;
-    return e;
-}
 }  // namespace
 
 ScriptFeed::ScriptFeed(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
@@ -40,23 +36,11 @@ void ScriptFeed::Convert(const ScriptEvent& e, engine::UiSystem& ui, float scree
         case ScriptEvent::Type::MouseDown: out.push_back(InputEvent::MouseDown(0, p)); break;
         case ScriptEvent::Type::MouseUp: out.push_back(InputEvent::MouseUp(0, p)); break;
         case ScriptEvent::Type::Touch:
-            if (e.phase == "began") {
-                out.push_back(InputEvent::TouchDown(e.id, p));
-                if (mouseFinger_ < 0) {
-                    mouseFinger_ = e.id;
-                    out.push_back(FromTouch(InputEvent::MouseMove(p)));
-                    out.push_back(FromTouch(InputEvent::MouseDown(0, p)));
-                }
-            } else if (e.phase == "moved") {
-                out.push_back(InputEvent::TouchMove(e.id, p));
-                if (mouseFinger_ == e.id) out.push_back(FromTouch(InputEvent::MouseMove(p)));
-            } else if (e.phase == "ended" || e.phase == "canceled") {
-                out.push_back(e.phase == "ended" ? InputEvent::TouchUp(e.id, p) : InputEvent::TouchCancel(e.id));
-                if (mouseFinger_ == e.id) {
-                    out.push_back(FromTouch(InputEvent::MouseUp(0, p)));
-                    mouseFinger_ = -1;
-                }
-            }
+            // The input system drives the mouse from the fingers.
+            if (e.phase == "began") out.push_back(InputEvent::TouchDown(e.id, p));
+            else if (e.phase == "moved") out.push_back(InputEvent::TouchMove(e.id, p));
+            else if (e.phase == "ended") out.push_back(InputEvent::TouchUp(e.id, p));
+            else if (e.phase == "canceled") out.push_back(InputEvent::TouchCancel(e.id));
             // "stationary": a finger that does not move needs no event.
             break;
         case ScriptEvent::Type::Click: {

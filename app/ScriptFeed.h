@@ -30,7 +30,6 @@ private:
 
     std::vector<ScriptEvent> events_;  // in frame order
     std::size_t next_ = 0;
-    int mouseFinger_ = -1;  // the finger that also drives the mouse, -1 when none is down
 };
 
 }  // namespace wibblo

@@ -13,6 +13,7 @@
 #include "engine/backends/platform_desktop/DesktopPlatform.h"
 #include "engine/backends/plugins_desktop/DesktopPlugins.h"
 #include "engine/backends/render_window/WindowBackend.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -76,6 +77,7 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
     engine::InstallDesktopPlugins(options.dataDir, {kAdLoadSeconds, adCloseAfter});
     if (backends.share) engine::Plugins::Install(std::move(backends.share));
     if (backends.audio) world_->GetSystem<engine::AudioSystem>().UseBackend(std::move(backends.audio));
+    if (backends.haptics) world_->GetSystem<engine::Haptics>().UseBackend(std::move(backends.haptics));
     // The render system builds the frame's draw list even with no backend: screenshots draw it.
     auto& render = world_->GetSystem<engine::RenderSystem>();
     if (backends.render) render.SetBackend(std::move(backends.render));

@@ -13,6 +13,7 @@
 #include "app/Screenshots.h"
 #include "app/ScriptFeed.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/haptics/HapticsBackend.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Platform.h"
 #include "engine/plugins/SharePlugin.h"
@@ -35,6 +36,7 @@ struct Backends {
                                                     // (0: only an autoplay run's does, after kAutoplayAdSeconds)
     std::unique_ptr<engine::Platform> platform;     // nullptr: the desktop's
     std::unique_ptr<engine::SharePlugin> share;     // nullptr: the desktop's
+    std::unique_ptr<engine::HapticsBackend> haptics;  // nullptr: pulses are recorded
 };
 
 class Session {

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/files/FileWriter.h"
 #include "engine/input/Screen.h"
+#include "engine/math/HexColor.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -91,6 +92,7 @@ json DumpState(engine::World& world, const GameView& game, long frame, const Gam
     state["loose"] = Circles(game.loose, true);
     state["games_finished"] = games.finished();
     state["scores"] = games.scores();
+    if (const engine::Camera* camera = engine::Camera::main()) state["background"] = engine::CssHexColor(camera->backgroundColor());
 
     json texts = json::object(), textBoxes = json::object();
     int missingGlyphs = 0;

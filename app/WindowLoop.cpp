@@ -5,6 +5,7 @@
 
 #include "app/Session.h"
 #include "engine/backends/audio_mixer/MixerAudioBackend.h"
+#include "engine/backends/haptics_sdl/SdlHaptics.h"
 #include "engine/backends/input_sdl/SdlEventPump.h"
 #include "engine/backends/render_window/WindowBackend.h"
 #include "engine/platform/Application.h"
@@ -28,6 +29,7 @@ int RunWindow(const Options& options, std::vector<ScriptEvent> script, std::uniq
     Backends backends;
     backends.render = std::move(window);
     backends.audio = std::make_unique<engine::MixerAudioBackend>();
+    backends.haptics = std::make_unique<engine::SdlHaptics>();
     backends.window = true;
     Session session(options, std::move(script), std::move(backends));
     if (!session.Start()) return 1;

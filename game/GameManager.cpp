@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/data/Register.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -48,6 +49,7 @@ void GameManager::haveVideo(bool value) {
 // --- Lifecycle -------------------------------------------------------------------------------------
 
 void GameManager::Awake() {
+    engine::World::Current().HoldBack(false);  // the menu: back leaves the app
     engine::Application::targetFrameRate(60);
     engine::Tweens::Init();
     cam = engine::Camera::main();
@@ -78,6 +80,7 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
+    engine::World::Current().HoldBack(false);
     if (languageToken_ != 0) QELLocalization::onLanguageChanged.Remove(languageToken_);
     languageToken_ = 0;
 }
@@ -127,6 +130,8 @@ void GameManager::OnApplicationQuit() {
 void GameManager::OnClickedStart() {
     if (mIsStarted) return;
     mIsStarted = true;
+    // Back never leaves a game in play or ending: its score is stored only at the game over.
+    engine::World::Current().HoldBack(true);
     for (const auto& group : menu_canvasGroups)
         if (engine::CanvasGroup* g = group.get()) engine::Tweens::Fade(*g, 0.0f, kMenuFadeOut);
     for (const auto& group : instruction_canvasGroups)

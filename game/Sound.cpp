@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Register.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace Zelvo::Wibblo {
@@ -18,19 +19,23 @@ void Sound::Awake() {
 }
 
 void Sound::Mute() {
+    silenced_ = true;
     if (engine::AudioSource* source = audioSource.get()) source->mute(true);
 }
 
 void Sound::UnMute() {
+    silenced_ = false;
     if (engine::AudioSource* source = audioSource.get()) source->mute(false);
 }
 
 void Sound::PlayHitSound() {
     if (engine::AudioSource* source = audioSource.get()) source->PlayOneShot(hit);
+    if (!silenced_) engine::Haptics::Pulse(kHitPulse);
 }
 
 void Sound::PlayFailSound() {
     if (engine::AudioSource* source = audioSource.get()) source->PlayOneShot(fail);
+    if (!silenced_) engine::Haptics::Pulse(kFailPulse);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
-// Plays the game's two effects and lives across level reloads; later copies remove themselves.
+// Plays the game's two effects, with a buzz where the device vibrates (short for a circle
+// eaten, longer at the game over), and lives across level reloads; later copies remove
+// themselves. The sound switch silences both.
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -25,6 +27,12 @@ public:
     void PlayFailSound();
 
     void Awake() override;
+
+    static constexpr float kHitPulse = 0.02f;    // seconds
+    static constexpr float kFailPulse = 0.25f;
+
+private:
+    bool silenced_ = false;  // Mute() until UnMute()
 };
 
 }  // namespace Zelvo::Wibblo

@@ -1,6 +1,7 @@
 #include "shell/BackClosesPanel.h"
 
 #include "engine/data/Register.h"
+#include "engine/platform/Application.h"
 #include "framework/ui/BackButtonManager.h"
 #include "shell/PanelQueue.h"
 
@@ -12,7 +13,9 @@ const bool registered = engine::RegisterComponent<BackClosesPanel, engine::MonoB
 }  // namespace
 
 void BackClosesPanel::Start() {
-    VeyraEngine::BackButtonManager::SetAction([] { PanelQueue::Current().CloseTop(); });
+    VeyraEngine::BackButtonManager::SetAction([] {
+        if (!PanelQueue::Current().CloseTop()) engine::Application::Back();
+    });
 }
 
 }  // namespace Zelvo::Plus

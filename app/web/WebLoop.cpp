@@ -6,6 +6,7 @@
 
 #include "app/Session.h"
 #include "engine/backends/audio_mixer/MixerAudioBackend.h"
+#include "engine/backends/haptics_web/WebHaptics.h"
 #include "engine/backends/input_sdl/SdlEventPump.h"
 #include "engine/backends/platform_web/WebPage.h"
 #include "engine/backends/platform_web/WebPlatform.h"
@@ -14,6 +15,8 @@
 #include "engine/backends/share_web/WebShare.h"
 #include "engine/backends/storage_web/WebStorage.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Camera.h"
+#include "framework/localization/Language.h"
 #include "framework/localization/QELLocalization.h"
 #include "framework/localization/R3.h"
 #include "framework/ui/Toast.h"
@@ -49,6 +52,7 @@ public:
         last_ = now;
         session_.Frame(options_.fixedFrames ? Session::kHeadlessFrameSeconds : real);
         engine::WebPage::EndFrame();
+        FollowGame();
         engine::WebStorage::SaveIfChanged();
         // The loading screen stays until the first frame's texts have their fonts (a Thai player's
         // menu never shows boxes), on a slow network for a few seconds at most.
@@ -74,6 +78,14 @@ public:
     }
 
 private:
+    // The page around the canvas takes the game's background colour and language.
+    void FollowGame() {
+        if (const engine::Camera* camera = engine::Camera::main()) engine::WebPage::FollowBackground(camera->backgroundColor());
+        using VeyraEngine::Localization::QELLocalization;
+        if (QELLocalization::IsInitialized())
+            engine::WebPage::FollowLanguage(VeyraEngine::Localization::ToString(QELLocalization::CurrentLanguage()));
+    }
+
     void End() {
         if (ended_) return;
         const bool quit = session_.world().quitRequested();
@@ -111,6 +123,7 @@ bool StartWebRun(const Options& options, bool storageKept) {
     backends.window = true;
     backends.platform = std::make_unique<engine::WebPlatform>(options.dataDir);
     backends.share = std::make_unique<engine::WebShare>();
+    backends.haptics = std::make_unique<engine::WebHaptics>();
     g_run = std::make_unique<WebRun>(options, std::move(backends), storageKept);
     engine::WebPage::ExposeState([] { return g_run->State(); });
     if (!g_run->Start()) return false;

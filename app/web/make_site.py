@@ -23,7 +23,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 KEPT_NAMES = {"index.html", "manifest.webmanifest", "sw.js"}  # revalidated, so never renamed
-PAGE_FILES = ["page.js"]  # besides the kept ones; page.css is written into the page
+PAGE_FILES = ["page.js", "page-words.js"]  # besides the kept ones; page.css is written into the page
 GAME_FILES = ["wibblo.js", "wibblo.wasm", "wibblo.data"]
 HASH_DIGITS = 10
 # Already compressed: a second pass gains nothing.

@@ -17,10 +17,48 @@ var Module = (function () {
   var started = false;
   var failed = false;
 
-  function fail(reason) {
+  // ---- the player's language: the one the game last played in, else the browser's ----
+
+  var allWords = self.WIBBLO_WORDS || {};
+  function playerLanguage() {
+    var chosen = null;
+    try {
+      chosen = localStorage.getItem('wibblo-language');
+    } catch (e) {} // storage switched off
+    if (chosen && allWords[chosen]) return chosen;
+    var codes = self.WIBBLO_LANGUAGE_CODES || {};
+    var tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    for (var i = 0; i < tags.length; ++i) {
+      var tag = String(tags[i]);
+      var code = tag.split(/[-_]/)[0].toLowerCase();
+      if (code === 'zh') return /TW|HK|MO|Hant/i.test(tag) ? 'ChineseTW' : 'Chinese';
+      if (codes[code]) return codes[code];
+    }
+    return 'English';
+  }
+  var language = playerLanguage();
+  var words = allWords[language] || allWords.English || {};
+  // The page's text `key` with {0}, {1} filled in; English where a language lacks it.
+  function say(key) {
+    var text = words[key] || (allWords.English || {})[key] || key;
+    var args = Array.prototype.slice.call(arguments, 1);
+    return text.replace(/\{(\d)\}/g, function (m, n) { return args[n] !== undefined ? args[n] : m; });
+  }
+  problem.querySelector('h1').textContent = say('title');
+  problem.querySelector('.retry').textContent = say('retry');
+  var languageCodes = { ChineseTW: 'zh-TW', Chinese: 'zh' };
+  Object.keys(self.WIBBLO_LANGUAGE_CODES || {}).forEach(function (code) {
+    var name = self.WIBBLO_LANGUAGE_CODES[code];
+    if (!languageCodes[name]) languageCodes[name] = code;
+  });
+  document.documentElement.lang = languageCodes[language] || 'en';
+  if (language === 'Arabic') problem.dir = 'rtl';
+
+  // `reason` in the player's words; `detail`, the runtime's own (English) words, follows it.
+  function fail(reason, detail) {
     if (failed) return;
     failed = true;
-    problem.querySelector('.reason').textContent = reason;
+    problem.querySelector('.reason').textContent = detail ? reason + ' (' + detail + ')' : reason;
     problem.hidden = false;
     loading.hidden = true;
   }
@@ -28,8 +66,7 @@ var Module = (function () {
 
   // What the browser lacks, in words, or '' when it can run the game.
   function missingFeature() {
-    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
-      return 'This browser cannot run WebAssembly. Open the page in a recent browser, or turn WebAssembly on.';
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') return say('noWasm');
     var probe = document.createElement('canvas');
     var gl = null;
     try {
@@ -37,8 +74,7 @@ var Module = (function () {
     } catch (e) {
       gl = null;
     }
-    if (!gl)
-      return 'This browser cannot draw with WebGL, or it is turned off. Turn on hardware acceleration, or open the page in another browser.';
+    if (!gl) return say('noWebgl');
     var lose = gl.getExtension('WEBGL_lose_context');
     if (lose) lose.loseContext(); // give the probe's context back at once
     return '';
@@ -73,7 +109,7 @@ var Module = (function () {
   // The program, counted as it streams in and compiled while it downloads.
   function fetchProgram() {
     return fetch(urlOf('wibblo.wasm'), { credentials: 'same-origin' }).then(function (response) {
-      if (!response.ok) throw new Error('wibblo.wasm could not be loaded (HTTP ' + response.status + ').');
+      if (!response.ok) throw new Error(say('refused', 'wibblo.wasm', 'HTTP ' + response.status));
       var length = Number(response.headers.get('Content-Length')) || 0;
       if (!bytes.program.total && !response.headers.get('Content-Encoding')) bytes.program.total = length;
       if (!response.body || typeof ReadableStream !== 'function') return response;
@@ -90,7 +126,7 @@ var Module = (function () {
       });
       return new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
     }, function () {
-      throw new Error('wibblo.wasm could not be loaded: the network is down or the server stopped.');
+      throw new Error(say('lost', 'wibblo.wasm'));
     });
   }
 
@@ -152,28 +188,45 @@ var Module = (function () {
     },
 
     onAbort: function (what) {
-      fail('Wibblo stopped with an error' + (what ? ': ' + what : '.') + ' Reload the page to start again.');
+      fail(say('stopped'), what ? String(what) : '');
+    },
+
+    // The game's background, for the strips around the play area and the browser's bar.
+    onBackground: function (hex) {
+      document.documentElement.style.setProperty('--theme', hex);
+      var meta = document.querySelector('meta[name="theme-color"]');
+      if (meta) meta.setAttribute('content', hex);
+    },
+
+    // The language the game plays in: the next visit's error screen speaks it.
+    onLanguage: function (name) {
+      try {
+        localStorage.setItem('wibblo-language', name);
+      } catch (e) {}
     },
   };
 
   // The runtime's words for a packed file that did not arrive, made plain; any other error as it is.
   function explain(message) {
     var lost = /NetworkError for: (\S+)/.exec(message);
-    if (lost) return lost[1] + ' could not be loaded: the network is down or the server stopped.';
+    if (lost) return [say('lost', lost[1])];
     var refused = /^(.*) : (\S+)$/.exec(message);
-    if (refused) return refused[2].replace(/^.*\//, '') + ' could not be loaded (' + (refused[1] || 'refused') + ').';
-    return 'Wibblo could not start: ' + message;
+    if (refused) return [say('refused', refused[2].replace(/^.*\//, ''), refused[1] || 'refused')];
+    return [say('failed'), message];
+  }
+  function failWith(error, fallback) {
+    var message = (error && error.message) || (error ? String(error) : fallback);
+    fail.apply(null, explain(message));
   }
 
   // Before the first frame every uncaught error means the game will not start: say which.
   window.addEventListener('error', function (event) {
     if (started) return;
-    fail(explain((event.error && event.error.message) || event.message || 'a file did not load'));
+    failWith(event.error || (event.message ? { message: event.message } : null), 'a file did not load');
   });
   window.addEventListener('unhandledrejection', function (event) {
     if (started) return;
-    var r = event.reason;
-    fail(explain((r && r.message) || String(r)));
+    failWith(event.reason, 'a promise was refused');
   });
 
   // ---- offline copy: the service worker caches every file of this version ----
@@ -199,6 +252,17 @@ var Module = (function () {
     if (event.touches.length > 1 || event.target === module.canvas) event.preventDefault();
   }, { passive: false });
 
+  // ---- the canvas follows its box: a change of the safe area, the bars or the layout resizes it
+  // as a window resize does (the runtime listens only for those) ----
+
+  if (typeof ResizeObserver === 'function') {
+    var seen = false;
+    new ResizeObserver(function () {
+      if (seen) window.dispatchEvent(new Event('resize'));
+      seen = true;
+    }).observe(module.canvas);
+  }
+
   // ---- start ----
 
   var missing = missingFeature();
@@ -210,7 +274,7 @@ var Module = (function () {
     var script = document.createElement('script');
     script.src = urlOf('wibblo.js');
     script.async = true;
-    script.onerror = function () { fail('wibblo.js could not be loaded: the network is down or the file is missing.'); };
+    script.onerror = function () { fail(say('lost', 'wibblo.js')); };
     document.body.appendChild(script);
   }
   showProgress();

@@ -79,6 +79,9 @@ public:
     void Quit();
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // While held (a game in play), the device's back does not leave the app (Application::Back).
+    void HoldBack(bool held) { backHeld_ = held; }
+    bool backHeld() const { return backHeld_; }
 
     Clock& clock() { return clock_; }
     PrefsStore& prefs() { return *prefs_; }
@@ -178,6 +181,7 @@ private:
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::string pendingScene_;
     bool hasPendingScene_ = false;
+    bool backHeld_ = false;
     Event<Scene&> sceneLoaded_;
 
     // Systems made while a phase walks the list join after that walk: the walk uses `systemOrder_`,

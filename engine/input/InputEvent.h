@@ -21,9 +21,6 @@ struct InputEvent {
     int fingerId = 0;          // touch
     KeyCode key = KeyCode::None;
     int width = 0, height = 0;  // Resize
-    // A mouse event the system made up from a touch: it moves the mouse (the desktop game reads the
-    // mouse) but makes no pointer event, since the touch already makes one.
-    bool fromTouch = false;
 
     static InputEvent Of(InputEventType t) {
         InputEvent e;

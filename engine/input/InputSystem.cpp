@@ -70,11 +70,17 @@ bool InputSystem::ApplyTouch(const InputEvent& e) {
                 t->deltaPosition += e.position - t->position;
                 t->position = e.position;
                 if (!begun) t->phase = TouchPhase::Moved;
+                if (e.fingerId == mouseFinger_) mouse_ = e.position;
                 return true;
             }
             touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
             begunThisFrame_.push_back(e.fingerId);
             Emit(PointerPhase::Down, e.fingerId, e.position);
+            if (mouseFinger_ < 0) {
+                mouseFinger_ = e.fingerId;
+                mouse_ = e.position;
+                PressMouse(true);
+            }
             return true;
         case InputEventType::TouchMove:
             if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return t == nullptr;
@@ -83,6 +89,7 @@ bool InputSystem::ApplyTouch(const InputEvent& e) {
             t->position = e.position;
             if (!begun) t->phase = TouchPhase::Moved;
             Emit(PointerPhase::Move, e.fingerId, e.position);
+            if (e.fingerId == mouseFinger_) mouse_ = e.position;
             return true;
         case InputEventType::TouchUp:
         case InputEventType::TouchCancel:
@@ -98,31 +105,55 @@ bool InputSystem::ApplyTouch(const InputEvent& e) {
                 t->phase = TouchPhase::Canceled;
                 Emit(PointerPhase::Cancel, e.fingerId, t->position);
             }
+            if (e.fingerId == mouseFinger_) {
+                mouse_ = t->position;
+                HandOverMouse();
+            }
             return true;
         default:
             return true;
     }
 }
 
+void InputSystem::PressMouse(bool down) {
+    if (down && !buttonHeld_[0]) buttonDown_[0] = true;
+    if (!down && buttonHeld_[0]) buttonUp_[0] = true;
+    buttonHeld_[0] = down;
+}
+
+void InputSystem::HandOverMouse() {
+    // touches_ is in the order the fingers came down.
+    const auto stays = std::find_if(touches_.begin(), touches_.end(), [](const Touch& t) {
+        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    });
+    if (stays == touches_.end()) {
+        mouseFinger_ = -1;
+        PressMouse(false);
+        return;
+    }
+    mouseFinger_ = stays->fingerId;
+    mouse_ = stays->position;
+}
+
 void InputSystem::Apply(World& world, const InputEvent& e) {
     switch (e.type) {
         case InputEventType::MouseMove:
             mouse_ = e.position;
-            if (!e.fromTouch) Emit(PointerPhase::Move, -1, e.position);
+            Emit(PointerPhase::Move, -1, e.position);
             break;
         case InputEventType::MouseDown:
             mouse_ = e.position;
             if (!Valid(e.button)) break;
             if (!buttonHeld_[e.button]) buttonDown_[e.button] = true;
             buttonHeld_[e.button] = true;
-            if (!e.fromTouch) Emit(PointerPhase::Down, -1 - e.button, e.position);
+            Emit(PointerPhase::Down, -1 - e.button, e.position);
             break;
         case InputEventType::MouseUp:
             mouse_ = e.position;
             if (!Valid(e.button)) break;
             if (buttonHeld_[e.button]) buttonUp_[e.button] = true;
             buttonHeld_[e.button] = false;
-            if (!e.fromTouch) Emit(PointerPhase::Up, -1 - e.button, e.position);
+            Emit(PointerPhase::Up, -1 - e.button, e.position);
             break;
         case InputEventType::KeyDown:
             if (!Valid(e.key)) break;

@@ -1,6 +1,9 @@
 #pragma once
 // Input for the frame: applies the events queued or scheduled for this frame at its start, and
-// holds the state Input reads (touches, mouse, keys, this frame's pointer events).
+// holds the state Input reads (touches, mouse, keys, this frame's pointer events). Fingers also
+// drive the mouse and its left button, as a window reports a touch: the first finger down, and
+// when it lifts while others stay, the one down longest of those, so steering by the mouse goes
+// on with the finger that stays.
 #include <bitset>
 #include <cstdint>
 #include <map>
@@ -52,6 +55,9 @@ private:
     bool ApplyTouch(const InputEvent& e);
     void Emit(PointerPhase phase, int pointerId, Vector2 position);
     Touch* FindTouch(int fingerId);
+    void PressMouse(bool down);
+    // The mouse's finger lifted: the mouse takes the oldest finger still down, or lets go.
+    void HandOverMouse();
 
     std::vector<InputEvent> queued_, deferred_, due_;
     std::multimap<std::uint64_t, InputEvent> scheduled_;
@@ -59,6 +65,7 @@ private:
 
     std::vector<Touch> touches_;
     std::vector<int> begunThisFrame_;
+    int mouseFinger_ = -1;  // the finger the mouse follows; -1: none
     Vector2 mouse_;
     std::bitset<kButtons> buttonHeld_, buttonDown_, buttonUp_;
     std::bitset<KeyCodeLimit> keyHeld_, keyDown_, keyUp_;

@@ -1,5 +1,8 @@
 #include "engine/math/HexColor.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -20,6 +23,17 @@ std::optional<Color> ParseHexColor(std::string_view digits) {
         channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string CssHexColor(Color colour) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out = "#";
+    for (const float v : {colour.r, colour.g, colour.b}) {
+        const int byte = static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        out += kDigits[byte >> 4];
+        out += kDigits[byte & 15];
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -66,6 +66,11 @@ bool Application::OpenURL(std::string_view url) {
 }
 
 void Application::Quit() { World::Current().RequestQuit(); }
+
+bool Application::Back() {
+    World& world = World::Current();
+    return !world.backHeld() && world.platform().LeaveByBack();
+}
 int Application::targetFrameRate() { return World::Current().clock().targetFrameRate; }
 void Application::targetFrameRate(int fps) { World::Current().clock().targetFrameRate = fps; }
 const std::string& Application::persistentDataPath() { return World::Current().dataDir(); }

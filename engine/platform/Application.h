@@ -24,6 +24,10 @@ public:
     static std::optional<std::string> UrlRefusal(std::string_view url);
     // Asks the app to quit after this frame.
     static void Quit();
+    // The back action nothing on the screen took (no panel to close): leaves the app where the
+    // device's back does, unless the world holds back (World::HoldBack: a game in play, whose
+    // score is not stored yet). False when it stayed.
+    static bool Back();
     static int targetFrameRate();
     static void targetFrameRate(int fps);
     // The data folder: stored settings, logs and files the plugins write.

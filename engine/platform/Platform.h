@@ -16,6 +16,9 @@ public:
     virtual std::string deviceUniqueIdentifier() = 0;
     // Called only with an allowed scheme (see Application::OpenURL).
     virtual void OpenURL(const std::string& url) = 0;
+    // Leaves the app as the device's back does on an app's first screen: a phone closes it, a
+    // browser goes back to the page before. False where back leaves nothing (a desktop window).
+    virtual bool LeaveByBack() { return false; }
 };
 
 // Maps a locale such as "fr_FR.UTF-8" or "zh_TW" to the engine's language name ("Unknown" if none).

@@ -103,20 +103,18 @@ TEST_F(AppParts, TheScriptFeedTurnsEventsIntoWindowInputOfTheirFrame) {
     EXPECT_EQ(keyAndPause[1].type, InputEventType::KeyUp);
     EXPECT_EQ(keyAndPause[2].type, InputEventType::Pause);
 
-    // The first finger down also drives the mouse, as a window reports a touch; the second does not.
+    // Touches stay touches (the input system drives the mouse from them); a stationary finger sends nothing.
     const auto began = feed.EventsFor(5, ui(), 960);
-    ASSERT_EQ(began.size(), 4u);
+    ASSERT_EQ(began.size(), 2u);
     EXPECT_EQ(began[0].type, InputEventType::TouchDown);
     EXPECT_EQ(began[0].fingerId, 2);
-    EXPECT_TRUE(began[2].fromTouch);
-    EXPECT_EQ(began[2].type, InputEventType::MouseDown);
-    EXPECT_EQ(began[3].type, InputEventType::TouchDown);
+    EXPECT_EQ(began[1].fingerId, 3);
     const auto moved = feed.EventsFor(6, ui(), 960);
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_EQ(moved[0].type, InputEventType::TouchMove);
     const auto ended = feed.EventsFor(7, ui(), 960);
-    ASSERT_EQ(ended.size(), 2u);
-    EXPECT_EQ(ended[1].type, InputEventType::MouseUp);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].type, InputEventType::TouchUp);
     EXPECT_TRUE(feed.finished());
 }
 

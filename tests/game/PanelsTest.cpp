@@ -118,4 +118,37 @@ TEST(Panels, APressInALevelsFirstFrameStartsTheGameAndThePromptWaitsForTheNextMe
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ShowRate"), 0);
 }
 
+TEST(Panels, BackAtTheMenuLeavesTheAppButNeverAPanelOrAGameInPlay) {
+    GameScene s;
+    s.tw.platform().backLeaves = true;  // a phone, a browser page
+    const int& left = s.tw.platform().leftByBack;
+    auto& trans = *Zelvo::Plus::TransManager::instance;
+    ASSERT_TRUE(s.tw.world().GetSystem<engine::UiSystem>().ClickButton("LanguageButton"));
+    s.Step();
+    PressBack(s);
+    EXPECT_FALSE(trans.TransUI->activeSelf()) << "back closes the panel";
+    EXPECT_EQ(left, 0);
+
+    s.ClickStart();
+    s.HoldStill();
+    PressBack(s);
+    EXPECT_EQ(left, 0) << "back during play does nothing";
+    s.Wall(s.head().transform().position());
+    while (!s.Ended()) PressBack(s);
+    EXPECT_EQ(left, 0) << "nor while the game ends";
+    EXPECT_GT(engine::PlayerPrefs::GetInt("_LASTSCORE", -1), -1);
+
+    s.Step();
+    PressBack(s);
+    EXPECT_EQ(left, 1) << "at the next menu it leaves";
+    EXPECT_FALSE(s.tw.world().quitRequested()) << "the page may stay (a refused close): the game goes on";
+}
+
+TEST(Panels, BackAtTheMenuOfADesktopWindowDoesNothing) {
+    GameScene s;
+    PressBack(s);
+    EXPECT_EQ(s.tw.platform().leftByBack, 0);
+    EXPECT_FALSE(s.tw.world().quitRequested());
+}
+
 }  // namespace

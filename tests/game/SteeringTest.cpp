@@ -116,4 +116,29 @@ TEST(Steering, TouchesOnAPhoneAndACancelledTouchKeepsTheTarget) {
     ExpectOneSteeringStep(s, World({420, 120}) + engine::Vector3{0, 0.3f, 0}, "an ended touch still counts");
 }
 
+TEST(Steering, WhenTheSteeringFingerLiftsTheFingerThatStaysSteers) {
+    // A browser page steers by the mouse the fingers drive, a phone by its first touch: both hand over.
+    for (const auto platform : {engine::RuntimePlatform::WebGLPlayer, engine::RuntimePlatform::Android}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        GameSceneOptions options;
+        options.platform = platform;
+        GameScene s(options);
+        s.ClickStart();
+        auto& input = s.tw.world().GetSystem<engine::InputSystem>();
+        input.Queue(engine::InputEvent::TouchDown(0, {100, 200}));
+        s.Step();
+        input.Queue(engine::InputEvent::TouchDown(1, {400, 700}));
+        s.Step();
+        ExpectOneSteeringStep(s, World({100, 200}) + engine::Vector3{0, 0.3f, 0}, "the first finger steers");
+
+        input.Queue(engine::InputEvent::TouchUp(0, {100, 200}));
+        s.Step();
+        s.Step();
+        ExpectOneSteeringStep(s, World({400, 700}) + engine::Vector3{0, 0.3f, 0}, "the finger that stays takes over");
+        input.Queue(engine::InputEvent::TouchMove(1, {200, 300}));
+        s.Step();
+        ExpectOneSteeringStep(s, World({200, 300}) + engine::Vector3{0, 0.3f, 0}, "and moves the head on");
+    }
+}
+
 }  // namespace

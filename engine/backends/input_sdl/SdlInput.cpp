@@ -130,19 +130,18 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& e) {
             if (!key) return std::nullopt;
             return e.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key);
         }
-        case SDL_MOUSEMOTION: {
-            InputEvent out = InputEvent::MouseMove(FromWindow(e.motion.windowID, e.motion.x, e.motion.y));
-            out.fromTouch = e.motion.which == SDL_TOUCH_MOUSEID;
-            return out;
-        }
+        // The mouse SDL makes up from a touch follows only the first finger; the input system
+        // drives the mouse from the fingers itself.
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return InputEvent::MouseMove(FromWindow(e.motion.windowID, e.motion.x, e.motion.y));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             const auto button = ButtonFromSdl(e.button.button);
             if (!button) return std::nullopt;
             const Vector2 p = FromWindow(e.button.windowID, e.button.x, e.button.y);
-            InputEvent out = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(*button, p) : InputEvent::MouseUp(*button, p);
-            out.fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
-            return out;
+            return e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(*button, p) : InputEvent::MouseUp(*button, p);
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -15,11 +15,17 @@ public:
     std::string language = "English";
     std::string deviceId = "test-device";
     std::vector<std::string> openedUrls;
+    bool backLeaves = false;  // as on a phone or a browser page
+    int leftByBack = 0;
 
     RuntimePlatform platform() const override { return kind; }
     std::string systemLanguage() const override { return language; }
     std::string deviceUniqueIdentifier() override { return deviceId; }
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+    bool LeaveByBack() override {
+        if (backLeaves) ++leftByBack;
+        return backLeaves;
+    }
 };
 
 }  // namespace engine

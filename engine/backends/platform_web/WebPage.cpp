@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/math/HexColor.h"
+
 // clang-format off
 EM_JS(char*, wibblo_page_query, (), {
     return allocateUTF8(location.search || "");
@@ -25,9 +27,25 @@ EM_JS(void, wibblo_page_first_frame, (), {
     if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame();
 });
 
+EM_JS(void, wibblo_page_background, (const char* hex), {
+    if (typeof Module.onBackground === 'function') Module.onBackground(UTF8ToString(hex));
+});
+
+EM_JS(void, wibblo_page_language, (const char* name), {
+    if (typeof Module.onLanguage === 'function') Module.onLanguage(UTF8ToString(name));
+});
+
 EM_JS(void, wibblo_page_leave, (), {
-    if (typeof Module.onQuit === 'function') Module.onQuit();
-    else history.go(-2);  // past the entry the back action is caught on
+    if (typeof Module.onQuit === 'function') return Module.onQuit();
+    // Past the entry the back action is caught on, to the page before this one. With none (an
+    // installed app, a tab opened on the game) the window closes, as a phone app's back does,
+    // where the browser lets it.
+    var page = Module.wibbloPage || {};
+    var leaving = page.leaving = { gone: false };
+    if (page.firstEntry) window.close();
+    else history.go(-2);
+    // A page kept for the back and forward buttons resumes its timers when it comes back.
+    setTimeout(function () { if (!leaving.gone && document.visibilityState === 'visible') window.close(); }, 1000);
 });
 
 EM_JS(void, wibblo_page_listen, (), {
@@ -57,9 +75,20 @@ EM_JS(void, wibblo_page_listen, (), {
     window.addEventListener('pagehide', function () { visible(false); });
     window.addEventListener('pageshow', function () { visible(document.visibilityState === 'visible'); });
     // The back action: an entry of our own to come back to, caught and set again on every back.
-    history.pushState({ wibblo: true }, "");
+    // A page shown again from the browser's history (or reloaded) may stand on the entry below it.
+    page.firstEntry = history.length <= 1;
+    function catchBack() {
+        if (!(history.state && history.state.wibblo)) history.pushState({ wibblo: true }, "");
+    }
+    catchBack();
+    window.addEventListener('pageshow', function (event) {
+        if (event.persisted) catchBack();
+    });
+    window.addEventListener('pagehide', function () {
+        if (page.leaving) page.leaving.gone = true;
+    });
     window.addEventListener('popstate', function () {
-        history.pushState({ wibblo: true }, "");
+        catchBack();
         Module._wibblo_page_back();
     });
 });
@@ -91,6 +120,21 @@ std::vector<std::string> WebPage::Languages() {
         start = end + 1;
     }
     return out;
+}
+
+void WebPage::FollowBackground(Color colour) {
+    static std::string shown;
+    std::string hex = CssHexColor(colour);
+    if (shown == hex) return;
+    shown = std::move(hex);
+    wibblo_page_background(shown.c_str());
+}
+
+void WebPage::FollowLanguage(const std::string& name) {
+    static std::string told;
+    if (name.empty() || told == name) return;
+    told = name;
+    wibblo_page_language(name.c_str());
 }
 
 void WebPage::OpenInNewTab(const std::string& url) { wibblo_page_open(url.c_str()); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/input/InputEvent.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -25,7 +26,13 @@ public:
     static void OpenInNewTab(const std::string& url);
     // Tells the page that the first frame is on the screen (it hides its loading screen).
     static void FirstFrameDrawn();
-    // Tells the page that the game has ended (the player quit it): leave it, as the back action would.
+    // The game's background colour: the page paints the strips around the play area (notch
+    // insets, side bars) and the browser's theme colour with it. Only a change reaches the page.
+    static void FollowBackground(Color colour);
+    // The language the game plays in: the page's own screens speak it on the next visit.
+    static void FollowLanguage(const std::string& name);
+    // Leaves the page as the phone's back does on an app's first screen: to the page before this
+    // one, or, with none, closes the window (an installed app). Also when the player quit the game.
     static void Leave();
 
     // Starts listening: `deliver` gets Pause when the page is hidden, Resume when it is shown,

@@ -15,6 +15,11 @@ std::string WebPlatform::systemLanguage() const {
     return "English";
 }
 
+bool WebPlatform::LeaveByBack() {
+    WebPage::Leave();
+    return true;
+}
+
 void WebPlatform::OpenURL(const std::string& url) {
     Debug::Log("Opening " + url);
     WebPage::OpenInNewTab(url);

@@ -2,7 +2,7 @@
 // Implements: Platform in a browser (the language, the device id file, links in a new tab).
 // Does not: start processes (NoProcesses.cpp answers the desktop opener's call).
 // The game in a browser: the language from the browser's list, the device id kept in the data
-// folder as on the desktop, links in a new tab.
+// folder as on the desktop, links in a new tab, and back at the first screen leaves the page.
 #include <string>
 
 #include "engine/backends/platform_desktop/DesktopPlatform.h"
@@ -18,6 +18,8 @@ public:
     std::string systemLanguage() const override;
     std::string deviceUniqueIdentifier() override { return stored_.deviceUniqueIdentifier(); }
     void OpenURL(const std::string& url) override;
+    // Back to the page before this one; with none (an installed app), the window closes.
+    bool LeaveByBack() override;
 
 private:
     DesktopPlatform stored_;  // its id file; it launches nothing

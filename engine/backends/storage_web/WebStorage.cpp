@@ -9,22 +9,41 @@
 EM_JS(void, wibblo_storage_open, (const char* folder), {
     var path = UTF8ToString(folder);
     var store = Module.wibbloStorage = { path: path, busy: false, again: false, kept: false };
+    var answered = false;  // the game starts once, whatever fails after
+    function answer(kept) {
+        if (answered) return;
+        answered = true;
+        store.kept = kept;
+        Module._wibblo_storage_loaded(kept ? 1 : 0);
+    }
+    // The folder in memory only: the game plays, and says that its scores will not be kept.
+    function inMemory(why) {
+        if (answered) return;
+        console.warn('wibblo: no stored data (' + why + ')');
+        try { FS.unmount(path); } catch (e) {}
+        try { FS.mkdirTree(path); } catch (e) {}
+        answer(false);
+    }
+    // The browser's database: IDBFS stops the whole runtime when there is none, so look first.
+    // Storage switched off (some browsers, web views) removes it or makes it throw when touched.
+    var database = null;
+    try {
+        database = typeof indexedDB !== 'undefined' ? indexedDB : null;
+        if (database && typeof database.open !== 'function') database = null;
+    } catch (e) {
+        return inMemory(e);
+    }
+    if (!database) return inMemory('this browser has no IndexedDB');
     try {
         FS.mkdirTree(path);
         FS.mount(IDBFS, {}, path);
+        FS.syncfs(true, function (error) {
+            if (error) return inMemory('the browser keeps no data for this page: ' + error);
+            answer(true);
+        });
     } catch (e) {
-        console.warn('wibblo: no stored data (' + e + ')');
-        Module._wibblo_storage_loaded(0);
-        return;
+        inMemory(e);
     }
-    FS.syncfs(true, function (error) {
-        if (error) {
-            console.warn('wibblo: the browser keeps no data for this page (' + error + ')');
-            try { FS.unmount(path); FS.mkdirTree(path); } catch (e) {}
-        }
-        store.kept = !error;
-        Module._wibblo_storage_loaded(error ? 0 : 1);
-    });
 });
 
 EM_JS(void, wibblo_storage_save, (), {

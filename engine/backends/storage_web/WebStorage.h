@@ -6,7 +6,8 @@
 // are written by one more after it. IndexedDB takes a write-back in one transaction, so the
 // stored folder is always the one of some moment between two saves, never half of one: a settings
 // file is replaced whole, as on the desktop. Without storage (private windows, refused by the
-// player) the folder lives in memory only and the game still plays.
+// player, a browser or web view with no IndexedDB or one that throws) the folder lives in memory
+// only and the game still plays.
 #include <functional>
 #include <string>
 

@@ -85,13 +85,10 @@ TEST_F(InputSystemTest, KeysAndButtonsAreDownOnlyOnTheirFrame) {
     EXPECT_FALSE(Input::GetMouseButton(3));  // no such button
 }
 
-TEST_F(InputSystemTest, PointerEventsForUiComeFromTouchesAndRealMouseEventsOnly) {
+TEST_F(InputSystemTest, PointerEventsForUiComeFromTouchesAndTheRealMouse) {
     std::vector<engine::PointerPhase> heard;
     input().pointer().Add([&](const engine::PointerEvent& e) { heard.push_back(e.phase); });
     input().Queue(InputEvent::TouchDown(0, {10, 20}));
-    InputEvent fromTouch = InputEvent::MouseDown(0, {10, 20});
-    fromTouch.fromTouch = true;
-    input().Queue(fromTouch);
     input().Queue(InputEvent::MouseDown(1, {70, 80}));
     tw.Step();
     const auto& events = Input::pointerEvents();
@@ -100,9 +97,39 @@ TEST_F(InputSystemTest, PointerEventsForUiComeFromTouchesAndRealMouseEventsOnly)
     EXPECT_EQ(events[0].phase, engine::PointerPhase::Down);
     EXPECT_EQ(events[1].pointerId, -2);
     EXPECT_EQ(heard.size(), 2u);
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));  // the made-up mouse event still moves the mouse state
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));  // the finger holds the mouse's left button, with no event of its own
     tw.Step();
     EXPECT_TRUE(Input::pointerEvents().empty());
+}
+
+TEST_F(InputSystemTest, TheMouseFollowsTheFingerThatStays) {
+    struct Frame {
+        std::vector<InputEvent> events;
+        engine::Vector2 mouse;
+        bool held, down, up;
+    };
+    const std::vector<Frame> frames = {
+        {{InputEvent::TouchDown(0, {10, 10})}, {10, 10}, true, true, false},
+        {{InputEvent::TouchDown(1, {50, 50}), InputEvent::TouchMove(1, {60, 60})}, {10, 10}, true, false, false},
+        {{InputEvent::TouchMove(0, {20, 20})}, {20, 20}, true, false, false},
+        // The first finger lifts: the mouse jumps to the one still down, its button stays held.
+        {{InputEvent::TouchUp(0, {25, 25})}, {60, 60}, true, false, false},
+        {{InputEvent::TouchMove(1, {70, 80})}, {70, 80}, true, false, false},
+        // A new finger does not take the mouse from the one that has it.
+        {{InputEvent::TouchDown(2, {5, 5})}, {70, 80}, true, false, false},
+        {{InputEvent::TouchCancel(1)}, {5, 5}, true, false, false},
+        {{InputEvent::TouchUp(2, {6, 6})}, {6, 6}, false, false, true},
+        {{InputEvent::TouchMove(2, {99, 99})}, {6, 6}, false, false, false},
+    };
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        for (const InputEvent& e : frames[i].events) input().Queue(e);
+        tw.Step();
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_EQ(Input::mousePosition(), engine::Vector3(frames[i].mouse));
+        EXPECT_EQ(Input::GetMouseButton(0), frames[i].held);
+        EXPECT_EQ(Input::GetMouseButtonDown(0), frames[i].down);
+        EXPECT_EQ(Input::GetMouseButtonUp(0), frames[i].up);
+    }
 }
 
 TEST_F(InputSystemTest, WindowEventsPauseResumeQuitAndResize) {

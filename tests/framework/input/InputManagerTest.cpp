@@ -78,17 +78,9 @@ TEST_F(InputManagerTest, BlockingSilencesEverythingAndADirectionWithoutListeners
               (Heard{"screen"}));
 }
 
-// A finger's tap as a touch screen reports it: the touch and the press made from it.
-std::vector<InputEvent> Tap(int finger, engine::Vector2 at) {
-    InputEvent press = InputEvent::MouseDown(0, at);
-    press.fromTouch = true;
-    return {InputEvent::TouchDown(finger, at), press};
-}
-std::vector<InputEvent> Lift(int finger, engine::Vector2 at) {
-    InputEvent release = InputEvent::MouseUp(0, at);
-    release.fromTouch = true;
-    return {InputEvent::TouchUp(finger, at), release};
-}
+// A finger's tap: the input system makes the mouse press from the touch.
+std::vector<InputEvent> Tap(int finger, engine::Vector2 at) { return {InputEvent::TouchDown(finger, at)}; }
+std::vector<InputEvent> Lift(int finger, engine::Vector2 at) { return {InputEvent::TouchUp(finger, at)}; }
 
 TEST_F(InputManagerTest, ATapIsOneTouchAndADirectionOnlyWithTheTapDetectorAskedFor) {
     EXPECT_EQ(Frame(Tap(0, {100, 500})), (Heard{"screen"})) << "no detector runs unasked";

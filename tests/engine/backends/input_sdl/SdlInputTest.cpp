@@ -27,12 +27,12 @@ TEST_F(SdlInputTest, MouseAndTouchPositionsFlipToYUp) {
     EXPECT_EQ(out->type, InputEventType::MouseDown);
     EXPECT_EQ(out->button, 1);
     EXPECT_EQ(out->position, engine::Vector2(40, 860));
-    EXPECT_FALSE(out->fromTouch);
 
+    // The mouse SDL makes up from a finger: the input system makes its own.
     e = {};
     e.type = SDL_MOUSEMOTION;
     e.motion.which = SDL_TOUCH_MOUSEID;
-    EXPECT_TRUE(sdl.Translate(e)->fromTouch);
+    EXPECT_FALSE(sdl.Translate(e));
 
     e = {};
     e.type = SDL_FINGERDOWN;
