@@ -7,6 +7,7 @@
 
 #include "app/GameProbe.h"
 #include "app/HouseAdPanel.h"
+#include "app/SettingsMerge.h"
 #include "app/StateDump.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
@@ -67,7 +68,7 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
     engine::WorldConfig config;
     config.assetsDir = assetsDir();
     config.dataDir = options.dataDir;
-    config.prefs = std::make_unique<engine::FilePrefsStore>(options.dataDir + "/settings.json");
+    config.prefs = std::make_unique<engine::FilePrefsStore>(options.dataDir + "/settings.json", SettingsMergeRules());
     config.platform = backends.platform ? std::move(backends.platform)
                                         : std::make_unique<engine::DesktopPlatform>(options.dataDir, backends.window);
     world_ = std::make_unique<engine::World>(std::move(config));

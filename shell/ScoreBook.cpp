@@ -36,6 +36,12 @@ std::vector<ScoreEntry> Parse(std::string_view text) {
     return out;
 }
 
+std::string Text(const std::vector<ScoreEntry>& top) {
+    std::string text;
+    for (const ScoreEntry& e : top) text += (text.empty() ? "" : ";") + std::to_string(e.score) + " " + e.date;
+    return text;
+}
+
 }  // namespace
 
 std::vector<ScoreEntry> ScoreBook::Top() { return Parse(engine::PlayerPrefs::GetString(kKey)); }
@@ -51,9 +57,20 @@ void ScoreBook::Record(int score, const std::string& date) {
     if (static_cast<std::size_t>(at - top.begin()) >= kKept) return;
     top.insert(at, {score, date});
     if (top.size() > kKept) top.resize(kKept);
-    std::string text;
-    for (const ScoreEntry& e : top) text += (text.empty() ? "" : ";") + std::to_string(e.score) + " " + e.date;
-    engine::PlayerPrefs::SetString(kKey, text);
+    engine::PlayerPrefs::SetString(kKey, Text(top));
+}
+
+std::string ScoreBook::Merge(std::string_view base, std::string_view mine, std::string_view stored) {
+    std::vector<ScoreEntry> before = Parse(base);
+    std::vector<ScoreEntry> book = Parse(stored);
+    for (const ScoreEntry& e : Parse(mine)) {
+        // Each entry of the base matches one entry of this copy's book: what is left was added here.
+        if (const auto same = std::find(before.begin(), before.end(), e); same != before.end()) before.erase(same);
+        else book.push_back(e);
+    }
+    std::stable_sort(book.begin(), book.end(), [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
+    if (book.size() > kKept) book.resize(kKept);
+    return Text(book);
 }
 
 std::string ScoreBook::Today() {

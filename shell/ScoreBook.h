@@ -24,6 +24,10 @@ public:
     // Keeps `score` (above 0) if it is among the ten best; stored, not saved: the caller saves.
     static void Record(int score);
     static void Record(int score, const std::string& date);
+    // The book of two copies of the game saving one data folder: the stored book with the games
+    // this copy added since `base` (the book as it last read or wrote it), the best ten kept. An
+    // equal score of the same day from each copy is two games, both kept.
+    static std::string Merge(std::string_view base, std::string_view mine, std::string_view stored);
     // Today as YYYY-MM-DD, local time.
     static std::string Today();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace engine {
 
@@ -92,7 +93,110 @@ std::optional<std::string> Parse(std::string_view text, Json& out) {
     return std::nullopt;
 }
 
+// The top object's entries one by one, each value built by the library's own builder.
+class EntriesSax {
+public:
+    using Json = nlohmann::json;
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    explicit EntriesSax(JsonEntries& out) : out_(out) {}
+
+    bool null() { return Scalar([&](auto& dom) { return dom.null(); }); }
+    bool boolean(bool v) { return Scalar([&](auto& dom) { return dom.boolean(v); }); }
+    bool number_integer(number_integer_t v) { return Scalar([&](auto& dom) { return dom.number_integer(v); }); }
+    bool number_unsigned(number_unsigned_t v) { return Scalar([&](auto& dom) { return dom.number_unsigned(v); }); }
+    bool number_float(number_float_t v, const string_t& s) {
+        return Scalar([&](auto& dom) { return dom.number_float(v, s); });
+    }
+    bool string(string_t& v) { return Scalar([&](auto& dom) { return dom.string(v); }); }
+    bool binary(binary_t& v) { return Scalar([&](auto& dom) { return dom.binary(v); }); }
+    bool start_object(std::size_t n) {
+        if (depth_ == 0) return ++depth_, true;
+        return Open([&](auto& dom) { return dom.start_object(n); });
+    }
+    bool key(string_t& k) {
+        if (depth_ == 1) return key_ = k, true;
+        return dom_->key(k);
+    }
+    bool end_object() {
+        if (depth_ == 1) return --depth_, true;
+        return Close([&](auto& dom) { return dom.end_object(); });
+    }
+    bool start_array(std::size_t n) { return Open([&](auto& dom) { return dom.start_array(n); }); }
+    bool end_array() { return Close([&](auto& dom) { return dom.end_array(); }); }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+        failedAt = position > token.size() ? position - token.size() : 0;
+        why = Why(e.what());
+        return false;
+    }
+
+    bool notObject = false;
+    std::size_t failedAt = 0;
+    std::string why;
+
+private:
+    using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
+
+    template <class F>
+    bool Scalar(F&& f) {
+        if (depth_ == 0) return notObject = true, false;
+        if (depth_ > 1) return f(*dom_);
+        Begin();
+        const bool ok = f(*dom_);
+        Finish();
+        return ok;
+    }
+    template <class F>
+    bool Open(F&& f) {
+        if (depth_ == 0) return notObject = true, false;
+        if (depth_ == 1) Begin();
+        ++depth_;
+        return f(*dom_);
+    }
+    template <class F>
+    bool Close(F&& f) {
+        const bool ok = f(*dom_);
+        if (--depth_ == 1) Finish();
+        return ok;
+    }
+    void Begin() {
+        value_ = nullptr;
+        dom_.emplace(value_, false);
+    }
+    void Finish() {
+        out_.emplace_back(std::move(key_), std::move(value_));
+        dom_.reset();
+    }
+
+    JsonEntries& out_;
+    int depth_ = 0;
+    std::string key_;
+    Json value_;
+    std::optional<Dom> dom_;
+};
+
 }  // namespace
+
+std::optional<std::string> ParseJsonEntries(std::string_view text, JsonEntries& out) {
+    out.clear();
+    if (const std::size_t deep = TooDeepAt(text); deep != std::string_view::npos)
+        return TextPlace(text, deep) + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    EntriesSax sax(out);
+    const bool ok = nlohmann::json::sax_parse(text, &sax);
+    if (sax.notObject) {
+        out.clear();
+        return std::string("not an object of entries");
+    }
+    if (!ok || !sax.why.empty()) {
+        out.clear();
+        return TextPlace(text, sax.failedAt) + ": " + (sax.why.empty() ? std::string("not valid JSON") : sax.why);
+    }
+    return std::nullopt;
+}
 
 std::string TextPlace(std::string_view text, std::size_t offset) {
     offset = std::min(offset, text.size());

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +16,11 @@ inline constexpr int kMaxJsonDepth = 128;
 // nullopt when `text` is one JSON document (then in `out`); else the error, and `out` is null.
 std::optional<std::string> ParseJson(std::string_view text, nlohmann::json& out);
 std::optional<std::string> ParseJson(std::string_view text, nlohmann::ordered_json& out);
+
+// A document that must be one object, read entry by entry in file order with every occurrence of
+// a key kept (a duplicate is the caller's to judge). nullopt when it is one; else the error.
+using JsonEntries = std::vector<std::pair<std::string, nlohmann::json>>;
+std::optional<std::string> ParseJsonEntries(std::string_view text, JsonEntries& out);
 
 // "line 3, column 14" of a byte offset.
 std::string TextPlace(std::string_view text, std::size_t offset);

@@ -111,7 +111,7 @@ void RemoveStaleTemporaries(const fs::path& file) {
 
 // Opens for appending without following a link and without blocking on a planted pipe.
 int OpenForAppend(const fs::path& file, std::string& reason) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
         reason = errno == ELOOP ? "it is a link, which is not followed" : Reason("cannot open", errno);
         return -1;
@@ -122,7 +122,7 @@ int OpenForAppend(const fs::path& file, std::string& reason) {
         reason = "it is not a plain file";
         return -1;
     }
-    ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
+    ::fcntl(fd, F_SETFL, O_APPEND);
     return fd;
 }
 
@@ -161,13 +161,25 @@ bool FileWriter::Replace(const fs::path& file, std::string_view bytes, std::stri
 }
 
 bool FileWriter::Append(const fs::path& file, std::string_view bytes, std::string* error) {
+    return AppendWhole(file, bytes, false, error);
+}
+
+bool FileWriter::AppendWhole(const fs::path& file, std::string_view bytes, bool asLine, std::string* error) {
     SurviveFileSizeLimit();
     if (!MakePrivateFolder(FolderOf(file), error)) return false;
     std::string reason;
     const int fd = OpenForAppend(file, reason);
     if (fd < 0) return Fail(file, reason, error);
+    struct stat st {};
+    const off_t before = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+    // A line cut short by a crash must not swallow the next one.
+    char last = '\n';
+    const bool freshLine = asLine && before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n';
     int code = 0;
-    const bool ok = WriteAll(fd, bytes, code);
+    bool ok = (!freshLine || WriteAll(fd, "\n", code)) && WriteAll(fd, bytes, code);
+    // A short write (a full disk, the file-size limit) is taken back: the file holds whole appends only.
+    if (!ok && before >= 0 && ::ftruncate(fd, before) != 0)
+        Debug::LogError("Cannot take back a part written to " + file.string() + ": " + std::strerror(errno));
     ::close(fd);
     if (!ok) return Fail(file, Reason("cannot append", code), error);
     return Succeed(file, error);
@@ -182,7 +194,7 @@ bool FileWriter::AppendCapped(const fs::path& file, std::string_view bytes, std:
         if (std::rename(file.c_str(), older.c_str()) != 0) return Fail(file, Reason("cannot rotate it", errno), error);
         if (g_listener) g_listener(older);
     }
-    return Append(file, bytes, error);
+    return AppendWhole(file, bytes, true, error);
 }
 
 bool FileWriter::Rename(const fs::path& from, const fs::path& to, std::string* error) {

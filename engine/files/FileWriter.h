@@ -25,9 +25,11 @@ public:
     static bool Replace(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr,
                         FileAccess access = FileAccess::OwnerOnly);
     // Appends `bytes`, creating the file; refuses a link or anything but a plain file at `file`.
+    // All or nothing: what a failed append wrote (a full disk, the file-size limit) is cut off again.
     static bool Append(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
-    // Appends to a log kept near `maxBytes`: a file that would grow past it is renamed to
+    // Appends lines to a log kept near `maxBytes`: a file that would grow past it is renamed to
     // "<file>.1" (replacing the older one) and a new one is started, so the latest lines are kept.
+    // A last line left unfinished (a crash mid-append) is ended first, so each append starts a line.
     static bool AppendCapped(const std::filesystem::path& file, std::string_view bytes, std::uintmax_t maxBytes,
                              std::string* error = nullptr);
     // Renames `from` to `to`, refusing to replace anything already at `to`.
@@ -44,6 +46,9 @@ public:
     // replace there, as a crash would (the temporary is left behind).
     using BeforeRenameHook = std::function<bool(const std::filesystem::path& temporary)>;
     static void SetBeforeRenameHookForTests(BeforeRenameHook hook);
+
+private:
+    static bool AppendWhole(const std::filesystem::path& file, std::string_view bytes, bool asLine, std::string* error);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/data/JsonText.h"
 
@@ -49,28 +50,94 @@ std::optional<std::string> ReadEntry(const json& entry, PrefValue& out) {
     return std::nullopt;
 }
 
-}  // namespace
+// The length of the well-formed UTF-8 sequence at `at`, or 0 (overlong forms, surrogates and code
+// points past U+10FFFF are not well formed).
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+    else return 0;
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char c = byte(at + i);
+        if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) return 0;
+    }
+    return length;
+}
 
-SettingsText ReadSettingsText(std::string_view text) {
-    SettingsText out;
-    json doc;
-    if (auto error = ParseJson(text, doc)) {
-        out.error = "not valid JSON (" + *error + ")";
-        return out;
+// A noncharacter (never a real text's) that `text` does not hold; nullopt if it holds them all.
+std::optional<std::string> UnusedMark(std::string_view text) {
+    for (char32_t c = 0xFDD0; c <= 0xFDEF; ++c) {
+        const std::string mark = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                                  static_cast<char>(0x80 | (c & 0x3F))};
+        if (text.find(mark) == std::string_view::npos) return mark;
     }
-    if (!doc.is_object()) {
-        out.error = "not an object of entries";
-        return out;
-    }
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        PrefValue value;
-        if (auto why = ReadEntry(it.value(), value)) out.problems.push_back("\"" + it.key() + "\": " + *why);
-        else out.values.emplace(it.key(), std::move(value));
+    return std::nullopt;
+}
+
+std::string MarkInvalidUtf8(std::string_view text, const std::string& mark) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = Utf8SequenceAt(text, i);
+        if (n == 0) {
+            out += mark;
+            ++i;
+        } else {
+            out.append(text.substr(i, n));
+            i += n;
+        }
     }
     return out;
 }
 
-std::string WriteSettingsText(const PrefValues& values) {
+// A key as a log line shows it: each mark as "?".
+std::string Unmarked(std::string key, const std::string& mark) {
+    for (std::size_t at; (at = key.find(mark)) != std::string::npos;) key.replace(at, mark.size(), "?");
+    return key;
+}
+
+}  // namespace
+
+SettingsText ReadSettingsText(std::string_view text) {
+    SettingsText out;
+    // A bad byte in one text must not cost every other entry: each invalid sequence becomes a
+    // mark that the file cannot already hold, and the entry that holds a mark is the damaged one.
+    const std::optional<std::string> mark = UnusedMark(text);
+    std::string marked;
+    if (mark) {
+        marked = MarkInvalidUtf8(text, *mark);
+        text = marked;
+    }
+    JsonEntries entries;
+    if (auto error = ParseJsonEntries(text, entries)) {
+        out.error = *error == "not an object of entries" ? *error : "not valid JSON (" + *error + ")";
+        return out;
+    }
+    std::set<std::string, std::less<>> seen;
+    for (auto& [key, entry] : entries) {
+        PrefValue value;
+        const bool again = !seen.insert(key).second;
+        const std::string name = "\"" + (mark ? Unmarked(key, *mark) : key) + "\"";
+        if (mark && (key.find(*mark) != std::string::npos ||
+                     entry.dump(-1, ' ', false, json::error_handler_t::ignore).find(*mark) != std::string::npos))
+            out.problems.push_back(name + ": a text that is not UTF-8");
+        else if (again)
+            out.problems.push_back(name + ": a second entry for the key (the first is kept)");
+        else if (auto why = ReadEntry(entry, value))
+            out.problems.push_back(name + ": " + *why);
+        else
+            out.values.emplace(key, std::move(value));
+    }
+    return out;
+}
+
+std::string WriteSettingsText(const PrefValues& values, bool indented) {
     json doc = json::object();
     for (const auto& entry : values) {
         const PrefValue& value = entry.second;
@@ -80,7 +147,7 @@ std::string WriteSettingsText(const PrefValues& values) {
         else doc[entry.first] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
     // A text that is not UTF-8 cannot be written as JSON: its bad bytes become U+FFFD.
-    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    return doc.dump(indented ? 2 : -1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace engine

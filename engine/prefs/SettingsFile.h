@@ -17,7 +17,7 @@ struct SettingsText {
 };
 
 SettingsText ReadSettingsText(std::string_view text);
-// Reads back as the same values.
-std::string WriteSettingsText(const PrefValues& values);
+// Reads back as the same values; `indented` puts one entry on a line, else the text is compact.
+std::string WriteSettingsText(const PrefValues& values, bool indented = true);
 
 }  // namespace engine

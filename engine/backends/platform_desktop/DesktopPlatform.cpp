@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/files/FileReader.h"
 #include "engine/files/FileWriter.h"
+#include "engine/files/FolderLock.h"
 
 extern char** environ;
 
@@ -50,13 +51,16 @@ std::string FindOnPath(const char* name) {
 }
 }  // namespace
 
-// Kept in the data folder, so that it stays the same across runs. A missing, unreadable or
-// damaged id is replaced by a new one, written atomically; if even that fails this run keeps its
-// id in memory and says so once.
+// Kept in the data folder, so that it stays the same across runs; read and made under the
+// folder's lock, so that two copies starting together agree on one. A missing or damaged id is
+// replaced by a new one, written atomically. One that cannot be read is left alone, as unreadable
+// settings are: this run keeps a new id in memory and says so once, as it does when the write fails.
 std::string DesktopPlatform::deviceUniqueIdentifier() {
     if (!deviceId_.empty()) return deviceId_;
     namespace fs = std::filesystem;
     const fs::path file = fs::path(dataDir_) / "device-id";
+    const FolderLock lock(dataDir_);
+    if (!lock.held()) Debug::LogWarning("Reading the device id without the data folder's lock: " + lock.error());
     const FileText stored = FileReader::Read(file, 4096);
     std::string_view text = stored.text;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
@@ -64,11 +68,16 @@ std::string DesktopPlatform::deviceUniqueIdentifier() {
     std::random_device rd;
     static const char* hex = "0123456789abcdef";
     for (int i = 0; i < 32; ++i) deviceId_ += hex[rd() % 16];
+    if (stored.status == ReadStatus::Unreadable) {
+        Debug::LogWarning("The device id in " + file.string() + " cannot be read (" + stored.error +
+                          "); it is left as it is, and this run uses an id of its own");
+        return deviceId_;
+    }
     if (stored.status != ReadStatus::Missing)
-        Debug::LogWarning("The device id in " + file.string() + " " +
-                          (stored.ok() ? std::string("is damaged") : "cannot be read (" + stored.error + ")") +
-                          "; a new one replaces it");
-    FileWriter::Replace(file, deviceId_ + "\n");
+        Debug::LogWarning("The device id in " + file.string() + " is damaged; a new one replaces it");
+    std::string error;
+    if (!FileWriter::Replace(file, deviceId_ + "\n", &error))
+        Debug::LogWarning("The device id cannot be kept (" + error + "): this run uses one of its own");
     return deviceId_;
 }
 

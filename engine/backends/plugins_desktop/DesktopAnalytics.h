@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "engine/plugins/AnalyticsPlugin.h"
 #include "engine/plugins/MainThreadQueue.h"
@@ -26,6 +27,9 @@ public:
     void Poll(double) override { completions_.RunPending(); }
 
     const std::filesystem::path& file() const { return file_; }
+    // The whole records of a log, oldest first: a line that is not one JSON record (torn by a
+    // crash or a full disk before appends were taken back) is skipped.
+    static std::vector<nlohmann::json> ReadLog(const std::filesystem::path& file);
     bool collectionEnabled() const { return enabled_; }
 
 private:

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/backends/platform_desktop/DesktopPlatform.h"
@@ -174,10 +176,46 @@ TEST_F(FileWriterTest, AFileSizeLimitFailsTheWriteInsteadOfKillingTheGame) {
         std::string error;
         const bool replaced = FileWriter::Replace(file, std::string(5000, 'x'), &error);
         const bool appended = FileWriter::Append(dir / "log", std::string(5000, 'x'));
-        return !replaced && !appended && error.find("File too large") != std::string::npos ? 0 : 1;
+        const bool logged = FileWriter::AppendCapped(dir / "log.jsonl", std::string(900, 'y') + "\n", 1u << 20);
+        const bool tornRecord = FileWriter::AppendCapped(dir / "log.jsonl", std::string(200, 'z') + "\n", 1u << 20);
+        return !replaced && !appended && logged && !tornRecord && error.find("File too large") != std::string::npos ? 0 : 1;
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Read(file), "old");
+    EXPECT_EQ(fs::file_size(dir / "log"), 0u) << "a short append is taken back";
+    EXPECT_EQ(Read(dir / "log.jsonl"), std::string(900, 'y') + "\n");
+}
+
+// A line left unfinished (a crash mid-append) never swallows the next one, and the log's reader
+// skips it.
+TEST_F(FileWriterTest, AnalyticsRecordsAreWholeLinesAndATornOneIsSkipped) {
+    const fs::path file = dir / "analytics.jsonl";
+    std::ofstream(file) << "{\"time\": \"2026-01-01T00:00:00Z\", \"kind\": \"event\"}\n{\"time\": \"2026-01-01T00:0";
+    engine::DesktopAnalytics analytics(dir);
+    analytics.SetAnalyticsCollectionEnabled(true);
+    analytics.LogEvent("Start0", "Start0", 1.0);
+    const std::vector<nlohmann::json> records = engine::DesktopAnalytics::ReadLog(file);
+    ASSERT_EQ(records.size(), 3u) << Read(file);
+    EXPECT_EQ(records[1]["kind"], "collection");
+    EXPECT_EQ(records[2]["name"], "Start0");
+    const std::string text = Read(file);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << "the torn line was ended";
+}
+
+// An id that cannot be read is the player's file, as unreadable settings are: left alone, and
+// this run plays with an id of its own, said once.
+TEST_F(FileWriterTest, AnUnreadableDeviceIdIsLeftAlone) {
+    fs::create_directory(dir / "device-id");  // unreadable even for root
+    engine::DesktopPlatform platform(dir.string(), false);
+    const std::string id = platform.deviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(platform.deviceUniqueIdentifier(), id);
+    EXPECT_TRUE(fs::is_directory(dir / "device-id"));
+    EXPECT_EQ(std::count_if(log.entries().begin(), log.entries().end(),
+                            [](const engine::LogEntry& e) { return e.message.find("device id") != std::string::npos; }),
+              1)
+        << "said once";
+    EXPECT_TRUE(log.Contains("cannot be read (it is a folder); it is left as it is", engine::LogLevel::Warning));
 }
 
 }  // namespace

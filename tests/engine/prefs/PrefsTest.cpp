@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/files/FileWriter.h"
+#include "engine/files/FolderLock.h"
 #include "engine/prefs/FilePrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SettingsFile.h"
@@ -47,7 +48,8 @@ protected:
     void Write(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
     std::vector<fs::path> Files() const {
         std::vector<fs::path> out;
-        for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename());
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename() != engine::FolderLock::kFileName) out.push_back(e.path().filename());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -134,6 +136,8 @@ TEST_F(PrefsFileTest, ADamagedFileKeepsItsGoodEntries) {
             EXPECT_TRUE(log.Contains(std::string("\"") + key + "\":", engine::LogLevel::Error)) << key;
         EXPECT_TRUE(log.Contains("8 damaged entries skipped, 4 kept; the file was moved to " + file + ".corrupt"));
         EXPECT_EQ(Read(file + ".corrupt"), original);
+        EXPECT_EQ(engine::ReadSettingsText(Read(file)).values, store.values())
+            << "the good entries are on disk at once, for another copy starting now";
         ASSERT_TRUE(store.Save());
     }
     engine::FilePrefsStore again(file);
@@ -147,7 +151,7 @@ TEST_F(PrefsFileTest, TextThatIsNoSettingsFileIsMovedAsideWithThePlace) {
         {"{\"a\": {\"type\": \"float\", \"value\": 1e999}}", "line 1, column 34: number overflow"},
         {"[1, 2]", "not an object of entries"},
         {std::string(300, '['), "nested deeper than"},
-        {std::string("{\"a\": \"\xff\"}"), "invalid string"}};
+        {std::string("{\"a\": \"\xff\"} x"), "syntax error"}};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         Write(cases[i].first);
         log.Clear();
@@ -158,6 +162,59 @@ TEST_F(PrefsFileTest, TextThatIsNoSettingsFileIsMovedAsideWithThePlace) {
         EXPECT_EQ(Read(aside), cases[i].first);
         EXPECT_FALSE(fs::exists(file));
     }
+}
+
+// A bad byte or a second entry for a key costs that entry only; the file as it was is kept once.
+TEST_F(PrefsFileTest, BadUtf8AndDuplicateKeysCostOnlyTheirEntry) {
+    const std::string original = "{\"_BESTSCORE\": {\"type\": \"int\", \"value\": 41},\n"
+                                 "\"bad\\u00e9\xff\": {\"type\": \"int\", \"value\": 1},\n"
+                                 "\"userlanguage\": {\"type\": \"string\", \"value\": \"Fran\xe7" "ais\"},\n"
+                                 "\"name\": {\"type\": \"string\", \"value\": \"\xc3\xa9t\xc3\xa9 \xef\xb7\x90\"},\n"
+                                 "\"_BESTSCORE\": {\"type\": \"int\", \"value\": 3},\n"
+                                 "\"Sound\": {\"type\": \"int\", \"value\": 0}}";
+    Write(original);
+    {
+        engine::FilePrefsStore store(file);
+        EXPECT_EQ(store.GetInt("_BESTSCORE"), 41) << "the first entry is kept";
+        EXPECT_EQ(store.GetInt("Sound"), 0);
+        EXPECT_EQ(store.GetString("name"), "\xc3\xa9t\xc3\xa9 \xef\xb7\x90") << "a noncharacter is text like any";
+        EXPECT_FALSE(store.Has("userlanguage"));
+        EXPECT_EQ(store.values().size(), 3u);
+        EXPECT_TRUE(log.Contains("\"bad\xc3\xa9?\": a text that is not UTF-8", engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains("\"userlanguage\": a text that is not UTF-8", engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains("\"_BESTSCORE\": a second entry for the key", engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains("3 damaged entries skipped, 3 kept; the file was moved to " + file + ".corrupt"));
+        EXPECT_EQ(Read(file + ".corrupt"), original);
+        ASSERT_TRUE(store.Save());
+    }
+    log.Clear();
+    EXPECT_EQ(engine::FilePrefsStore(file).values().size(), 3u);
+    EXPECT_FALSE(log.Contains("damaged")) << "set aside once";
+    EXPECT_FALSE(fs::exists(file + ".corrupt1"));
+}
+
+// What a save writes, the next load reads: near the limit in the compact form, past it not at all.
+TEST_F(PrefsFileTest, ASaveNeverWritesWhatTheLoadWouldRefuse) {
+    constexpr std::size_t kLimit = engine::FilePrefsStore::kMaxFileBytes;
+    {
+        engine::FilePrefsStore store(file);
+        store.Set("_BESTSCORE", 8);
+        ASSERT_TRUE(store.Save());
+        // Fits compact, but not with the indented form's line breaks and spaces.
+        for (int i = 0; i < 4; ++i) store.Set("big" + std::to_string(i), std::string(kLimit / 4 - 55, 'x'));
+        ASSERT_TRUE(store.Save()) << store.lastSaveError();
+    }
+    EXPECT_LE(fs::file_size(file), kLimit);
+    {
+        engine::FilePrefsStore store(file);
+        EXPECT_FALSE(fs::exists(file + ".corrupt"));
+        ASSERT_EQ(store.values().size(), 5u);
+        store.Set("big0", std::string(kLimit / 2, 'y'));
+        EXPECT_FALSE(store.Save());
+        EXPECT_NE(store.lastSaveError().find("more than the 16777216 a settings file may hold"), std::string::npos)
+            << store.lastSaveError();
+    }
+    EXPECT_EQ(engine::FilePrefsStore(file).GetString("big0")->front(), 'x') << "the previous file stays";
 }
 
 TEST_F(PrefsFileTest, AFileFarBeyondAnyRealSizeIsMovedAsideUnread) {
