@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace engine {
 
 void BehaviourLists::Append(MonoBehaviour& b, std::size_t list) {
+    const std::int32_t slot = b.listSlots_[list];
+    WIBBLO_ASSERT(slot < 0 || static_cast<std::size_t>(slot) >= lists_[list].size() || lists_[list][slot] != &b,
+                  "a behaviour registered twice");
     b.listSlots_[list] = static_cast<std::int32_t>(lists_[list].size());
     lists_[list].push_back(&b);
 }

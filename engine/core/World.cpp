@@ -257,6 +257,8 @@ void World::DestroyObjectNow(GameObject& root) {
         GameObject* go = scratchObjects_[i];
         for (const auto& c : go->components()) activeComponents_.Set(*c, false);
         if (go->slot_ >= 0) {
+            WIBBLO_ASSERT(static_cast<std::size_t>(go->slot_) < objects_.size() && objects_[go->slot_].get() == go,
+                          "a scene object's slot does not name it");
             objects_[go->slot_].reset();
             objectsDirty_ = true;
         } else {

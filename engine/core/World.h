@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/BehaviourLists.h"
 #include "engine/core/ComponentIndex.h"
 #include "engine/core/Ref.h"
@@ -123,7 +124,10 @@ public:
     Scene& keptScene() { return *keptScene_; }
     // Awake/OnEnable wait while a scene or copy is being put together.
     bool wakeDeferred() const { return wakeDeferred_ > 0; }
-    void DeferWake(bool on) { wakeDeferred_ += on ? 1 : -1; }
+    void DeferWake(bool on) {
+        WIBBLO_ASSERT(on || wakeDeferred_ > 0, "DeferWake(false) without a DeferWake(true) before it");
+        wakeDeferred_ += on ? 1 : -1;
+    }
     // Delivers OnEnable or OnDisable to one component after its enabled flag changed.
     void Refresh(Component& c);
     // Delivers Awake and OnEnable through an active hierarchy.
