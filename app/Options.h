@@ -1,5 +1,5 @@
 #pragma once
-// The wibblo command line.
+// The wibblo command line. Its options are listed once, in OptionTable.h.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +9,9 @@ namespace wibblo {
 // Window and picture sides accepted from --size and resize events, in pixels.
 constexpr int kMinScreenSide = 64, kMaxScreenSide = 8192;
 constexpr int kMaxChain = 20000;
+// Bounds that keep every count a run derives from them (frames of all games) within range.
+constexpr long kMaxFrames = 1'000'000'000;
+constexpr long kMaxGames = 1'000'000;
 
 struct Options {
     bool headless = false;
@@ -34,7 +37,6 @@ struct Options {
 
 // Fills `out`, or returns an error message naming the bad argument.
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, Options& out);
-extern const char* const kUsage;
 
 // The run played when there is no display: headless, the built-in player, no picture.
 void MakeDemo(Options& options);

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "app/OptionTable.h"
 #include "app/Options.h"
+#include "app/QueryArguments.h"
 
 namespace {
 
@@ -42,6 +44,63 @@ TEST(CommandLine, RejectsBadArguments) {
     for (const auto& argv : cases) {
         wibblo::Options o;
         EXPECT_TRUE(wibblo::ParseOptions(static_cast<int>(argv.size()), argv.data(), o)) << argv.back();
+    }
+}
+
+// A value each option accepts, so that every row of the table can be tried.
+std::vector<std::string> SampleArguments(const wibblo::OptionSpec& o) {
+    std::vector<std::string> out = {"--" + std::string(o.name)};
+    if (o.argument == "N DIR") return {out[0], "5", "shots"};
+    if (o.argument == "WxH") return {out[0], "360x640"};
+    if (o.argument == "KIND") return {out[0], "none"};
+    if (o.argument == "N") return {out[0], "5"};
+    if (!o.argument.empty()) return {out[0], "no-such-file"};
+    return out;
+}
+
+std::optional<std::string> Parse(const std::vector<std::string>& arguments, wibblo::Options& o) {
+    std::vector<const char*> argv = {"wibblo"};
+    for (const std::string& a : arguments) argv.push_back(a.c_str());
+    return wibblo::ParseOptions(static_cast<int>(argv.size()), argv.data(), o);
+}
+
+// The parser, --help, the manual page and the page's query keys all come from one table.
+TEST(CommandLine, EveryOptionOfTheTableIsParsedListedAndPrinted) {
+    const std::string& usage = wibblo::Usage();
+    const std::string troff = wibblo::OptionsAsTroff();
+    for (const wibblo::OptionSpec& o : wibblo::OptionTable()) {
+        const std::string name = "--" + std::string(o.name);
+        wibblo::Options parsed;
+        EXPECT_FALSE(Parse(SampleArguments(o), parsed)) << name;
+        EXPECT_NE(usage.find(name + " "), std::string::npos) << name;
+        std::string inTroff;
+        for (const char c : name) inTroff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(troff.find("\\fB" + inTroff + "\\fR"), std::string::npos) << name;
+        // A link may give a flag or a number, never a path.
+        const wibblo::QueryArguments query = wibblo::ArgumentsFromQuery(std::string(o.name) + "=5");
+        if (o.fromQuery) {
+            EXPECT_TRUE(o.argument.empty() || o.argument == "N") << name;
+            EXPECT_EQ(query.arguments, SampleArguments(o)) << name;
+        } else {
+            EXPECT_EQ(query.ignored, std::vector<std::string>{std::string(o.name)}) << name;
+        }
+    }
+    wibblo::Options help;
+    ASSERT_FALSE(Parse({"-h"}, help));
+    EXPECT_TRUE(help.help);
+    EXPECT_NE(usage.find("  -h, --help              this text\n"), std::string::npos);
+}
+
+TEST(CommandLine, TheManualPageShowsTheTextAsWritten) {
+    const std::string troff = wibblo::OptionsAsTroff();
+    EXPECT_EQ(troff.rfind(".SH OPTIONS\n.TP\n\\fB\\-\\-headless\\fR\n", 0), 0u);
+    EXPECT_NE(troff.find(".TP\n\\fB\\-\\-size\\fR \\fIWxH\\fR\nwindow or picture size"), std::string::npos);
+    // Minus signs escaped, so that --renderer stays two hyphens and no line starts a request.
+    EXPECT_NE(troff.find("\n\\-\\-renderer) and recorded sound"), std::string::npos);
+    std::size_t line = 0;
+    for (std::size_t end; (end = troff.find('\n', line)) != std::string::npos; line = end + 1) {
+        if (troff[line] != '.') continue;
+        EXPECT_TRUE(troff.compare(line, 3, ".TP") == 0 || troff.compare(line, 3, ".SH") == 0) << troff.substr(line, 20);
     }
 }
 
