@@ -10,14 +10,6 @@ namespace wibblo {
 namespace {
 using engine::InputEvent;
 
-engine::KeyCode KeyOf(const std::string& name) {
-    if (name == "escape") return engine::KeyCode::Escape;
-    if (name == "left") return engine::KeyCode::LeftArrow;
-    if (name == "right") return engine::KeyCode::RightArrow;
-    if (name == "up") return engine::KeyCode::UpArrow;
-    return engine::KeyCode::DownArrow;
-}
-
 InputEvent FromTouch(InputEvent e) {
     e.fromTouch = true;
     return e;
@@ -39,26 +31,7 @@ void ScriptFeed::Convert(const ScriptEvent& e, engine::UiSystem& ui, float scree
         case ScriptEvent::Type::Mouse: out.push_back(InputEvent::MouseMove(p)); break;
         case ScriptEvent::Type::MouseDown: out.push_back(InputEvent::MouseDown(0, p)); break;
         case ScriptEvent::Type::MouseUp: out.push_back(InputEvent::MouseUp(0, p)); break;
-        case ScriptEvent::Type::Touch:
-            if (e.phase == "began") {
-                out.push_back(InputEvent::TouchDown(e.id, p));
-                if (mouseFinger_ < 0) {
-                    mouseFinger_ = e.id;
-                    out.push_back(FromTouch(InputEvent::MouseMove(p)));
-                    out.push_back(FromTouch(InputEvent::MouseDown(0, p)));
-                }
-            } else if (e.phase == "moved") {
-                out.push_back(InputEvent::TouchMove(e.id, p));
-                if (mouseFinger_ == e.id) out.push_back(FromTouch(InputEvent::MouseMove(p)));
-            } else if (e.phase == "ended" || e.phase == "canceled") {
-                out.push_back(e.phase == "ended" ? InputEvent::TouchUp(e.id, p) : InputEvent::TouchCancel(e.id));
-                if (mouseFinger_ == e.id) {
-                    out.push_back(FromTouch(InputEvent::MouseUp(0, p)));
-                    mouseFinger_ = -1;
-                }
-            }
-            // "stationary": a finger that does not move needs no event.
-            break;
+        case ScriptEvent::Type::Touch: ConvertTouch(e, p, out); break;
         case ScriptEvent::Type::Click: {
             const auto rect = ui.FindButtonRect(e.target);
             if (!rect) {
@@ -74,13 +47,40 @@ void ScriptFeed::Convert(const ScriptEvent& e, engine::UiSystem& ui, float scree
         }
         case ScriptEvent::Type::Key:
             // A tap of the key: down and up within the frame.
-            out.push_back(InputEvent::KeyDown(KeyOf(e.key)));
-            out.push_back(InputEvent::KeyUp(KeyOf(e.key)));
+            out.push_back(InputEvent::KeyDown(e.key));
+            out.push_back(InputEvent::KeyUp(e.key));
             break;
         case ScriptEvent::Type::Pause:
             out.push_back(InputEvent::Of(e.paused ? engine::InputEventType::Pause : engine::InputEventType::Resume));
             break;
         case ScriptEvent::Type::Resize: out.push_back(InputEvent::Resize(e.width, e.height)); break;
+    }
+}
+
+// The first finger down also drives the mouse, as a window reports a touch.
+void ScriptFeed::ConvertTouch(const ScriptEvent& e, engine::Vector2 p, std::vector<InputEvent>& out) {
+    switch (e.phase) {
+        case engine::TouchPhase::Began:
+            out.push_back(InputEvent::TouchDown(e.id, p));
+            if (mouseFinger_ < 0) {
+                mouseFinger_ = e.id;
+                out.push_back(FromTouch(InputEvent::MouseMove(p)));
+                out.push_back(FromTouch(InputEvent::MouseDown(0, p)));
+            }
+            break;
+        case engine::TouchPhase::Moved:
+            out.push_back(InputEvent::TouchMove(e.id, p));
+            if (mouseFinger_ == e.id) out.push_back(FromTouch(InputEvent::MouseMove(p)));
+            break;
+        case engine::TouchPhase::Ended:
+        case engine::TouchPhase::Canceled:
+            out.push_back(e.phase == engine::TouchPhase::Ended ? InputEvent::TouchUp(e.id, p) : InputEvent::TouchCancel(e.id));
+            if (mouseFinger_ == e.id) {
+                out.push_back(FromTouch(InputEvent::MouseUp(0, p)));
+                mouseFinger_ = -1;
+            }
+            break;
+        case engine::TouchPhase::Stationary: break;  // a finger that does not move needs no event
     }
 }
 

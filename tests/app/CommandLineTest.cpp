@@ -128,9 +128,40 @@ TEST(InputScript, ReadsEveryEventKindInFrameOrder) {
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].frame, 12);
     EXPECT_EQ(events[1].type, wibblo::ScriptEvent::Type::Touch);
-    EXPECT_EQ(events[1].phase, "began");
+    EXPECT_EQ(events[1].phase, engine::TouchPhase::Began);
+    EXPECT_EQ(events[3].key, engine::KeyCode::Escape);
     EXPECT_EQ(events[2].target, "StartButton");
     EXPECT_TRUE(events[4].paused);
+}
+
+// Phases and keys are read once, into the values the feed hands on.
+TEST(InputScript, ReadsEveryPhaseAndKeyName) {
+    using engine::KeyCode;
+    using engine::TouchPhase;
+    const std::vector<std::pair<std::string, TouchPhase>> phases = {{"began", TouchPhase::Began},
+                                                                    {"moved", TouchPhase::Moved},
+                                                                    {"stationary", TouchPhase::Stationary},
+                                                                    {"ended", TouchPhase::Ended},
+                                                                    {"canceled", TouchPhase::Canceled}};
+    for (const auto& [name, phase] : phases) {
+        std::vector<wibblo::ScriptEvent> events;
+        ASSERT_FALSE(wibblo::ParseInputScript(
+            R"({"frame": 1, "type": "touch", "phase": ")" + name + R"(", "x": 1, "y": 2})", events));
+        EXPECT_EQ(events.at(0).phase, phase) << name;
+    }
+    const std::vector<std::pair<std::string, KeyCode>> keys = {{"escape", KeyCode::Escape},
+                                                               {"left", KeyCode::LeftArrow},
+                                                               {"right", KeyCode::RightArrow},
+                                                               {"up", KeyCode::UpArrow},
+                                                               {"down", KeyCode::DownArrow}};
+    for (const auto& [name, key] : keys) {
+        std::vector<wibblo::ScriptEvent> events;
+        ASSERT_FALSE(wibblo::ParseInputScript(R"({"frame": 1, "type": "key", "key": ")" + name + R"("})", events));
+        EXPECT_EQ(events.at(0).key, key) << name;
+    }
+    std::vector<wibblo::ScriptEvent> events;
+    EXPECT_EQ(wibblo::ParseInputScript(R"({"frame": 1, "type": "key", "key": "Escape"})", events),
+              "line 1: key must be escape, left, right, up or down");
 }
 
 TEST(InputScript, NamesTheBadLine) {
