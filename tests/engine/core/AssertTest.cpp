@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldInternals.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -36,8 +37,8 @@ TEST(Asserts, AnEmptyOrStaleRefReadsAsNoneButCannotBeReachedThrough) {
 TEST(Asserts, TheWorldsBookkeepingRejectsAWrongCaller) {
     testing_support::TestWorld tw;
     auto* b = tw.Create("twice")->AddComponent<Plain>();
-    EXPECT_DEATH(tw.world().RegisterBehaviour(*b), "a behaviour registered twice");
-    EXPECT_DEATH(tw.world().DeferWake(false), "without a DeferWake\\(true\\)");
+    EXPECT_DEATH(engine::WorldInternals(tw.world()).RegisterBehaviour(*b), "a behaviour registered twice");
+    EXPECT_DEATH(engine::WorldInternals(tw.world()).DeferWake(false), "without a DeferWake\\(true\\)");
 }
 #endif
 
