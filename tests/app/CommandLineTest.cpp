@@ -134,6 +134,13 @@ TEST(InputScript, ReadsEveryEventKindInFrameOrder) {
     EXPECT_TRUE(events[4].paused);
 }
 
+wibblo::ScriptEvent FirstEvent(const std::string& script) {
+    std::vector<wibblo::ScriptEvent> events;
+    const auto error = wibblo::ParseInputScript(script, events);
+    EXPECT_FALSE(error) << script << ": " << error.value_or("");
+    return events.empty() ? wibblo::ScriptEvent{} : events[0];
+}
+
 // Phases and keys are read once, into the values the feed hands on.
 TEST(InputScript, ReadsEveryPhaseAndKeyName) {
     using engine::KeyCode;
@@ -143,22 +150,16 @@ TEST(InputScript, ReadsEveryPhaseAndKeyName) {
                                                                     {"stationary", TouchPhase::Stationary},
                                                                     {"ended", TouchPhase::Ended},
                                                                     {"canceled", TouchPhase::Canceled}};
-    for (const auto& [name, phase] : phases) {
-        std::vector<wibblo::ScriptEvent> events;
-        ASSERT_FALSE(wibblo::ParseInputScript(
-            R"({"frame": 1, "type": "touch", "phase": ")" + name + R"(", "x": 1, "y": 2})", events));
-        EXPECT_EQ(events.at(0).phase, phase) << name;
-    }
     const std::vector<std::pair<std::string, KeyCode>> keys = {{"escape", KeyCode::Escape},
                                                                {"left", KeyCode::LeftArrow},
                                                                {"right", KeyCode::RightArrow},
                                                                {"up", KeyCode::UpArrow},
                                                                {"down", KeyCode::DownArrow}};
-    for (const auto& [name, key] : keys) {
-        std::vector<wibblo::ScriptEvent> events;
-        ASSERT_FALSE(wibblo::ParseInputScript(R"({"frame": 1, "type": "key", "key": ")" + name + R"("})", events));
-        EXPECT_EQ(events.at(0).key, key) << name;
-    }
+    for (const auto& [name, phase] : phases)
+        EXPECT_EQ(FirstEvent(R"({"frame": 1, "type": "touch", "phase": ")" + name + R"(", "x": 1, "y": 2})").phase, phase)
+            << name;
+    for (const auto& [name, key] : keys)
+        EXPECT_EQ(FirstEvent(R"({"frame": 1, "type": "key", "key": ")" + name + R"("})").key, key) << name;
     std::vector<wibblo::ScriptEvent> events;
     EXPECT_EQ(wibblo::ParseInputScript(R"({"frame": 1, "type": "key", "key": "Escape"})", events),
               "line 1: key must be escape, left, right, up or down");
