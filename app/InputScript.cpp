@@ -19,6 +19,36 @@ constexpr long kMaxFrame = 1'000'000'000;
 // Positions are screen pixels; anything past this is not on any screen.
 constexpr double kMaxCoordinate = 1e6;
 
+template <class T>
+struct Named {
+    std::string_view name;
+    T value;
+};
+constexpr Named<engine::TouchPhase> kPhases[] = {{"began", engine::TouchPhase::Began},
+                                                 {"moved", engine::TouchPhase::Moved},
+                                                 {"stationary", engine::TouchPhase::Stationary},
+                                                 {"ended", engine::TouchPhase::Ended},
+                                                 {"canceled", engine::TouchPhase::Canceled}};
+constexpr Named<engine::KeyCode> kKeys[] = {{"escape", engine::KeyCode::Escape},
+                                            {"left", engine::KeyCode::LeftArrow},
+                                            {"right", engine::KeyCode::RightArrow},
+                                            {"up", engine::KeyCode::UpArrow},
+                                            {"down", engine::KeyCode::DownArrow}};
+
+// The value `name` stands for, or an error listing the names: "<what> must be a, b or c".
+template <class T, std::size_t N>
+std::optional<std::string> Lookup(const Named<T> (&names)[N], std::string_view name, const char* what, T& out) {
+    for (const auto& n : names)
+        if (n.name == name) {
+            out = n.value;
+            return std::nullopt;
+        }
+    std::string error = std::string(what) + " must be ";
+    for (std::size_t i = 0; i < N; ++i)
+        error.append(i == 0 ? "" : i + 1 == N ? " or " : ", ").append(names[i].name);
+    return error;
+}
+
 // The text field `key` (absent: ""), or an error when it has another type.
 std::optional<std::string> TextField(const json& j, const char* key, std::string& out) {
     const auto it = j.find(key);
@@ -59,10 +89,9 @@ std::optional<std::string> ParseLine(const json& j, ScriptEvent& e) {
                 return "touch \"id\" must be a whole number from 0 to 1000";
             e.id = id->get<int>();
         }
-        if (auto error = TextField(j, "phase", e.phase)) return error;
-        static const char* phases[] = {"began", "moved", "stationary", "ended", "canceled"};
-        if (std::none_of(std::begin(phases), std::end(phases), [&](const char* p) { return e.phase == p; }))
-            return "touch phase must be began, moved, stationary, ended or canceled";
+        std::string phase;
+        if (auto error = TextField(j, "phase", phase)) return error;
+        if (auto error = Lookup(kPhases, phase, "touch phase", e.phase)) return error;
         return position();
     }
     if (type == "click") {
@@ -73,11 +102,9 @@ std::optional<std::string> ParseLine(const json& j, ScriptEvent& e) {
     }
     if (type == "key") {
         e.type = ScriptEvent::Type::Key;
-        if (auto error = TextField(j, "key", e.key)) return error;
-        static const char* keys[] = {"escape", "left", "right", "up", "down"};
-        if (std::none_of(std::begin(keys), std::end(keys), [&](const char* k) { return e.key == k; }))
-            return "key must be escape, left, right, up or down";
-        return std::nullopt;
+        std::string key;
+        if (auto error = TextField(j, "key", key)) return error;
+        return Lookup(kKeys, key, "key", e.key);
     }
     if (type == "pause") {
         e.type = ScriptEvent::Type::Pause;

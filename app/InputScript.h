@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+
 namespace wibblo {
 
 struct ScriptEvent {
@@ -12,9 +15,9 @@ struct ScriptEvent {
     Type type = Type::Mouse;
     float x = 0, y = 0;   // screen pixels, y down
     int id = 0;           // touch finger
-    std::string phase;    // touch: began, moved, stationary, ended, canceled
+    engine::TouchPhase phase = engine::TouchPhase::Began;  // touch: began, moved, stationary, ended, canceled
     std::string target;   // click: object name of a button
-    std::string key;      // key: escape, left, right, up, down
+    engine::KeyCode key = engine::KeyCode::None;  // key: escape, left, right, up, down
     bool paused = false;  // pause
     int width = 0, height = 0;  // resize: the new screen size in pixels
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The wibblo command line.
+// The wibblo command line. Its options are listed once, in OptionTable.h.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +10,9 @@ namespace wibblo {
 constexpr int kMinScreenSide = 64, kMaxScreenSide = 8192;
 constexpr int kMaxChain = 20000;
 constexpr float kMinPixelRatio = 0.5f, kMaxPixelRatio = 8.0f;
+// Bounds that keep every count a run derives from them (frames of all games) within range.
+constexpr long kMaxFrames = 1'000'000'000;
+constexpr long kMaxGames = 1'000'000;
 
 struct Options {
     bool headless = false;
@@ -36,7 +39,6 @@ struct Options {
 
 // Fills `out`, or returns an error message naming the bad argument.
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, Options& out);
-extern const char* const kUsage;
 
 // The run played when there is no display: headless, the built-in player, no picture.
 void MakeDemo(Options& options);

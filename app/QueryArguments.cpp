@@ -1,13 +1,18 @@
 #include "app/QueryArguments.h"
 
 #include <algorithm>
-#include <array>
+
+#include "app/OptionTable.h"
 
 namespace wibblo {
 
 namespace {
-constexpr std::array<std::string_view, 4> kFlags = {"autoplay", "fixed", "verbose", "quiet"};
-constexpr std::array<std::string_view, 4> kValued = {"seed", "games", "frames", "chain"};
+// The option a query key names, when the page may take it from a link.
+const OptionSpec* PageOption(std::string_view key) {
+    for (const OptionSpec& o : OptionTable())
+        if (o.fromQuery && o.name == key) return &o;
+    return nullptr;
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -37,11 +42,6 @@ bool IsOff(std::string value) {
                    [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     return value == "0" || value == "false" || value == "no" || value == "off";
 }
-
-template <std::size_t N>
-bool OneOf(const std::array<std::string_view, N>& names, std::string_view key) {
-    return std::find(names.begin(), names.end(), key) != names.end();
-}
 }  // namespace
 
 QueryArguments ArgumentsFromQuery(std::string_view query) {
@@ -56,13 +56,14 @@ QueryArguments ArgumentsFromQuery(std::string_view query) {
         const auto eq = pair.find('=');
         const std::string key = Decode(pair.substr(0, eq));
         const std::string value = eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1));
-        if (OneOf(kFlags, key)) {
+        const OptionSpec* option = PageOption(key);
+        if (!option) {
+            out.ignored.push_back(key);
+        } else if (option->argument.empty()) {
             if (!IsOff(value)) out.arguments.push_back("--" + key);
-        } else if (OneOf(kValued, key)) {
+        } else {
             out.arguments.push_back("--" + key);
             out.arguments.push_back(value);
-        } else {
-            out.ignored.push_back(key);
         }
     }
     return out;

@@ -12,9 +12,9 @@ struct QueryArguments {
     std::vector<std::string> ignored;    // keys that are no option of the page (analytics tags and such)
 };
 
-// `query` with or without its leading '?'. Flags (autoplay, fixed, verbose, quiet) are on unless
-// their value is 0, false, no or off; seed, games and frames pass their value on for the option
-// parser to check.
+// `query` with or without its leading '?'. The keys are the names of the options the option table
+// lets the page take (OptionSpec::fromQuery). Flags are on unless their value is 0, false, no or
+// off; the others pass their value on for the option parser to check.
 QueryArguments ArgumentsFromQuery(std::string_view query);
 
 }  // namespace wibblo

@@ -10,14 +10,6 @@ namespace wibblo {
 namespace {
 using engine::InputEvent;
 
-engine::KeyCode KeyOf(const std::string& name) {
-    if (name == "escape") return engine::KeyCode::Escape;
-    if (name == "left") return engine::KeyCode::LeftArrow;
-    if (name == "right") return engine::KeyCode::RightArrow;
-    if (name == "up") return engine::KeyCode::UpArrow;
-    return engine::KeyCode::DownArrow;
-}
-
 }  // namespace
 
 ScriptFeed::ScriptFeed(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
@@ -35,14 +27,7 @@ void ScriptFeed::Convert(const ScriptEvent& e, engine::UiSystem& ui, float scree
         case ScriptEvent::Type::Mouse: out.push_back(InputEvent::MouseMove(p)); break;
         case ScriptEvent::Type::MouseDown: out.push_back(InputEvent::MouseDown(0, p)); break;
         case ScriptEvent::Type::MouseUp: out.push_back(InputEvent::MouseUp(0, p)); break;
-        case ScriptEvent::Type::Touch:
-            // The input system drives the mouse from the fingers.
-            if (e.phase == "began") out.push_back(InputEvent::TouchDown(e.id, p));
-            else if (e.phase == "moved") out.push_back(InputEvent::TouchMove(e.id, p));
-            else if (e.phase == "ended") out.push_back(InputEvent::TouchUp(e.id, p));
-            else if (e.phase == "canceled") out.push_back(InputEvent::TouchCancel(e.id));
-            // "stationary": a finger that does not move needs no event.
-            break;
+        case ScriptEvent::Type::Touch: ConvertTouch(e, p, out); break;
         case ScriptEvent::Type::Click: {
             const auto rect = ui.FindButtonRect(e.target);
             if (!rect) {
@@ -58,13 +43,24 @@ void ScriptFeed::Convert(const ScriptEvent& e, engine::UiSystem& ui, float scree
         }
         case ScriptEvent::Type::Key:
             // A tap of the key: down and up within the frame.
-            out.push_back(InputEvent::KeyDown(KeyOf(e.key)));
-            out.push_back(InputEvent::KeyUp(KeyOf(e.key)));
+            out.push_back(InputEvent::KeyDown(e.key));
+            out.push_back(InputEvent::KeyUp(e.key));
             break;
         case ScriptEvent::Type::Pause:
             out.push_back(InputEvent::Of(e.paused ? engine::InputEventType::Pause : engine::InputEventType::Resume));
             break;
         case ScriptEvent::Type::Resize: out.push_back(InputEvent::Resize(e.width, e.height)); break;
+    }
+}
+
+// Fingers only: the input system drives the mouse from them, as it does for a window's touches.
+void ScriptFeed::ConvertTouch(const ScriptEvent& e, engine::Vector2 p, std::vector<InputEvent>& out) {
+    switch (e.phase) {
+        case engine::TouchPhase::Began: out.push_back(InputEvent::TouchDown(e.id, p)); break;
+        case engine::TouchPhase::Moved: out.push_back(InputEvent::TouchMove(e.id, p)); break;
+        case engine::TouchPhase::Ended: out.push_back(InputEvent::TouchUp(e.id, p)); break;
+        case engine::TouchPhase::Canceled: out.push_back(InputEvent::TouchCancel(e.id)); break;
+        case engine::TouchPhase::Stationary: break;  // a finger that does not move needs no event
     }
 }
 

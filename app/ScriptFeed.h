@@ -27,6 +27,7 @@ public:
 
 private:
     void Convert(const ScriptEvent& e, engine::UiSystem& ui, float screenHeight, std::vector<engine::InputEvent>& out);
+    void ConvertTouch(const ScriptEvent& e, engine::Vector2 p, std::vector<engine::InputEvent>& out);
 
     std::vector<ScriptEvent> events_;  // in frame order
     std::size_t next_ = 0;

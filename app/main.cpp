@@ -6,6 +6,7 @@
 #include "app/ConsoleLog.h"
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
+#include "app/OptionTable.h"
 #include "app/Options.h"
 #include "app/WindowLoop.h"
 #include "engine/backends/platform_desktop/DesktopPlatform.h"
@@ -17,11 +18,11 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     wibblo::Options options;
     if (auto error = wibblo::ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "wibblo: %s\n\n%s", error->c_str(), wibblo::kUsage);
+        std::fprintf(stderr, "wibblo: %s\n\n%s", error->c_str(), wibblo::Usage().c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(wibblo::kUsage, stdout);
+        std::fputs(wibblo::Usage().c_str(), stdout);
         return 0;
     }
     wibblo::RouteLogToConsole(options.verbose);

@@ -12,13 +12,6 @@
 
 namespace Zelvo::Wibblo {
 
-namespace {
-engine::Vector3 Flat(const engine::Transform& t) {
-    const engine::Vector3 p = t.position();
-    return {p.x, p.y, 0};
-}
-}  // namespace
-
 bool ChainLines::Holds(const Circle& circle) const {
     const auto slot = static_cast<std::size_t>(circle.lineSlot_);
     return circle.lineSlot_ >= 0 && slot < entries_.size() && entries_[slot].circle == &circle;
@@ -62,15 +55,9 @@ void ChainLines::CheckAll() {
         Prefetch(i, n);
         Circle* c = entries_[i].circle;
         if (!c || entries_[i].firstFrame > frame) continue;
-        const Circle* leader = c->circleToFollow.get();
-        engine::LineRenderer* drawn = c->line.get();
-        if (!leader || !drawn || !drawn->enabled() || c->is_clear) continue;
-        const engine::Vector3 a = Flat(c->transform());
-        const engine::Vector3 b = Flat(leader->transform());
-        drawn->SetPosition(0, a);
-        drawn->SetPosition(1, b);
-        if (c->imFirstBody || !guard_.MayEndTheGame(*c, {a.x, a.y}, {b.x, b.y})) continue;
-        c->DOLineCast(a, b);
+        const auto ends = c->RedrawLine();
+        if (!ends || !guard_.MayEndTheGame(*c, {ends->from.x, ends->from.y}, {ends->to.x, ends->to.y})) continue;
+        c->DOLineCast(ends->from, ends->to);
         // The cast may have ended the game, and the ending changes the head.
         guard_.Refresh();
     }

@@ -64,13 +64,18 @@ engine::FrameTask Circle::DOCheck() {
 }
 
 void Circle::CheckLine() {
+    if (const auto ends = RedrawLine()) DOLineCast(ends->from, ends->to);
+}
+
+std::optional<Circle::LineEnds> Circle::RedrawLine() {
     const Circle* leader = circleToFollow.get();
-    const engine::LineRenderer* drawn = line.get();
-    if (!leader || !drawn || !drawn->enabled() || is_clear) return;
-    const engine::Vector3 a = Flat(transform());
-    const engine::Vector3 b = Flat(leader->transform());
-    SetLinePosition(a, b);
-    if (!imFirstBody) DOLineCast(a, b);
+    engine::LineRenderer* drawn = line.get();
+    if (!leader || !drawn || !drawn->enabled() || is_clear) return std::nullopt;
+    const LineEnds ends{Flat(transform()), Flat(leader->transform())};
+    drawn->SetPosition(0, ends.from);
+    drawn->SetPosition(1, ends.to);
+    if (imFirstBody) return std::nullopt;
+    return ends;
 }
 
 void Circle::SetLinePosition(engine::Vector3 startPos, engine::Vector3 endPos) {

@@ -2,6 +2,8 @@
 // Every circle of the game: the head's own, a loose circle on the field, and a chain segment.
 // One class in three roles, told apart by `isItem` (only the head reacts to contacts) and
 // `isOnSnake` (the head and joined segments).
+#include <optional>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -58,8 +60,15 @@ public:
 
 private:
     friend class ChainLines;
+    struct LineEnds {
+        engine::Vector3 from, to;  // this circle, its leader; flat (z = 0)
+    };
     // One turn of DOCheck.
     void CheckLine();
+    // The first half of a line check, shared by CheckLine and the game's pass: redraws the line to
+    // the leader while it shows, and gives its ends when the line is to be cast (not the first
+    // segment's).
+    std::optional<LineEnds> RedrawLine();
     std::int32_t lineSlot_ = -1;  // its place in the game's pass over the lines; -1 while not in it
 };
 

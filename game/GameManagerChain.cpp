@@ -98,7 +98,7 @@ Circle* GameManager::InstantiateCircle() {
 bool GameManager::AddToList(Circle& circle) {
     using VeyraEngine::Localization::R3;
     const E_CircleType kind = circle._circle_type;
-    point += kind == E_CircleType::add_double_scroe ? 2 : 1;
+    point += circle.GetScore();
     if (Sound* sound = Sound::instance.get()) sound->PlayHitSound();
     if (engine::Text* t = textScore.get()) t->text(R3::strings::TxtScoreNum.Format(point).value_or(""));
 

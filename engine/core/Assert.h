@@ -2,7 +2,7 @@
 // Checks of invariants a wrong caller can break (stale handles, slot bookkeeping, records that
 // move while a callback runs). A failed check names the invariant and aborts in debug builds;
 // Release builds (NDEBUG) compile the check out, condition and all, so keep it free of effects.
-//   WIBBLO_ASSERT(slot < slots_.size(), "a task ticket names a slot that was never handed out");
+//   WIBBLO_ASSERT(slot < slots_.size(), "a queue entry names a task slot that was never handed out");
 
 namespace engine::detail {
 [[noreturn]] void AssertFailed(const char* condition, const char* message, const char* file, int line);

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace engine {
 
+bool BehaviourLists::Holds(const MonoBehaviour& b, std::size_t list) const {
+    // A copied behaviour carries no slots; a slot counts only where its entry names the behaviour.
+    const std::int32_t slot = b.listSlots_[list];
+    return slot >= 0 && static_cast<std::size_t>(slot) < lists_[list].size() && lists_[list][slot] == &b;
+}
+
 void BehaviourLists::Append(MonoBehaviour& b, std::size_t list) {
+    WIBBLO_ASSERT(!Holds(b, list), "a behaviour registered twice");
     b.listSlots_[list] = static_cast<std::int32_t>(lists_[list].size());
     lists_[list].push_back(&b);
 }
@@ -23,10 +31,8 @@ void BehaviourLists::Add(MonoBehaviour& b) {
 
 void BehaviourLists::Remove(MonoBehaviour& b, BehaviourList which) {
     const std::size_t list = Index(which);
-    const std::int32_t slot = b.listSlots_[list];
-    // A copied behaviour carries no slots; a slot counts only where its entry names the behaviour.
-    if (slot >= 0 && static_cast<std::size_t>(slot) < lists_[list].size() && lists_[list][slot] == &b) {
-        lists_[list][slot] = nullptr;
+    if (Holds(b, list)) {
+        lists_[list][b.listSlots_[list]] = nullptr;
         holes_ = true;
     }
     b.listSlots_[list] = -1;

@@ -33,6 +33,7 @@ public:
 
 private:
     static std::size_t Index(BehaviourList list) { return static_cast<std::size_t>(list); }
+    bool Holds(const MonoBehaviour& b, std::size_t list) const;
     void Append(MonoBehaviour& b, std::size_t list);
     std::array<std::vector<MonoBehaviour*>, kBehaviourListCount> lists_;
     bool holes_ = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ const std::string& Component::tag() const { return gameObject_->tag(); }
 void Behaviour::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (!gameObject().isTemplate()) gameObject().world().Refresh(*this);
+    if (!gameObject().isTemplate()) WorldInternals(gameObject().world()).Refresh(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }

@@ -7,6 +7,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ GameObject::~GameObject() {
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     World& w = World::Current();
-    GameObject* go = w.NewObject(std::move(name), &w.activeScene());
+    GameObject* go = WorldInternals(w).NewObject(std::move(name), &w.activeScene());
     if (parent) go->transform().SetParent(parent, false);
     return go;
 }
@@ -57,11 +58,11 @@ void GameObject::PropagateActivity(bool wasActive) {
     const bool nowActive = activeInHierarchy();
     if (wasActive == nowActive) return;
     // Listed before the hooks run: an OnEnable that looks for components finds these.
-    world_->IndexHierarchy(*this, nowActive);
+    WorldInternals(*world_).IndexHierarchy(*this, nowActive);
     if (nowActive) {
-        if (!world_->wakeDeferred()) world_->Wake(*this);
+        if (!WorldInternals(*world_).wakeDeferred()) WorldInternals(*world_).Wake(*this);
     } else {
-        world_->Sleep(*this);
+        WorldInternals(*world_).Sleep(*this);
     }
 }
 
@@ -69,13 +70,13 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     c->transform_ = transform_;
-    c->order_ = world_->NextOrder();
+    c->order_ = WorldInternals(*world_).NextOrder();
     components_.push_back(std::move(component));
     if (!isTemplate() && activeInHierarchy()) world_->activeComponents().Set(*c, true);
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) world_->RegisterBehaviour(*mb);
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) WorldInternals(*world_).RegisterBehaviour(*mb);
     // Awake or OnEnable may destroy the component; the caller then gets nullptr.
     Ref<Component> alive(c);
-    if (!isTemplate() && !world_->wakeDeferred() && activeInHierarchy()) world_->Refresh(*c);
+    if (!isTemplate() && !WorldInternals(*world_).wakeDeferred() && activeInHierarchy()) WorldInternals(*world_).Refresh(*c);
     return alive.get();
 }
 
@@ -95,7 +96,7 @@ struct CopyState {
 };
 
 GameObject* CopyHierarchy(CopyState& s, const GameObject& from, Scene* scene, std::string name) {
-    GameObject* to = s.world.NewObject(std::move(name), scene);
+    GameObject* to = WorldInternals(s.world).NewObject(std::move(name), scene);
     to->tag(from.tag());
     to->SetActive(from.activeSelf());
     s.map[const_cast<GameObject*>(&from)] = to;
@@ -126,7 +127,7 @@ GameObject* CopyHierarchy(CopyState& s, const GameObject& from, Scene* scene, st
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
     World& w = World::Current();
     CopyState state{w, {}, {}};
-    w.DeferWake(true);
+    WorldInternals(w).DeferWake(true);
     Scene* scene = parent ? parent->gameObject().scene() : &w.activeScene();
     if (!scene) scene = &w.activeScene();
     GameObject* root = CopyHierarchy(state, original, scene, original.name() + "(Clone)");
@@ -144,17 +145,17 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
         root->transform().localPosition(original.transform().position());
         root->transform().localRotation(original.transform().rotation());
     }
-    w.DeferWake(false);
-    if (!w.wakeDeferred() && root->activeInHierarchy()) w.Wake(*root);
+    WorldInternals(w).DeferWake(false);
+    if (!WorldInternals(w).wakeDeferred() && root->activeInHierarchy()) WorldInternals(w).Wake(*root);
     return root;
 }
 
 void Destroy(Object* target, float delay) {
-    if (target) World::Current().ScheduleDestroy(*target, delay);
+    if (target) WorldInternals(World::Current()).ScheduleDestroy(*target, delay);
 }
 
 void DestroyImmediate(Object* target) {
-    if (target) World::Current().DestroyNow(*target);
+    if (target) WorldInternals(World::Current()).DestroyNow(*target);
 }
 
 void DontDestroyOnLoad(Object* target) {
@@ -168,7 +169,7 @@ void DontDestroyOnLoad(Object* target) {
         Debug::LogWarning("DontDestroyOnLoad only works on root objects", go);
         return;
     }
-    World::Current().MarkKept(*go);
+    WorldInternals(World::Current()).MarkKept(*go);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 class Object;
@@ -49,8 +51,15 @@ public:
 
     // The target, or nullptr once it is destroyed (or was never set).
     T* get() const { return handle_ && handle_->target ? static_cast<T*>(handle_->target) : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a Ref is for targets known to be alive; test it (or use get()) otherwise.
+    T* operator->() const {
+        WIBBLO_ASSERT(get(), "-> on an empty Ref, or one whose target was destroyed");
+        return get();
+    }
+    T& operator*() const {
+        WIBBLO_ASSERT(get(), "* on an empty Ref, or one whose target was destroyed");
+        return *get();
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }

@@ -194,11 +194,15 @@ void World::DestroyNow(Object& target) {
     else if (auto* c = dynamic_cast<Component*>(&target)) DestroyComponentNow(*c);
 }
 
-void World::Retire(Component& c) {
+void World::EndTasks(Component& c) {
     if (auto* mb = dynamic_cast<MonoBehaviour*>(&c)) {
         tasks_->StopAll(*mb);
         tasks_->CancelInvoke(*mb);
     }
+}
+
+void World::Retire(Component& c) {
+    EndTasks(c);
     if (c.enableDelivered_) {
         c.enableDelivered_ = false;
         c.OnDisableInternal();
@@ -215,11 +219,9 @@ void World::DestroyComponentNow(Component& c) {
     Retire(c);
     c.destroyDelivered_ = true;
     if (c.awoken_) c.OnDestroyInternal();
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(&c)) {
-        tasks_->StopAll(*mb);
-        tasks_->CancelInvoke(*mb);
-        UnregisterBehaviour(*mb);
-    }
+    // Again: OnDisable and OnDestroy may have started tasks or asked for calls.
+    EndTasks(c);
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(&c)) UnregisterBehaviour(*mb);
     go.RemoveComponentNow(&c);
 }
 
@@ -244,11 +246,11 @@ void World::DestroyObjectNow(GameObject& root) {
     EachSystem([&](WorldSystem& s) {
         for (std::size_t i = objectsFrom; i < objectsTo; ++i) s.ObjectDestroyed(*this, *scratchObjects_[i]);
     });
+    // Again: OnDisable and OnDestroy may have started tasks or asked for calls.
     for (std::size_t i = from; i < to; ++i)
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(scratchComponents_[i].get())) {
-            tasks_->StopAll(*mb);
-            tasks_->CancelInvoke(*mb);
-            UnregisterBehaviour(*mb);
+        if (Component* c = scratchComponents_[i].get()) {
+            EndTasks(*c);
+            if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) UnregisterBehaviour(*mb);
         }
     scratchComponents_.resize(from);
     root.transform().DetachFromParent();
@@ -257,6 +259,8 @@ void World::DestroyObjectNow(GameObject& root) {
         GameObject* go = scratchObjects_[i];
         for (const auto& c : go->components()) activeComponents_.Set(*c, false);
         if (go->slot_ >= 0) {
+            WIBBLO_ASSERT(static_cast<std::size_t>(go->slot_) < objects_.size() && objects_[go->slot_].get() == go,
+                          "a scene object's slot does not name it");
             objects_[go->slot_].reset();
             objectsDirty_ = true;
         } else {

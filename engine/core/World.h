@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/BehaviourLists.h"
 #include "engine/core/ComponentIndex.h"
 #include "engine/core/Ref.h"
@@ -115,7 +116,9 @@ public:
     ComponentIndex& activeComponents() { return activeComponents_; }
     const std::vector<MonoBehaviour*>& behaviours() const { return behaviours_[BehaviourList::All]; }
 
-    // --- Used by GameObject and the loaders -----------------------------------------------------
+private:
+    // --- Object bookkeeping, reached through WorldInternals (GameObject, Component, the loaders) -----
+    friend class WorldInternals;
     GameObject* NewObject(std::string name, Scene* scene);
     GameObject* NewTemplate(std::string name);
     void RegisterBehaviour(MonoBehaviour& b);
@@ -123,10 +126,12 @@ public:
     void ScheduleDestroy(Object& target, float delay);
     void DestroyNow(Object& target);
     void MarkKept(GameObject& root);
-    Scene& keptScene() { return *keptScene_; }
     // Awake/OnEnable wait while a scene or copy is being put together.
     bool wakeDeferred() const { return wakeDeferred_ > 0; }
-    void DeferWake(bool on) { wakeDeferred_ += on ? 1 : -1; }
+    void DeferWake(bool on) {
+        WIBBLO_ASSERT(on || wakeDeferred_ > 0, "DeferWake(false) without a DeferWake(true) before it");
+        wakeDeferred_ += on ? 1 : -1;
+    }
     // Delivers OnEnable or OnDisable to one component after its enabled flag changed.
     void Refresh(Component& c);
     // Delivers Awake and OnEnable through an active hierarchy.
@@ -138,7 +143,7 @@ public:
     // Creation order of objects and components.
     std::uint64_t NextOrder() { return nextOrder_++; }
 
-private:
+
     void FixedSteps();
     void StartAndUpdate();
     // Calls the hook of the first `count` behaviours of its list that have started and are enabled.
@@ -147,6 +152,9 @@ private:
     void EndOfFrame();
     void DestroyObjectNow(GameObject& go);
     void DestroyComponentNow(class Component& c);
+    // Ends a behaviour's frame tasks and delayed calls.
+    void EndTasks(class Component& c);
+    // Ends its tasks and calls, then delivers OnDisable: the first step of every destroy.
     void Retire(class Component& c);
     void UnloadScene(Scene& scene);
     // Appends the components of a hierarchy, parents first (only those on active objects if asked).

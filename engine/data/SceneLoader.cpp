@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldInternals.h"
 #include "engine/data/DataValue.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/JsonText.h"
@@ -146,7 +147,7 @@ public:
             }
         }
         pending_.clear();
-        for (GameObject* go : keep_) world_.MarkKept(*go);
+        for (GameObject* go : keep_) WorldInternals(world_).MarkKept(*go);
     }
 
     Object* Resolve(const DataValue& v) override {
@@ -190,7 +191,7 @@ private:
 
     GameObject* Fresh(const DataValue& obj) {
         std::string name = obj.has("name") ? obj.member("name").asString() : "GameObject";
-        return scene_ ? world_.NewObject(std::move(name), scene_) : world_.NewTemplate(std::move(name));
+        return scene_ ? WorldInternals(world_).NewObject(std::move(name), scene_) : WorldInternals(world_).NewTemplate(std::move(name));
     }
 
     GameObject* FromTemplate(const DataValue& obj) {
@@ -275,11 +276,11 @@ bool SceneLoader::LoadSceneText(World& world, const std::string& text, const std
         Debug::LogError(objects.where() + ": expected a list of objects");
         return false;
     }
-    world.DeferWake(true);
+    WorldInternals(world).DeferWake(true);
     Builder builder(world, &scene, file);
     for (std::size_t i = 0; i < objects.size(); ++i) builder.Build(objects[i], nullptr);
     builder.ReadFields();
-    world.DeferWake(false);
+    WorldInternals(world).DeferWake(false);
     return true;
 }
 

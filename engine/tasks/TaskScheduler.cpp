@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
@@ -53,6 +54,8 @@ void Append(Items& items, std::uint32_t& first, std::uint32_t& last, std::uint32
 template <class Items>
 void Unlink(Items& items, std::uint32_t& first, std::uint32_t& last, std::uint32_t slot) {
     auto& item = items[slot];
+    WIBBLO_ASSERT(item.prev != kNone ? items[item.prev].next == slot : first == slot,
+                  "a slot taken off an owner's list it is not on");
     if (item.prev != kNone) items[item.prev].next = item.next;
     else first = item.next;
     if (item.next != kNone) items[item.next].prev = item.prev;
@@ -67,6 +70,7 @@ std::uint32_t TakeSlot(Items& items, std::vector<std::uint32_t>& free) {
     }
     const std::uint32_t slot = free.back();
     free.pop_back();
+    WIBBLO_ASSERT(slot < items.size() && items[slot].owner == nullptr, "a free slot that still has an owner");
     return slot;
 }
 }  // namespace
@@ -87,7 +91,7 @@ TaskId TaskScheduler::Start(MonoBehaviour& owner, FrameTask task, std::string_vi
     t.name = name;
     t.root = task.release();
     t.running = t.stopped = false;
-    ++t.ticket;
+    ++t.generation;
     Links& links = owner.taskLinks_;
     Append(tasks_, links.firstTask, links.lastTask, slot);
     ++live_;
@@ -97,6 +101,8 @@ TaskId TaskScheduler::Start(MonoBehaviour& owner, FrameTask task, std::string_vi
 }
 
 void TaskScheduler::Resume(std::uint32_t slot) {
+    WIBBLO_ASSERT(slot < tasks_.size() && tasks_[slot].root, "a task slot resumed that holds no task");
+    WIBBLO_ASSERT(!tasks_[slot].running, "a task resumed from inside its own run");
     // Tasks may be started while this one runs, so the slot list can grow: no references across it.
     const Handle root = tasks_[slot].root;
     tasks_[slot].running = true;
@@ -113,8 +119,9 @@ void TaskScheduler::Resume(std::uint32_t slot) {
 
 void TaskScheduler::File(std::uint32_t slot) {
     Task& t = tasks_[slot];
+    WIBBLO_ASSERT(!t.stopped && t.root, "a stopped or finished task filed to wait again");
     const WaitState& w = Innermost(t.root).promise().wait;
-    const Entry e{t.id, slot, ++t.ticket, w.until};
+    const Entry e{t.id, slot, ++t.generation, w.until};
     switch (w.kind) {
         case WaitState::Kind::GameSeconds: Push(gameTimers_, e); break;
         case WaitState::Kind::RealSeconds: Push(realTimers_, e); break;
@@ -126,6 +133,7 @@ void TaskScheduler::File(std::uint32_t slot) {
 void TaskScheduler::MarkStopped(std::uint32_t slot) {
     Task& t = tasks_[slot];
     if (t.stopped) return;
+    WIBBLO_ASSERT(t.owner && live_ > 0, "a task stopped that was never started or is already freed");
     if (!t.running) {
         // Its filing in a timer heap stays there until due.
         const WaitState::Kind kind = Innermost(t.root).promise().wait.kind;
@@ -133,7 +141,7 @@ void TaskScheduler::MarkStopped(std::uint32_t slot) {
         if (kind == WaitState::Kind::RealSeconds) ++realTimers_.stale;
     }
     t.stopped = true;
-    ++t.ticket;
+    ++t.generation;
     --live_;
     Links& links = t.owner->taskLinks_;
     Unlink(tasks_, links.firstTask, links.lastTask, slot);
@@ -154,6 +162,7 @@ void TaskScheduler::FinishStopped() {
 void TaskScheduler::Finish(std::uint32_t slot) {
     Handle root = tasks_[slot].root;  // not const: the web toolchain's destroy() is not a const member
     if (!root) return;
+    WIBBLO_ASSERT(tasks_[slot].stopped, "a task freed while it still counts as live");
     tasks_[slot].root = {};
     if (root.promise().error) {
         const std::string name(tasks_[slot].name);
@@ -198,8 +207,14 @@ bool TaskScheduler::HasTasks(const MonoBehaviour& owner) const { return owner.ta
 
 // --- Polling -------------------------------------------------------------------------------------
 
-bool TaskScheduler::ValidTask(const Entry& e) const { return tasks_[e.slot].ticket == e.ticket; }
-bool TaskScheduler::ValidCall(const Entry& e) const { return calls_[e.slot].ticket == e.ticket; }
+bool TaskScheduler::ValidTask(const Entry& e) const {
+    WIBBLO_ASSERT(e.slot < tasks_.size(), "a queue entry names a task slot that was never handed out");
+    return tasks_[e.slot].generation == e.generation;
+}
+bool TaskScheduler::ValidCall(const Entry& e) const {
+    WIBBLO_ASSERT(e.slot < calls_.size(), "a queue entry names a call slot that was never handed out");
+    return calls_[e.slot].generation == e.generation;
+}
 
 void TaskScheduler::Push(Timers& timers, const Entry& e) {
     timers.heap.push_back(e);
@@ -251,6 +266,7 @@ void TaskScheduler::Poll(Phase phase, const Clock& clock) {
 // --- Delayed calls -------------------------------------------------------------------------------
 
 void TaskScheduler::Invoke(MonoBehaviour& owner, const MethodInfo& method, double dueTime) {
+    WIBBLO_ASSERT(method.call, "a delayed call of a method that cannot be called");
     const std::uint32_t slot = TakeSlot(calls_, freeCalls_);
     Call& c = calls_[slot];
     c.order = nextCall_++;
@@ -258,19 +274,20 @@ void TaskScheduler::Invoke(MonoBehaviour& owner, const MethodInfo& method, doubl
     c.method = &method;
     c.due = dueTime;
     c.pending = true;
-    ++c.ticket;
+    ++c.generation;
     Links& links = owner.taskLinks_;
     Append(calls_, links.firstCall, links.lastCall, slot);
-    Push(callTimers_, {c.order, slot, c.ticket, dueTime});
+    Push(callTimers_, {c.order, slot, c.generation, dueTime});
 }
 
 void TaskScheduler::Cancel(std::uint32_t slot) {
     Call& c = calls_[slot];
+    WIBBLO_ASSERT(c.pending && c.owner, "a delayed call cancelled that is not pending");
     Links& links = c.owner->taskLinks_;
     Unlink(calls_, links.firstCall, links.lastCall, slot);
     c.pending = false;
     c.owner = nullptr;
-    ++c.ticket;
+    ++c.generation;
     freeCalls_.push_back(slot);
 }
 

@@ -6,7 +6,7 @@
 // suspended task is filed by what it waits for: the next frame or a condition (looked at every
 // frame), game or real seconds (heaps by due time), the next fixed step. A poll takes out only
 // what may be due and resumes it in start order, as if every task were looked at in turn; queue
-// entries of tasks that were stopped or resumed meanwhile carry an old ticket and are dropped.
+// entries of tasks that were stopped or resumed meanwhile carry an old generation and are dropped.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -59,7 +59,7 @@ private:
         MonoBehaviour* owner = nullptr;
         std::string_view name;
         FrameTask::Handle root{};
-        std::uint32_t ticket = 0;  // moves on whenever it is filed again, stopped or freed
+        std::uint32_t generation = 0;  // moves on whenever it is filed again, stopped or freed
         std::uint32_t prev = kNone, next = kNone;  // the owner's list
         bool running = false;
         bool stopped = false;
@@ -69,15 +69,15 @@ private:
         MonoBehaviour* owner = nullptr;
         const MethodInfo* method = nullptr;
         double due = 0;
-        std::uint32_t ticket = 0;
+        std::uint32_t generation = 0;  // moves on when it is asked for, cancelled or called
         std::uint32_t prev = kNone, next = kNone;
         bool pending = false;
     };
-    // One filing of a task or call in a queue; stale once the ticket has moved on.
+    // One filing of a task or call in a queue; stale once the generation has moved on.
     struct Entry {
         std::uint64_t order;
         std::uint32_t slot;
-        std::uint32_t ticket;
+        std::uint32_t generation;
         double due;  // timers only
     };
     struct Timers {

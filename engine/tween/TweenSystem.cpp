@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -125,6 +126,7 @@ TweenSystem::Made TweenSystem::Make(TweenTarget target, float duration, std::uin
     }
     TweenRecord& r = records_[index];
     TweenExtras& x = extras_[index];
+    WIBBLO_ASSERT(r.state == TweenRecord::State::Free, "a tween record reused while it is still in use");
     r.state = TweenRecord::State::Running;
     r.property = TweenRecord::Property::None;
     r.motion = TweenRecord::Motion::Lerp;
@@ -155,12 +157,14 @@ TweenSystem::Made TweenSystem::Make(TweenTarget target, float duration, std::uin
 }
 
 TweenRecord* TweenSystem::Find(std::uint32_t index, std::uint32_t generation) {
+    WIBBLO_ASSERT(index < records_.size(), "a tween handle names a record this system never made");
     if (index >= records_.size()) return nullptr;
     TweenRecord* r = &records_[index];
     return extras_[index].generation == generation && r->state == TweenRecord::State::Running ? r : nullptr;
 }
 
 bool TweenSystem::Alive(std::uint32_t i) const {
+    WIBBLO_ASSERT(i < records_.size(), "a tween record index out of range");
     const TweenRecord& r = records_[i];
     if (!r.guarded && !r.linked) return true;  // the extras stay untouched
     return (!r.guarded || extras_[i].guard) && (!r.linked || extras_[i].link);
@@ -169,6 +173,7 @@ bool TweenSystem::Alive(std::uint32_t i) const {
 void TweenSystem::Release(std::uint32_t index) {
     TweenRecord& r = records_[index];
     TweenExtras& x = extras_[index];
+    WIBBLO_ASSERT(r.state == TweenRecord::State::Ended, "a tween record released that has not ended");
     ++x.generation;
     r.state = TweenRecord::State::Free;
     r.hasUpdate = false;
@@ -189,6 +194,7 @@ void TweenSystem::Release(std::uint32_t index) {
 }
 
 void TweenSystem::Finish(std::uint32_t i) {
+    WIBBLO_ASSERT(records_[i].state == TweenRecord::State::Running, "a tween ended twice");
     records_[i].state = TweenRecord::State::Ended;
     ++endedSinceCompact_;
 }
@@ -306,13 +312,15 @@ void TweenSystem::Write(const TweenRecord& r, const TweenExtras& x, float e) {
 }
 
 void TweenSystem::Fail(std::uint32_t i, const char* what) {
-    Finish(i);
+    // A completion callback throws after its tween has ended.
+    if (records_[i].state == TweenRecord::State::Running) Finish(i);
     Debug::LogError(std::string("A tween ended on an error in its callback or accessor: ") + what);
 }
 
 // --- Kill ----------------------------------------------------------------------------------------
 
 void TweenSystem::End(std::uint32_t i, bool complete) {
+    WIBBLO_ASSERT(i < records_.size(), "a tween record index out of range");
     if (records_[i].state != TweenRecord::State::Running) return;
     if (!complete || !Alive(i)) {
         Finish(i);

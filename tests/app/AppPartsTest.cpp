@@ -22,6 +22,7 @@ namespace {
 using engine::InputEvent;
 using engine::InputEventType;
 using wibblo::ScriptEvent;
+using Phase = engine::TouchPhase;
 
 // A 540x960 screen with a camera showing 16 units of height, and buttons in screen pixels:
 // "Go" at x 20..120 and y (down) 880..930, "StartButton" over the whole screen, and a prompt's
@@ -65,7 +66,7 @@ ScriptEvent At(long frame, ScriptEvent::Type type, float x = 0, float y = 0) {
     return e;
 }
 
-ScriptEvent Touch(long frame, int id, const char* phase, float x, float y) {
+ScriptEvent Touch(long frame, int id, engine::TouchPhase phase, float x, float y) {
     ScriptEvent e = At(frame, ScriptEvent::Type::Touch, x, y);
     e.id = id;
     e.phase = phase;
@@ -78,12 +79,13 @@ TEST_F(AppParts, TheScriptFeedTurnsEventsIntoWindowInputOfTheirFrame) {
     ScriptEvent missing = At(3, ScriptEvent::Type::Click);
     missing.target = "Nowhere";
     ScriptEvent key = At(4, ScriptEvent::Type::Key);
-    key.key = "left";
+    key.key = engine::KeyCode::LeftArrow;
     ScriptEvent pause = At(4, ScriptEvent::Type::Pause);
     pause.paused = true;
     wibblo::ScriptFeed feed({At(0, ScriptEvent::Type::Mouse, 10, 20), click, missing, key, pause,
-                             Touch(5, 2, "began", 5, 10), Touch(5, 3, "began", 50, 60), Touch(6, 3, "moved", 55, 60),
-                             Touch(6, 2, "stationary", 5, 10), Touch(7, 2, "ended", 6, 10)});
+                             Touch(5, 2, Phase::Began, 5, 10), Touch(5, 3, Phase::Began, 50, 60),
+                             Touch(6, 3, Phase::Moved, 55, 60), Touch(6, 2, Phase::Stationary, 5, 10),
+                             Touch(7, 2, Phase::Ended, 6, 10)});
 
     auto first = feed.EventsFor(1, ui(), 960);
     ASSERT_EQ(first.size(), 1u);

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "app/OptionTable.h"
 #include "app/Options.h"
+#include "app/QueryArguments.h"
 
 namespace {
 
@@ -49,6 +51,64 @@ TEST(CommandLine, RejectsBadArguments) {
     }
 }
 
+// A value each option accepts, so that every row of the table can be tried.
+std::vector<std::string> SampleArguments(const wibblo::OptionSpec& o) {
+    std::vector<std::string> out = {"--" + std::string(o.name)};
+    if (o.argument == "N DIR") return {out[0], "5", "shots"};
+    if (o.argument == "WxH") return {out[0], "360x640"};
+    if (o.argument == "KIND") return {out[0], "none"};
+    if (o.argument == "N") return {out[0], "5"};
+    if (o.argument == "R") return {out[0], "2.5"};
+    if (!o.argument.empty()) return {out[0], "no-such-file"};
+    return out;
+}
+
+std::optional<std::string> Parse(const std::vector<std::string>& arguments, wibblo::Options& o) {
+    std::vector<const char*> argv = {"wibblo"};
+    for (const std::string& a : arguments) argv.push_back(a.c_str());
+    return wibblo::ParseOptions(static_cast<int>(argv.size()), argv.data(), o);
+}
+
+// The parser, --help, the manual page and the page's query keys all come from one table.
+TEST(CommandLine, EveryOptionOfTheTableIsParsedListedAndPrinted) {
+    const std::string& usage = wibblo::Usage();
+    const std::string troff = wibblo::OptionsAsTroff();
+    for (const wibblo::OptionSpec& o : wibblo::OptionTable()) {
+        const std::string name = "--" + std::string(o.name);
+        wibblo::Options parsed;
+        EXPECT_FALSE(Parse(SampleArguments(o), parsed)) << name;
+        EXPECT_NE(usage.find(name + " "), std::string::npos) << name;
+        std::string inTroff;
+        for (const char c : name) inTroff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(troff.find("\\fB" + inTroff + "\\fR"), std::string::npos) << name;
+        // A link may give a flag or a number, never a path.
+        const wibblo::QueryArguments query = wibblo::ArgumentsFromQuery(std::string(o.name) + "=5");
+        if (o.fromQuery) {
+            EXPECT_TRUE(o.argument.empty() || o.argument == "N") << name;
+            EXPECT_EQ(query.arguments, SampleArguments(o)) << name;
+        } else {
+            EXPECT_EQ(query.ignored, std::vector<std::string>{std::string(o.name)}) << name;
+        }
+    }
+    wibblo::Options help;
+    ASSERT_FALSE(Parse({"-h"}, help));
+    EXPECT_TRUE(help.help);
+    EXPECT_NE(usage.find("  -h, --help              this text\n"), std::string::npos);
+}
+
+TEST(CommandLine, TheManualPageShowsTheTextAsWritten) {
+    const std::string troff = wibblo::OptionsAsTroff();
+    EXPECT_EQ(troff.rfind(".SH OPTIONS\n.TP\n\\fB\\-\\-headless\\fR\n", 0), 0u);
+    EXPECT_NE(troff.find(".TP\n\\fB\\-\\-size\\fR \\fIWxH\\fR\nwindow or picture size"), std::string::npos);
+    // Minus signs escaped, so that --renderer stays two hyphens and no line starts a request.
+    EXPECT_NE(troff.find("\n\\-\\-renderer) and recorded sound"), std::string::npos);
+    std::size_t line = 0;
+    for (std::size_t end; (end = troff.find('\n', line)) != std::string::npos; line = end + 1) {
+        if (troff[line] != '.') continue;
+        EXPECT_TRUE(troff.compare(line, 3, ".TP") == 0 || troff.compare(line, 3, ".SH") == 0) << troff.substr(line, 20);
+    }
+}
+
 // With no display a window's run becomes a demo, which must end even with a chain that never does.
 TEST(CommandLine, TheDemoOfALongChainEnds) {
     wibblo::Options o;
@@ -73,9 +133,41 @@ TEST(InputScript, ReadsEveryEventKindInFrameOrder) {
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].frame, 12);
     EXPECT_EQ(events[1].type, wibblo::ScriptEvent::Type::Touch);
-    EXPECT_EQ(events[1].phase, "began");
+    EXPECT_EQ(events[1].phase, engine::TouchPhase::Began);
+    EXPECT_EQ(events[3].key, engine::KeyCode::Escape);
     EXPECT_EQ(events[2].target, "StartButton");
     EXPECT_TRUE(events[4].paused);
+}
+
+wibblo::ScriptEvent FirstEvent(const std::string& script) {
+    std::vector<wibblo::ScriptEvent> events;
+    const auto error = wibblo::ParseInputScript(script, events);
+    EXPECT_FALSE(error) << script << ": " << error.value_or("");
+    return events.empty() ? wibblo::ScriptEvent{} : events[0];
+}
+
+// Phases and keys are read once, into the values the feed hands on.
+TEST(InputScript, ReadsEveryPhaseAndKeyName) {
+    using engine::KeyCode;
+    using engine::TouchPhase;
+    const std::vector<std::pair<std::string, TouchPhase>> phases = {{"began", TouchPhase::Began},
+                                                                    {"moved", TouchPhase::Moved},
+                                                                    {"stationary", TouchPhase::Stationary},
+                                                                    {"ended", TouchPhase::Ended},
+                                                                    {"canceled", TouchPhase::Canceled}};
+    const std::vector<std::pair<std::string, KeyCode>> keys = {{"escape", KeyCode::Escape},
+                                                               {"left", KeyCode::LeftArrow},
+                                                               {"right", KeyCode::RightArrow},
+                                                               {"up", KeyCode::UpArrow},
+                                                               {"down", KeyCode::DownArrow}};
+    for (const auto& [name, phase] : phases)
+        EXPECT_EQ(FirstEvent(R"({"frame": 1, "type": "touch", "phase": ")" + name + R"(", "x": 1, "y": 2})").phase, phase)
+            << name;
+    for (const auto& [name, key] : keys)
+        EXPECT_EQ(FirstEvent(R"({"frame": 1, "type": "key", "key": ")" + name + R"("})").key, key) << name;
+    std::vector<wibblo::ScriptEvent> events;
+    EXPECT_EQ(wibblo::ParseInputScript(R"({"frame": 1, "type": "key", "key": "Escape"})", events),
+              "line 1: key must be escape, left, right, up or down");
 }
 
 TEST(InputScript, NamesTheBadLine) {
