@@ -1,3 +1,4 @@
+// AssetsDir: the assets of an installed game, a build tree and a checkout, or where it looked.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// The command line and the input script: every option and event parsed, bad ones named, demos end.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Opening and closing each screen a player meets, on the real game scene's menu.
 #include "PlayerScreens.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// QueryArguments: a page's query as the command line: flags, values, other keys and bad values.
 #include <gtest/gtest.h>
 
 #include <string>

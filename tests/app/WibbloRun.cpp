@@ -1,3 +1,4 @@
+// Running the real binary headless in a scratch data folder and reading back what it wrote.
 #include "WibbloRun.h"
 
 #include <sys/wait.h>

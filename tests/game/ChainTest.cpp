@@ -1,3 +1,4 @@
+// The chain: eating each kind, halving, the pulse, segments' lines, contacts only at the head.
 #include <gtest/gtest.h>
 
 #include "GameScene.h"

@@ -1,3 +1,4 @@
+// The game's small components: the sound, the theme colour, replay and web-only controls, quit.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Game over by a line through the head or by contact: scores, events, ads, materials, the reload.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// The game scene in a test world: aiming, the start button, eating and joining, the recorded calls.
 #include "GameScene.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The menu: the level fading in, stored scores in the player's language, start, the score label.
 #include <gtest/gtest.h>
 
 #include "GameScene.h"

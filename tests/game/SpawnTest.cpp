@@ -1,3 +1,4 @@
+// Spawning loose circles: inside the playfield and away from the head, extra and cancelled spawns.
 #include <gtest/gtest.h>
 
 #include "GameScene.h"

@@ -1,3 +1,4 @@
+// Steering the head: mouse targets clamped to the playfield, fingers and their hand-over.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// UtilManager's weighted draw: the row whose share holds the value, empty tables, kinds, colours.
 #include <gtest/gtest.h>
 
 #include <vector>

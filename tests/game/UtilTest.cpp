@@ -1,3 +1,4 @@
+// Util: last and best scores stored and saved, the game's random ranges and seeds.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// AnalyticsManager at start-up: the client switched on or off, the device id read and retried.
 #include <gtest/gtest.h>
 
 #include <memory>

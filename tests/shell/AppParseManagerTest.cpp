@@ -1,3 +1,4 @@
+// The app list: fields in order with the campaign, either line ending, nothing but a header.
 #include <gtest/gtest.h>
 
 #include <string>

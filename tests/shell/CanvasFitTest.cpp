@@ -1,3 +1,4 @@
+// CanvasFit and CameraFit: the canvas scaled by height on wider screens, the camera on taller ones.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// IAD's interstitial pacing: the SDK started from the settings, an ad shown on a draw of 0 once loaded.
 #include <gtest/gtest.h>
 
 #include "engine/backends/plugins_recording/RecordingAds.h"

@@ -1,3 +1,4 @@
+// Link buttons: an address opened from the scene or the maker's page; the leaderboard button.
 #include <gtest/gtest.h>
 
 #include <string>

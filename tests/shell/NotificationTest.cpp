@@ -1,3 +1,4 @@
+// Return reminders: eight scheduled in order in the first pause's language, cancelled on return.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// RandomAppsManager: the more-games panel's buttons, six a showing, fitted, opening store pages.
 #include <gtest/gtest.h>
 
 #include <memory>

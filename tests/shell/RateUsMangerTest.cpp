@@ -1,3 +1,4 @@
+// RateUsManger: the rate prompt on every fourth request, never, direct shows, game-over reloads.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// ShareManager: the message in the current language with both store links, pictures, the toast.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// TransManager: the language chosen at start-up from the stored name or the device, and kept.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Running a test's code in a child process: killed, limited in file size, or without root's rights.
 #include "support/ChildProcess.h"
 
 #include <grp.h>

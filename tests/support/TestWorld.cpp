@@ -1,3 +1,4 @@
+// TestWorld: a world stepped by hand, with settings in memory and the log captured.
 #include "support/TestWorld.h"
 
 #include "engine/data/SceneLoader.h"

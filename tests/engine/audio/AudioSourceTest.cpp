@@ -1,3 +1,4 @@
+// Audio sources, clips and the mixer backend: one-shots, pause, loops, scene sources, clip lengths.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

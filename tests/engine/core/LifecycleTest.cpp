@@ -1,3 +1,4 @@
+// Behaviour lifecycle: hooks in frame order, activity down the hierarchy, destroys, pause and quit.
 #include <gtest/gtest.h>
 
 #include <string>

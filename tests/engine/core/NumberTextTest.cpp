@@ -1,3 +1,4 @@
+// NumberText: numbers written in their shortest digits, positional, and read back exactly.
 #include "engine/core/NumberText.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// FileWriter: atomic replace, planted links never followed, capped logs, full disks and size limits.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// InputSystem: touches, mouse, keys and window events applied frame by frame, pointer events for UI.
 #include <gtest/gtest.h>
 
 #include <utility>

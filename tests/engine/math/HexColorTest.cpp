@@ -1,3 +1,4 @@
+// Hex colours: CSS text written rounded and clamped, and read back.
 #include <gtest/gtest.h>
 
 #include "engine/math/HexColor.h"

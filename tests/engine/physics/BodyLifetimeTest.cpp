@@ -1,3 +1,4 @@
+// Physics bodies: made and removed with their objects, scene fields, falling and landing, placement.
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"

@@ -1,3 +1,4 @@
+// Linecast and OverlapPoint: the closest hit, starting inside, switched-off and moved colliders.
 #include <gtest/gtest.h>
 
 #include <cmath>

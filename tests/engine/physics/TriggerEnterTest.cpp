@@ -1,3 +1,4 @@
+// Trigger enters: once per start of touching, on both objects, safe from calls that change the scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Stored settings: types and ranges, the settings file's damage, unreadable files and crashes mid-save.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>

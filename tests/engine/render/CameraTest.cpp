@@ -1,3 +1,4 @@
+// Camera: screen and world points both ways, y up; which camera is the main one, and when.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"

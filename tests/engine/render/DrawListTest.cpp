@@ -1,3 +1,4 @@
+// DrawList: each command names its own text and picture after the side tables are reused.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Scenes drawn offscreen: circles, lines and text on their pixels, shared materials, drawing order.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Frame tasks: every wait kind at time scale 1 and 0, stops, owners' ends, Invoke, start order.
 #include <gtest/gtest.h>
 
 #include <string>

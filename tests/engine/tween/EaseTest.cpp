@@ -1,3 +1,4 @@
+// Eases: exact and continuous at both ends, known values, which curves rise and which overshoot.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Fades: the alpha alone moved and keyed by what it fades; a material's fade holds its asset.
 #include <memory>
 
 #include "engine/render/Material.h"

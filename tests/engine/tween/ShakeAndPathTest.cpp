@@ -1,3 +1,4 @@
+// Shakes, punches and paths: back to the start scale, dying down, waypoints at one eased speed.
 #include <algorithm>
 #include <cmath>
 #include <functional>

@@ -1,3 +1,4 @@
+// Tween lifetime: targets that die, tweens made and killed from callbacks, stale handles, throws.
 #include <stdexcept>
 #include <vector>
 

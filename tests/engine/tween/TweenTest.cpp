@@ -1,3 +1,4 @@
+// Tweens: exact ends for every value kind, kills, keys, loops, delays, real time, delayed calls.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,3 +1,4 @@
+// Buttons: clicks only while interactable and visible, press and release, listeners, scene bindings.
 #include <gtest/gtest.h>
 
 #include <functional>

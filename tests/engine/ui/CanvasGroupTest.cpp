@@ -1,3 +1,4 @@
+// Canvas groups: alpha multiplied down the tree, inherited switches, overshoot clamped.
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"

@@ -1,3 +1,4 @@
+// The immediate-mode GUI pass: boxes over the UI, nothing outside the pass, sizes, the default skin.
 #include <gtest/gtest.h>
 
 #include <string>

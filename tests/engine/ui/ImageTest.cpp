@@ -1,3 +1,4 @@
+// Images: straight and radial fills, tints, whole pictures, preserved aspect.
 #include <gtest/gtest.h>
 
 #include <memory>

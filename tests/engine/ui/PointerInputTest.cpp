@@ -1,3 +1,4 @@
+// Pointer input to the UI: a click or tap presses a button; other buttons and second fingers do not.
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"

@@ -1,3 +1,4 @@
+// Rect transforms: anchors and pivots, the canvas scaler and its match, children, no canvas.
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"

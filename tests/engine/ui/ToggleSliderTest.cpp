@@ -1,3 +1,4 @@
+// Toggles and sliders: a tap flips a toggle and its check mark, a slider follows the drag.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,3 +1,4 @@
+// UI drawing: canvases by sorting order, text in its rect, after the world, held buttons darker.
 #include <gtest/gtest.h>
 
 #include <string>

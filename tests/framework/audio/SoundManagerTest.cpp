@@ -1,3 +1,4 @@
+// SoundManager: stored settings, the widgets bound to them, music by loop or sequence, effects.
 #include "framework/audio/SoundManager.h"
 
 #include <gtest/gtest.h>

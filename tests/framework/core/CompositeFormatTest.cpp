@@ -1,3 +1,4 @@
+// Composite format: placeholders, escaped braces, bad text, and arguments in their shortest form.
 #include "framework/core/CompositeFormat.h"
 
 #include <gtest/gtest.h>

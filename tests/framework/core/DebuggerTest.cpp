@@ -1,3 +1,4 @@
+// Debugger: the framework's log stays silent on a device.
 #include "framework/core/Debugger.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Helper: the store page opened and sound effects handed to the sound manager.
 #include "framework/core/Helper.h"
 
 #include <gtest/gtest.h>

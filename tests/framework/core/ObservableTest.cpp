@@ -1,3 +1,4 @@
+// Observable: observers notified in order, those added meanwhile included, destroyed ones skipped.
 #include "framework/core/Observable.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Editor frame tasks: stepped on editor updates through nested tasks and waits, stopped, the facade's.
 #include "framework/editor/EditorFrameTask.h"
 
 #include <gtest/gtest.h>

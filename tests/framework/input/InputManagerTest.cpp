@@ -1,3 +1,4 @@
+// InputManager: presses, arrow keys, taps and swipes raised as touches and directions; blocking.
 #include "framework/input/InputManager.h"
 
 #include <gtest/gtest.h>

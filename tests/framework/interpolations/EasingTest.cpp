@@ -1,3 +1,4 @@
+// Easing: exact ends, known values, custom curves, and the rule for each value type.
 #include "framework/interpolations/Easing.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Flag buttons: a tap switches and remembers the language, then loads the next scene if asked.
 #include "framework/localization/Flag.h"
 
 #include <gtest/gtest.h>

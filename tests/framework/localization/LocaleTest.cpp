@@ -1,3 +1,4 @@
+// Locales: every language's name, code and place, exact name matching, values with no locale.
 #include "framework/localization/Locale.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The localization store: default and stored languages, lookups, formatting, languages' data.
 #include "framework/localization/QELLocalization.h"
 
 #include <gtest/gtest.h>

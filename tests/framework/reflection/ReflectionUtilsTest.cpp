@@ -1,3 +1,4 @@
+// ReflectionUtils: types found by full or module-relative name, records, properties, converters.
 #include "framework/reflection/ReflectionUtils.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// PoolManager: pools that start with ten and grow, last in first out, tags, placement, clearing.
 #include "framework/resources/PoolManager.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The framework's SceneLoader and Scene: a delayed load in real seconds, on start or when asked.
 #include "framework/resources/SceneLoader.h"
 
 #include <gtest/gtest.h>

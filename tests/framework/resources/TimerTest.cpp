@@ -1,3 +1,4 @@
+// Timer: countdowns shown in whole seconds, percentages, pause, restarts, stops, timers in scenes.
 #include "framework/resources/Timer.h"
 
 #include <gtest/gtest.h>

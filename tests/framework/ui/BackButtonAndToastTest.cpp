@@ -1,3 +1,4 @@
+// The back button and toasts: the second press to exit, level loads, toasts' places, sizes, wraps.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Visual effects: the blending effect and its shader, stretched sprites, the turning sky.
 #include <gtest/gtest.h>
 
 #include <memory>

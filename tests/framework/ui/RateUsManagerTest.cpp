@@ -1,3 +1,4 @@
+// The framework's rate prompt: when it shows, yes and never, and its fades.
 #include "framework/ui/RateUsManager.h"
 
 #include <gtest/gtest.h>

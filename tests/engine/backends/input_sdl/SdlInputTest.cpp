@@ -1,3 +1,4 @@
+// SdlInput: SDL's mouse, fingers, keys and window events as the engine's events, y up.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>

@@ -1,3 +1,4 @@
+// The desktop plugins: analytics log, reminders' schedule file, house interstitial, shared files.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

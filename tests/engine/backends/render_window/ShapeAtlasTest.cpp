@@ -1,3 +1,4 @@
+// ShapeAtlas: every disc and line size gets a cell close enough to sample at the nearest texel.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// WindowBackend: a draw list shown in an SDL window, and no window where no display can show it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

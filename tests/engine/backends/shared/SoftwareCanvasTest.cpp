@@ -1,3 +1,4 @@
+// SoftwareCanvas: smooth discs, lines with width and caps, textured quads, straight-alpha blending.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Font lists: file paths in order, the characters of files fetched later, garbled lines left out.
 #include <gtest/gtest.h>
 
 #include "engine/backends/shared/text/FontList.h"

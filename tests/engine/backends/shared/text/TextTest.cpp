@@ -1,3 +1,4 @@
+// Text layout and drawing: a font for every script, shaping, direction, line breaks, fitting sizes.
 #include <gtest/gtest.h>
 
 #include <filesystem>

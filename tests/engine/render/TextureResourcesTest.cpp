@@ -1,3 +1,4 @@
+// Picture resources: PNG textures and sprites loaded by path, bad files reported, discs recognised.
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"

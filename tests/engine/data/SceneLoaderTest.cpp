@@ -1,3 +1,4 @@
+// The scene and template loader: objects, fields and references from JSON, copies, bad data, reloads.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// ClampToInt: floats to whole numbers cut toward zero, saturating at the ends, NaN to zero.
 #include <gtest/gtest.h>
 
 #include <cstdint>

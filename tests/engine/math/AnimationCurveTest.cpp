@@ -1,4 +1,4 @@
-// The engine's curve, tested here because the custom ease is its only user so far.
+// AnimationCurve: flat outside its keys, Hermite between them, keys kept in time order, steps.
 #include "engine/math/AnimationCurve.h"
 
 #include <gtest/gtest.h>
