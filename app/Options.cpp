@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/files/OutputFile.h"
+
 namespace wibblo {
 
 const char* const kUsage = R"(usage: wibblo [options]
@@ -133,8 +135,9 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
                    a == "--assets" || a == "--renderer") {
             const char* v = value("path");
             if (!v || !*v) return a + " needs a value";
-            if ((a == "--input" || a == "--screenshot" || a == "--state-out") && IsFolder(v))
-                return a + " needs a file, and " + v + " is a folder";
+            if (a == "--input" && IsFolder(v)) return a + " needs a file, and " + v + " is a folder";
+            if (a == "--screenshot" || a == "--state-out")
+                if (auto refused = engine::OutputFile::Refusal(v)) return a + " cannot write to " + v + ": " + *refused;
             if (a == "--input")
                 o.inputFile = v;
             else if (a == "--screenshot")

@@ -64,10 +64,10 @@ SDL_RWops* CollectingStream(std::string& into) {
 }
 }  // namespace
 
-bool SavePng(const Texture2D& texture, const std::string& file) {
+std::optional<std::string> EncodePng(const Texture2D& texture, std::string& error) {
     if (texture.width() <= 0 || texture.height() <= 0) {
-        Debug::LogError("Cannot save " + file + ": the picture is empty");
-        return false;
+        error = "the picture is empty";
+        return std::nullopt;
     }
     // SDL only reads the pixels here, the const_cast does not let it write them.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -77,16 +77,26 @@ bool SavePng(const Texture2D& texture, const std::string& file) {
     SDL_RWops* stream = surface ? CollectingStream(png) : nullptr;
     if (!stream) {
         if (surface) SDL_FreeSurface(surface);
-        Debug::LogError("Cannot save " + file + ": " + SDL_GetError());
-        return false;
+        error = SDL_GetError();
+        return std::nullopt;
     }
     const bool encoded = IMG_SavePNG_RW(surface, stream, 1) == 0;
     SDL_FreeSurface(surface);
     if (!encoded) {
-        Debug::LogError("Cannot save " + file + ": " + IMG_GetError());
+        error = IMG_GetError();
+        return std::nullopt;
+    }
+    return png;
+}
+
+bool SavePng(const Texture2D& texture, const std::string& file) {
+    std::string error;
+    const std::optional<std::string> png = EncodePng(texture, error);
+    if (!png) {
+        Debug::LogError("Cannot save " + file + ": " + error);
         return false;
     }
-    return FileWriter::Replace(file, png, nullptr, FileAccess::Everyone);
+    return FileWriter::Replace(file, *png, nullptr, FileAccess::Everyone);
 }
 
 }  // namespace engine
