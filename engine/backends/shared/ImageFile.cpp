@@ -7,23 +7,29 @@
 #include <filesystem>
 
 #include "engine/core/Debug.h"
+#include "engine/files/FileReader.h"
 #include "engine/files/FileWriter.h"
+#include "engine/render/PictureLimits.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
-std::shared_ptr<Texture2D> LoadImageFile(const std::string& file, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        if (error) *error = IMG_GetError();
+std::shared_ptr<Texture2D> LoadPngBytes(std::string_view bytes, const std::string& name, std::string* error) {
+    const auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
         return nullptr;
-    }
+    };
+    // The header's size is checked first: the decoder would allocate whatever it claims.
+    const std::optional<PictureSize> size = ReadPngSize(bytes);
+    if (!size) return fail("not a PNG picture");
+    if (auto refused = PictureSizeRefusal(*size)) return fail(*refused);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!loaded) return fail(IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-        if (error) *error = SDL_GetError();
-        return nullptr;
-    }
+    if (!rgba) return fail(SDL_GetError());
     auto texture = std::make_shared<Texture2D>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
@@ -32,9 +38,18 @@ std::shared_ptr<Texture2D> LoadImageFile(const std::string& file, std::string* e
         std::memcpy(texture->pixels().data() + y * row, src + static_cast<std::size_t>(y) * rgba->pitch, row);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    texture->name = std::filesystem::path(file).stem().string();
+    texture->name = name;
     texture->MarkChanged();
     return texture;
+}
+
+std::shared_ptr<Texture2D> LoadImageFile(const std::string& file, std::string* error) {
+    const FileText read = FileReader::Read(file, kMaxPictureFileBytes);
+    if (!read.ok()) {
+        if (error) *error = "cannot be read (" + read.error + ")";
+        return nullptr;
+    }
+    return LoadPngBytes(read.text, std::filesystem::path(file).stem().string(), error);
 }
 
 namespace {
