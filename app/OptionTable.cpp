@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "app/Options.h"
+#include "engine/files/OutputFile.h"
 
 namespace wibblo {
 
@@ -84,6 +85,17 @@ Error SetFile(std::string_view written, OptionArguments& rest, Options& o) {
     const char* v = rest.Take();
     if (!v || !*v) return std::string(written) + " needs a value";
     if (IsFolder(v)) return std::string(written) + " needs a file, and " + v + " is a folder";
+    o.*Field = v;
+    return std::nullopt;
+}
+
+// A file the run writes: refused before the run when it could never be written (a folder).
+template <std::string Options::*Field>
+Error SetOutputFile(std::string_view written, OptionArguments& rest, Options& o) {
+    const char* v = rest.Take();
+    if (!v || !*v) return std::string(written) + " needs a value";
+    if (auto refused = engine::OutputFile::Refusal(v))
+        return std::string(written) + " cannot write to " + v + ": " + *refused;
     o.*Field = v;
     return std::nullopt;
 }
@@ -172,7 +184,7 @@ constexpr OptionSpec kOptions[] = {
      false, SetFile<&Options::inputFile>},
     {"screenshot", {}, "FILE.png",
          "save the last frame as a picture",
-     false, SetFile<&Options::screenshot>},
+     false, SetOutputFile<&Options::screenshot>},
     {"screenshot-every", {}, "N DIR",
          "save every Nth frame into DIR (frame_000060.png...)",
      false, SetScreenshotEvery},
@@ -186,7 +198,7 @@ constexpr OptionSpec kOptions[] = {
          "as toasts: text, x, y, w, h, and tap: true on a button), all in screen\n"
          "pixels, y down; screen (w, h), pixel_ratio (pixels per point),\n"
          "background (the camera's colour), settings",
-     false, SetFile<&Options::stateOut>},
+     false, SetOutputFile<&Options::stateOut>},
     {"data-dir", {}, "DIR",
          "where stored settings, the analytics log and other files go (default:\n"
          "$WIBBLO_DATA_DIR, $XDG_DATA_HOME/wibblo or ~/.local/share/wibblo)",

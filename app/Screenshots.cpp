@@ -2,10 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "engine/backends/render_offscreen/OffscreenBackend.h"
+#include "engine/backends/shared/ImageFile.h"
 #include "engine/core/World.h"
+#include "engine/files/OutputFile.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
 
 namespace wibblo {
 
@@ -30,10 +34,18 @@ std::string Screenshots::SeriesName(long frame) {
 bool Screenshots::Save(engine::World& world, const std::string& file) {
     auto& render = world.GetSystem<engine::RenderSystem>();
     // The offscreen backend has drawn the frame already; anything else draws the list again.
+    std::shared_ptr<engine::Texture2D> captured;
+    const engine::Texture2D* picture = nullptr;
     if (auto* offscreen = dynamic_cast<engine::OffscreenBackend*>(render.backend());
         offscreen && offscreen->framesDrawn() > 0)
-        return offscreen->SaveFrame(file);
-    return render.SaveCapture(file);
+        picture = &offscreen->frame();
+    else
+        picture = (captured = render.Capture()).get();
+    std::string error;
+    const std::optional<std::string> png = engine::EncodePng(*picture, error);
+    if (png && engine::OutputFile::Write(file, *png, error)) return true;
+    error_ = "cannot write the screenshot " + file + ": " + error;
+    return false;
 }
 
 bool Screenshots::AfterFrame(engine::World& world, long frame) {

@@ -20,13 +20,17 @@ public:
     // At the end of the run.
     bool Finish(engine::World& world);
 
+    // Why the last picture that failed was not written.
+    const std::string& error() const { return error_; }
+
     static std::string SeriesName(long frame);
 
 private:
-    static bool Save(engine::World& world, const std::string& file);
+    bool Save(engine::World& world, const std::string& file);
     std::string last_;
     long every_;
     std::string folder_;
+    std::string error_;
 };
 
 }  // namespace wibblo

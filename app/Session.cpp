@@ -142,8 +142,7 @@ void Session::Frame(double realDeltaSeconds) {
     if (options_.chain > 0 && !chainStarted_) StartLongChainOnce();
     ProbeGame(*world_, view_);
     tracker_.Update(view_);
-    if (!screenshots_.AfterFrame(*world_, frame_))
-        Fail("cannot write the screenshot of frame " + std::to_string(frame_));
+    if (!screenshots_.AfterFrame(*world_, frame_)) Fail(screenshots_.error());
 }
 
 void Session::StartLongChainOnce() {
@@ -176,7 +175,7 @@ int Session::Finish() {
         std::string error;
         if (!WriteState(options_.stateOut, State(), error)) Fail(error);
     }
-    if (!screenshots_.Finish(*world_)) Fail("cannot write the screenshot " + options_.screenshot);
+    if (!screenshots_.Finish(*world_)) Fail(screenshots_.error());
     return failed_ ? 1 : 0;
 }
 

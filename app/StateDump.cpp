@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/files/FileWriter.h"
+#include "engine/files/OutputFile.h"
 #include "engine/input/Screen.h"
 #include "engine/math/HexColor.h"
 #include "engine/prefs/PrefsStore.h"
@@ -137,12 +137,8 @@ json DumpState(engine::World& world, const GameView& game, long frame, const Gam
 }
 
 bool WriteState(const std::string& file, const json& state, std::string& error) {
-    const std::filesystem::path target(file);
-    std::error_code ec;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
     std::string why;
-    if (engine::FileWriter::Replace(target, state.dump(2, ' ', false, json::error_handler_t::replace) + "\n", &why,
-                                    engine::FileAccess::Everyone))
+    if (engine::OutputFile::Write(file, state.dump(2, ' ', false, json::error_handler_t::replace) + "\n", why))
         return true;
     error = "cannot write " + file + ": " + why;
     return false;

@@ -2,6 +2,8 @@
 // then every language chosen and a formatted text looked up.
 #include <cstdint>
 
+#include "engine/core/GameObject.h"
+#include "engine/data/Resources.h"
 #include "framework/localization/QELLocalization.h"
 #include "fuzz/FuzzWorld.h"
 
@@ -11,7 +13,16 @@ using VeyraEngine::Localization::QELLocalization;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fuzz::FuzzAssets assets(std::string(QELLocalization::TemplateName) + ".json");
     assets.Write(data, size);
-    auto world = fuzz::MakeWorld(assets.dir());
+    engine::World& world = fuzz::SharedWorld(assets.dir());
+    const fuzz::Run run(world);
+    // The store and its template are made again from this input; the texts and flags it names
+    // stay loaded from the warm-up.
+    if (QELLocalization* store = QELLocalization::InstanceReference.get()) engine::DestroyImmediate(&store->gameObject());
+    auto& templates = world.resources().templates;
+    if (auto cached = templates.find(QELLocalization::TemplateName); cached != templates.end()) {
+        engine::DestroyImmediate(cached->second.get());
+        templates.erase(cached);
+    }
     QELLocalization::LoadIfNotInScene();
     for (Language language : {Language::English, Language::German, Language::Arabic, Language::ChineseTW})
         if (QELLocalization::ChangeLanguage(language)) QELLocalization::GetFormatedValueOf("TxtScoreNum", 12);

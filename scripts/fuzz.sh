@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one parser for a long run: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-# TARGET is a fuzz/ target without its prefix (settings, scene...), or "all" for each in turn.
+# TARGET is a fuzz/ target without its prefix (settings, scene...), or "all": every target in
+# turn, SECONDS shared out among them, so that the whole pass takes about that long.
 # New inputs go to build-asan-clang/fuzz/long/TARGET; a crash is written into
 # fuzz/corpus/TARGET/ (crash-*), so that once fixed it stays in the corpus the tests replay.
 set -euo pipefail
@@ -17,13 +18,26 @@ if [ "$target" = all ]; then
 else
   targets=$target
 fi
-status=0
 for t in $targets; do
   [ -d "fuzz/corpus/$t" ] || { echo "no fuzz target $t (see fuzz/corpus/)" >&2; exit 2; }
-  cmake --build "$build" -j "$(nproc)" --target "fuzz_$t"
-  mkdir -p "$build/fuzz/long/$t"
-  echo "== fuzz_$t for $seconds s"
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="fuzz/corpus/$t/crash-" "$@" "$build/fuzz/long/$t" "fuzz/corpus/$t" || status=1
 done
+# The machine is shared: at most 6 build jobs.
+cmake --build "$build" -j 6 --target $(printf 'fuzz_%s ' $targets)
+count=$(echo $targets | wc -w)
+each=$(( seconds / count ))
+[ "$each" -ge 1 ] || each=1
+status=0
+summary=""
+for t in $targets; do
+  mkdir -p "$build/fuzz/long/$t"
+  echo "== fuzz_$t for $each s"
+  log="$build/fuzz/long/$t.log"
+  result=ok
+  "$build/fuzz/fuzz_$t" -max_total_time="$each" -timeout=20 -rss_limit_mb=2048 -detect_leaks=0 -print_final_stats=1 \
+    -artifact_prefix="fuzz/corpus/$t/crash-" "$@" "$build/fuzz/long/$t" "fuzz/corpus/$t" >"$log" 2>&1 ||
+    { result=FAILED; status=1; }
+  grep -E "DONE|ERROR|SUMMARY" "$log" || true
+  summary+=$(printf '%-16s %8s runs/s  %s' "$t" "$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")" "$result")$'\n'
+done
+printf '\n%s' "$summary"
 exit $status

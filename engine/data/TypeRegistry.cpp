@@ -59,19 +59,19 @@ TypeInfo& TypeRegistry::Add(TypeInfo info) {
         SortModules();
     }
     types_.push_back(std::make_unique<TypeInfo>(std::move(info)));
+    byName_.emplace(types_.back()->fullName, types_.back().get());
+    byType_.emplace(types_.back()->type, types_.back().get());
     return *types_.back();
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view fullName) const {
-    for (const auto& t : types_)
-        if (t->fullName == fullName) return t.get();
-    return nullptr;
+    const auto it = byName_.find(fullName);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
-    for (const auto& t : types_)
-        if (t->type == type) return t.get();
-    return nullptr;
+    const auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::TypesOf(std::string_view module) const {

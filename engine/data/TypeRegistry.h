@@ -2,10 +2,12 @@
 // The type registry: every component (and every data type a scene can hold) registers once under
 // its full dotted name. Scene loading, start-by-name, delayed calls and reflection all read it.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tasks/FrameTask.h"
@@ -83,6 +85,10 @@ public:
 private:
     void SortModules();
     std::vector<std::unique_ptr<TypeInfo>> types_;
+    // Look-ups by name and by type, run for every field of every object a scene builds; the
+    // first type registered under a name or type is the one found.
+    std::map<std::string, const TypeInfo*, std::less<>> byName_;
+    std::unordered_map<std::type_index, const TypeInfo*> byType_;
     std::vector<std::string> modules_;
     std::vector<std::pair<std::string, int>> declared_;
 };

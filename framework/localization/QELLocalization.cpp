@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Register.h"
 #include "engine/data/Resources.h"
@@ -154,7 +155,10 @@ std::optional<std::string> QELLocalization::GetValueOf(std::string_view name) {
         return std::nullopt;
     }
     const LocalizedLanguage* current = InstanceReference->CurrentTable();
-    return current ? current->GetString(name) : std::nullopt;
+    if (!current) return std::nullopt;
+    std::optional<std::string> text = current->GetString(name);
+    if (!text) InstanceReference->WarnMissingKeyOnce(name, current->Language());
+    return text;
 }
 
 std::shared_ptr<engine::AudioClip> QELLocalization::GetAudio(std::string_view name) {
@@ -186,6 +190,14 @@ std::optional<std::string> QELLocalization::FormatValueOf(std::string_view key, 
     if (Utils::CompositeFormat(*text, padded).find(kSpareArgument) != std::string::npos)
         Debugger::LogError(kMissingArguments, ContextOf(InstanceReference.get()), key, data.size(), *text);
     return formatted;
+}
+
+// On the engine's log, not the framework's (silent on a device): an empty label needs a reason.
+// Once per key and language, as labels ask again on every refresh.
+void QELLocalization::WarnMissingKeyOnce(std::string_view key, Language language) {
+    if (!m_missingSaid.emplace(std::string(key), language).second) return;
+    engine::Debug::LogWarning("Localization: no text \"" + std::string(key) + "\" in the " + ToString(language) +
+                              " table: shown empty");
 }
 
 // --- The store's data ------------------------------------------------------------------------------

@@ -8,9 +8,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -98,6 +100,7 @@ private:
     // The loaded store, loading it when none is.
     static QELLocalization* LoadedStore();
     const LocalizedLanguage* CurrentTable() const;
+    void WarnMissingKeyOnce(std::string_view key, Language language);
     Language DefaultLanguage();
     // Upper limits of the editor's key ranges.
     int GetStringMaxRange() const { return static_cast<int>(m_stringKeys.size()); }
@@ -113,6 +116,7 @@ private:
     std::vector<std::string> m_stringKeys;
     std::vector<std::string> m_audiosKeys;
     std::vector<std::string> m_spriteKeys;
+    std::set<std::pair<std::string, Language>> m_missingSaid;  // keys already said to be missing
     // Editor display ranges over the key lists.
     MinMax m_stringKeysRange;
     MinMax m_spriteKeysRange;

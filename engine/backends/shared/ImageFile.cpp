@@ -7,23 +7,29 @@
 #include <filesystem>
 
 #include "engine/core/Debug.h"
+#include "engine/files/FileReader.h"
 #include "engine/files/FileWriter.h"
+#include "engine/render/PictureLimits.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
-std::shared_ptr<Texture2D> LoadImageFile(const std::string& file, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        if (error) *error = IMG_GetError();
+std::shared_ptr<Texture2D> LoadPngBytes(std::string_view bytes, const std::string& name, std::string* error) {
+    const auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
         return nullptr;
-    }
+    };
+    // The header's size is checked first: the decoder would allocate whatever it claims.
+    const std::optional<PictureSize> size = ReadPngSize(bytes);
+    if (!size) return fail("not a PNG picture");
+    if (auto refused = PictureSizeRefusal(*size)) return fail(*refused);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!loaded) return fail(IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-        if (error) *error = SDL_GetError();
-        return nullptr;
-    }
+    if (!rgba) return fail(SDL_GetError());
     auto texture = std::make_shared<Texture2D>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
@@ -32,9 +38,18 @@ std::shared_ptr<Texture2D> LoadImageFile(const std::string& file, std::string* e
         std::memcpy(texture->pixels().data() + y * row, src + static_cast<std::size_t>(y) * rgba->pitch, row);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    texture->name = std::filesystem::path(file).stem().string();
+    texture->name = name;
     texture->MarkChanged();
     return texture;
+}
+
+std::shared_ptr<Texture2D> LoadImageFile(const std::string& file, std::string* error) {
+    const FileText read = FileReader::Read(file, kMaxPictureFileBytes);
+    if (!read.ok()) {
+        if (error) *error = "cannot be read (" + read.error + ")";
+        return nullptr;
+    }
+    return LoadPngBytes(read.text, std::filesystem::path(file).stem().string(), error);
 }
 
 namespace {
@@ -64,10 +79,10 @@ SDL_RWops* CollectingStream(std::string& into) {
 }
 }  // namespace
 
-bool SavePng(const Texture2D& texture, const std::string& file) {
+std::optional<std::string> EncodePng(const Texture2D& texture, std::string& error) {
     if (texture.width() <= 0 || texture.height() <= 0) {
-        Debug::LogError("Cannot save " + file + ": the picture is empty");
-        return false;
+        error = "the picture is empty";
+        return std::nullopt;
     }
     // SDL only reads the pixels here, the const_cast does not let it write them.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -77,16 +92,26 @@ bool SavePng(const Texture2D& texture, const std::string& file) {
     SDL_RWops* stream = surface ? CollectingStream(png) : nullptr;
     if (!stream) {
         if (surface) SDL_FreeSurface(surface);
-        Debug::LogError("Cannot save " + file + ": " + SDL_GetError());
-        return false;
+        error = SDL_GetError();
+        return std::nullopt;
     }
     const bool encoded = IMG_SavePNG_RW(surface, stream, 1) == 0;
     SDL_FreeSurface(surface);
     if (!encoded) {
-        Debug::LogError("Cannot save " + file + ": " + IMG_GetError());
+        error = IMG_GetError();
+        return std::nullopt;
+    }
+    return png;
+}
+
+bool SavePng(const Texture2D& texture, const std::string& file) {
+    std::string error;
+    const std::optional<std::string> png = EncodePng(texture, error);
+    if (!png) {
+        Debug::LogError("Cannot save " + file + ": " + error);
         return false;
     }
-    return FileWriter::Replace(file, png, nullptr, FileAccess::Everyone);
+    return FileWriter::Replace(file, *png, nullptr, FileAccess::Everyone);
 }
 
 }  // namespace engine

@@ -74,6 +74,21 @@ TEST_F(StoreInScene, LookupsMatchKeysExactly) {
     EXPECT_EQ(static_cast<std::optional<std::string>>(R3::strings::Notice01), "Come back");
 }
 
+TEST_F(StoreInScene, AMissingKeyIsSaidOncePerKeyAndLanguage) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(QELLocalization::GetValueOf("TxtScoreNum"), "Score {0}");
+        EXPECT_EQ(QELLocalization::GetValueOf("BtnYes"), std::nullopt);
+    }
+    ASSERT_TRUE(QELLocalization::ChangeLanguage(Language::French));
+    EXPECT_EQ(QELLocalization::GetValueOf("BtnYes"), "");  // held, though empty: nothing to say
+    for (int i = 0; i < 2; ++i) QELLocalization::GetValueOf("TxtScoreNum");
+    std::vector<std::string> said;
+    for (const engine::LogEntry& e : world.log().entries())
+        if (e.message.starts_with("Localization: no text")) said.push_back(e.message);
+    EXPECT_EQ(said, (std::vector<std::string>{"Localization: no text \"BtnYes\" in the English table: shown empty",
+                                              "Localization: no text \"TxtScoreNum\" in the French table: shown empty"}));
+}
+
 TEST_F(StoreInScene, FormattingFillsPlaceholdersAndGivesNoneForNoText) {
     EXPECT_EQ(R3::strings::TxtScoreNum.Format(12), "Score 12");
     EXPECT_EQ(QELLocalization::GetFormatedValueOf("TxtScoreNum", 2.5f, "unused"), "Score 2.5");
