@@ -69,6 +69,10 @@ Options:
   --pixel-ratio R         headless: the picture's pixels per point, as a phone's screen density
                           (default 1; 3 with --size 1170x2532 is a 390x844 phone at 3x). Texts,
                           tap targets and toasts are sized in points. A window takes its display's
+  --reminder-delay S      for trying the return reminders: each falls due S seconds after the
+                          pause (0 to 86400), and a headless run also hands them to the desktop
+  --deliver-reminder ID   show the kept reminder ID as a desktop notification and end (what a
+                          reminder's timer runs)
   --quiet                 print no score lines
   --verbose               print the game's information log too (warnings and errors always)
   --help                  this text
@@ -133,6 +137,12 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             std::uint64_t n = 0;
             if (auto e = number(n, std::numeric_limits<std::uint64_t>::max())) return e;
             o.seed = n;
+        } else if (a == "--deliver-reminder") {
+            if (auto e = number(o.deliverReminder, 1'000'000'000)) return e;
+        } else if (a == "--reminder-delay") {
+            long seconds = 0;
+            if (auto e = number(seconds, 86400L)) return e;
+            o.reminderDelay = static_cast<double>(seconds);
         } else if (a == "--chain") {
             if (auto e = number(o.chain, kMaxChain)) return e;
         } else if (a == "--input" || a == "--screenshot" || a == "--state-out" || a == "--data-dir" ||

@@ -30,6 +30,8 @@ struct Options {
     std::string dataDir;
     std::string assetsDir;  // --assets; empty: found beside the executable (AssetsDir.h)
     std::string renderer;  // "offscreen", "none" or "" (chosen by the mode)
+    int deliverReminder = 0;              // > 0: show that kept reminder and end (what its timer runs)
+    std::optional<double> reminderDelay;  // for trying the reminders: each falls due this soon after the pause
     int width = 540, height = 960;
     float pixelRatio = 1;  // headless: screen pixels per point (a window takes its display's)
 };

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev nlohmann-json3-dev
-  libicu-dev icu-devtools libfontconfig-dev python3 binutils
+  libicu-dev icu-devtools libfontconfig-dev libdbus-1-dev python3 binutils
+  dbus-daemon python3-dbus python3-gi
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   fonts-noto-core fonts-wqy-microhei
   chromium firefox-esr xvfb libgl1-mesa-dri nodejs emscripten node-acorn binaryen brotli gzip python3-fonttools dpkg-dev file)

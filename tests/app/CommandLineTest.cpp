@@ -41,6 +41,8 @@ TEST(CommandLine, RejectsBadArguments) {
                                                          {"wibblo", "--pixel-ratio", "0"},
                                                          {"wibblo", "--pixel-ratio", "3x"},
                                                          {"wibblo", "--pixel-ratio", "nan"},
+                                                         {"wibblo", "--reminder-delay", "86401"},
+                                                         {"wibblo", "--deliver-reminder", "one"},
                                                          // A game that never ends needs a bound.
                                                          {"wibblo", "--headless", "--chain", "10"}};
     for (const auto& argv : cases) {
