@@ -75,6 +75,7 @@ Options:
                           reminder's timer runs)
   --quiet                 print no score lines
   --verbose               print the game's information log too (warnings and errors always)
+  --manual                this text as the manual page wibblo(6), in troff
   --help                  this text
 )";
 
@@ -119,6 +120,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
             o.autoplay = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--manual") o.manual = true;
         else if (a == "--quiet")
             o.quiet = true;
         else if (a == "--verbose")

@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     bool help = false;
+    bool manual = false;   // print the manual page (troff) made from the help
     bool quiet = false;    // no score lines
     bool verbose = false;  // the game's information log too
     bool fixedFrames = false;  // a window's frames advance 1/60 s each, as headless ones do

@@ -7,6 +7,7 @@
 #include "app/ConsoleLog.h"
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
+#include "app/ManualPage.h"
 #include "app/Options.h"
 #include "app/WindowLoop.h"
 #include "engine/backends/notifications_linux/ReminderDelivery.h"
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(wibblo::kUsage, stdout);
+        return 0;
+    }
+    if (options.manual) {
+        std::fputs(wibblo::ManualPage(wibblo::kUsage, WIBBLO_VERSION).c_str(), stdout);
         return 0;
     }
     wibblo::RouteLogToConsole(options.verbose);
