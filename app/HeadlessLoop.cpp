@@ -9,8 +9,10 @@ namespace {
 constexpr double kHeadlessAdSeconds = 2.0;  // nobody is there to close the house ad
 }
 
-int RunHeadless(const Options& options, std::vector<ScriptEvent> script) {
+int RunHeadless(const Options& options, std::vector<ScriptEvent> script,
+                engine::DesktopNotificationsSettings reminders) {
     Backends backends;
+    backends.reminders = std::move(reminders);
     if (options.renderer != "none") backends.render = std::make_unique<engine::OffscreenBackend>();
     backends.adCloseAfter = kHeadlessAdSeconds;
     Session session(options, std::move(script), std::move(backends));

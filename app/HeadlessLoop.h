@@ -4,9 +4,11 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "engine/backends/plugins_desktop/DesktopNotifications.h"
 
 namespace wibblo {
 
-int RunHeadless(const Options& options, std::vector<ScriptEvent> script);
+int RunHeadless(const Options& options, std::vector<ScriptEvent> script,
+                engine::DesktopNotificationsSettings reminders = {});
 
 }  // namespace wibblo

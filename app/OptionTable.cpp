@@ -9,7 +9,6 @@
 #include <type_traits>
 
 #include "app/Options.h"
-#include "engine/files/OutputFile.h"
 
 namespace wibblo {
 
@@ -89,17 +88,6 @@ Error SetFile(std::string_view written, OptionArguments& rest, Options& o) {
     return std::nullopt;
 }
 
-// A file the run writes: refused before the run when it could never be written (a folder).
-template <std::string Options::*Field>
-Error SetOutputFile(std::string_view written, OptionArguments& rest, Options& o) {
-    const char* v = rest.Take();
-    if (!v || !*v) return std::string(written) + " needs a value";
-    if (auto refused = engine::OutputFile::Refusal(v))
-        return std::string(written) + " cannot write to " + v + ": " + *refused;
-    o.*Field = v;
-    return std::nullopt;
-}
-
 Error SetRenderer(std::string_view written, OptionArguments& rest, Options& o) {
     if (auto e = SetText<&Options::renderer>(written, rest, o)) return e;
     if (o.renderer != "offscreen" && o.renderer != "none") return "--renderer is offscreen or none";
@@ -121,6 +109,13 @@ Error SetPixelRatio(std::string_view, OptionArguments& rest, Options& o) {
     if (!v || !*v || *end || !(r >= kMinPixelRatio && r <= kMaxPixelRatio))
         return "--pixel-ratio needs a number from 0.5 to 8";
     o.pixelRatio = r;
+    return std::nullopt;
+}
+
+Error SetReminderDelay(std::string_view written, OptionArguments& rest, Options& o) {
+    long seconds = 0;
+    if (auto e = TakeNumber<long>(written, rest, 86400L, seconds)) return e;
+    o.reminderDelay = static_cast<double>(seconds);
     return std::nullopt;
 }
 
@@ -184,7 +179,7 @@ constexpr OptionSpec kOptions[] = {
      false, SetFile<&Options::inputFile>},
     {"screenshot", {}, "FILE.png",
          "save the last frame as a picture",
-     false, SetOutputFile<&Options::screenshot>},
+     false, SetText<&Options::screenshot>},
     {"screenshot-every", {}, "N DIR",
          "save every Nth frame into DIR (frame_000060.png...)",
      false, SetScreenshotEvery},
@@ -198,7 +193,7 @@ constexpr OptionSpec kOptions[] = {
          "as toasts: text, x, y, w, h, and tap: true on a button), all in screen\n"
          "pixels, y down; screen (w, h), pixel_ratio (pixels per point),\n"
          "background (the camera's colour), settings",
-     false, SetOutputFile<&Options::stateOut>},
+     false, SetText<&Options::stateOut>},
     {"data-dir", {}, "DIR",
          "where stored settings, the analytics log and other files go (default:\n"
          "$WIBBLO_DATA_DIR, $XDG_DATA_HOME/wibblo or ~/.local/share/wibblo)",
@@ -222,12 +217,23 @@ constexpr OptionSpec kOptions[] = {
          "(default 1; 3 with --size 1170x2532 is a 390x844 phone at 3x). Texts,\n"
          "tap targets and toasts are sized in points. A window takes its display's",
      false, SetPixelRatio},
+    {"reminder-delay", {}, "S",
+         "for trying the return reminders: each falls due S seconds after the\n"
+         "pause (0 to 86400), and a headless run also hands them to the desktop",
+     false, SetReminderDelay},
+    {"deliver-reminder", {}, "ID",
+         "show the kept reminder ID as a desktop notification and end (what a\n"
+         "reminder's timer runs)",
+     false, SetNumber<&Options::deliverReminder, 1'000'000'000>},
     {"quiet", {}, "",
          "print no score lines",
      true, SetFlag<&Options::quiet>},
     {"verbose", {}, "",
          "print the game's information log too (warnings and errors always)",
      true, SetFlag<&Options::verbose>},
+    {"manual", {}, "",
+         "this text as the manual page wibblo(6), in troff",
+     false, SetFlag<&Options::manual>},
     {"help", "-h", "",
          "this text",
      false, SetFlag<&Options::help>},
@@ -299,6 +305,26 @@ std::string OptionsAsTroff() {
         EachLine(o.help, [&](std::string_view line) { out += TroffText(line) + "\n"; });
     }
     return out;
+}
+
+std::string ManualPage(std::string_view version) {
+    std::string out = ".TH WIBBLO 6 \"\" \"Wibblo " + std::string(version) + "\" \"Games\"\n";
+    out += ".SH NAME\nwibblo \\- one\\-finger casual game: steer a chain of circles\n";
+    out += ".SH SYNOPSIS\n.B wibblo\n[\\fIoptions\\fR]\n.SH DESCRIPTION\n";
+    // The introduction of --help, after its usage line: paragraphs of filled text.
+    const std::string_view intro = kIntroduction.substr(kIntroduction.find('\n') + 1);
+    bool paragraph = false;  // text written since the last paragraph break
+    EachLine(intro, [&](std::string_view line) {
+        if (line.empty()) {
+            if (paragraph) out += ".PP\n";
+            paragraph = false;
+            return;
+        }
+        out += TroffText(line) + "\n";
+        paragraph = true;
+    });
+    if (out.ends_with(".PP\n")) out.resize(out.size() - 4);
+    return out + OptionsAsTroff();
 }
 
 }  // namespace wibblo

@@ -46,5 +46,7 @@ const OptionSpec* FindOption(std::string_view written);
 const std::string& Usage();
 // The options as the OPTIONS section of a manual page, in troff.
 std::string OptionsAsTroff();
+// The manual page wibblo(6): the introduction of --help as its description, then the options.
+std::string ManualPage(std::string_view version);
 
 }  // namespace wibblo

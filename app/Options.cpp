@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/OptionTable.h"
+#include "engine/files/OutputFile.h"
 
 namespace wibblo {
 
@@ -22,6 +24,11 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
         i = rest.next();
     }
     if (o.chain > 0 && o.headless && !o.frames) return "--chain plays a game that never ends: give --frames too";
+    // Refused before the run, so that a long run never ends unable to write its result.
+    for (const auto& [option, path] : {std::pair{"--screenshot", &o.screenshot}, std::pair{"--state-out", &o.stateOut}})
+        if (!path->empty())
+            if (auto refused = engine::OutputFile::Refusal(*path))
+                return std::string(option) + " cannot write to " + *path + ": " + *refused;
     return std::nullopt;
 }
 

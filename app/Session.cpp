@@ -75,7 +75,7 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
 
     const double adCloseAfter =
         backends.adCloseAfter > 0 ? backends.adCloseAfter : (options.autoplay ? kAutoplayAdSeconds : 0);
-    engine::InstallDesktopPlugins(options.dataDir, {kAdLoadSeconds, adCloseAfter});
+    engine::InstallDesktopPlugins(options.dataDir, {kAdLoadSeconds, adCloseAfter}, std::move(backends.reminders));
     if (backends.share) engine::Plugins::Install(std::move(backends.share));
     if (backends.audio) world_->GetSystem<engine::AudioSystem>().UseBackend(std::move(backends.audio));
     if (backends.haptics) world_->GetSystem<engine::Haptics>().UseBackend(std::move(backends.haptics));

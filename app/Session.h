@@ -13,6 +13,7 @@
 #include "app/Screenshots.h"
 #include "app/ScriptFeed.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/backends/plugins_desktop/DesktopNotifications.h"
 #include "engine/haptics/HapticsBackend.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Platform.h"
@@ -37,6 +38,7 @@ struct Backends {
     std::unique_ptr<engine::Platform> platform;     // nullptr: the desktop's
     std::unique_ptr<engine::SharePlugin> share;     // nullptr: the desktop's
     std::unique_ptr<engine::HapticsBackend> haptics;  // nullptr: pulses are recorded
+    engine::DesktopNotificationsSettings reminders;   // default: kept in the schedule file only
 };
 
 class Session {

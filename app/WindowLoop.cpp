@@ -25,8 +25,10 @@ std::unique_ptr<engine::WindowBackend> OpenWindow(const Options& options, std::s
     return engine::WindowBackend::CreateOnDisplay(WindowOptionsFor(options), whyNot);
 }
 
-int RunWindow(const Options& options, std::vector<ScriptEvent> script, std::unique_ptr<engine::WindowBackend> window) {
+int RunWindow(const Options& options, std::vector<ScriptEvent> script, std::unique_ptr<engine::WindowBackend> window,
+              engine::DesktopNotificationsSettings reminders) {
     Backends backends;
+    backends.reminders = std::move(reminders);
     backends.render = std::move(window);
     backends.audio = std::make_unique<engine::MixerAudioBackend>();
     backends.haptics = std::make_unique<engine::SdlHaptics>();

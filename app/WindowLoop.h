@@ -6,6 +6,7 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "engine/backends/plugins_desktop/DesktopNotifications.h"
 
 namespace engine {
 class WindowBackend;
@@ -15,6 +16,7 @@ namespace wibblo {
 
 // The game's window, or nullptr when there is no display to show it on (with the reason).
 std::unique_ptr<engine::WindowBackend> OpenWindow(const Options& options, std::string& whyNot);
-int RunWindow(const Options& options, std::vector<ScriptEvent> script, std::unique_ptr<engine::WindowBackend> window);
+int RunWindow(const Options& options, std::vector<ScriptEvent> script, std::unique_ptr<engine::WindowBackend> window,
+              engine::DesktopNotificationsSettings reminders);
 
 }  // namespace wibblo

@@ -1,6 +1,7 @@
 // wibblo: the game in a window, or headless for tests, demos and bug reports.
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/AssetsDir.h"
 #include "app/ConsoleLog.h"
@@ -9,9 +10,44 @@
 #include "app/OptionTable.h"
 #include "app/Options.h"
 #include "app/WindowLoop.h"
+#include "engine/backends/notifications_linux/ReminderDelivery.h"
+#include "engine/backends/notifications_linux/SystemdReminderTimers.h"
 #include "engine/backends/platform_desktop/DesktopPlatform.h"
 #include "engine/backends/render_window/WindowBackend.h"
+#include "engine/backends/shared/Processes.h"
 #include "engine/files/FileWriter.h"
+
+namespace {
+// Reminders go to the desktop's service manager from a window's run (and when trying them): a
+// headless run, a test's or a demo's, keeps them in its schedule file only.
+engine::DesktopNotificationsSettings Reminders(const wibblo::Options& options, bool window) {
+    engine::DesktopNotificationsSettings settings;
+    settings.delaySeconds = options.reminderDelay;
+    if (window || options.reminderDelay)
+        settings.timers = engine::SystemdReminderTimers::Open(options.dataDir, settings.whyNoTimers);
+    return settings;
+}
+
+// The installed icon, else the checkout's (a build tree's executable), else the icon theme's name.
+std::string GameIcon() {
+    const std::string installed = engine::ExecutableDir() + "../share/icons/hicolor/256x256/apps/wibblo.png";
+    const std::string checkout = WIBBLO_ASSETS_DIR "/../app/desktop/icons/wibblo-256.png";
+    std::error_code ec;
+    for (const std::string& path : {installed, checkout})
+        if (std::filesystem::is_regular_file(path, ec)) return std::filesystem::weakly_canonical(path, ec).string();
+    return "wibblo";
+}
+
+int DeliverReminder(const wibblo::Options& options) {
+    engine::ReminderDelivery delivery;
+    delivery.dataFolder = options.dataDir;
+    delivery.id = options.deliverReminder;
+    delivery.icon = GameIcon();
+    if (const std::string self = engine::ExecutablePath(); !self.empty())
+        delivery.openGame = {self, "--data-dir", options.dataDir};
+    return engine::DeliverReminder(delivery);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     // A write past the file-size limit (scores piped to a file, say) fails instead of killing the game.
@@ -23,6 +59,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(wibblo::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.manual) {
+        std::fputs(wibblo::ManualPage(WIBBLO_VERSION).c_str(), stdout);
         return 0;
     }
     wibblo::RouteLogToConsole(options.verbose);
@@ -51,6 +91,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     options.dataDir = *dataDir;
+    if (options.deliverReminder > 0) return DeliverReminder(options);
     std::string error;
     if (!engine::FileWriter::MakePrivateFolder(options.dataDir, &error)) {
         std::fprintf(stderr, "wibblo: cannot create the data folder %s: %s\n", options.dataDir.c_str(), error.c_str());
@@ -60,11 +101,11 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         std::string whyNot;
         if (auto window = wibblo::OpenWindow(options, whyNot))
-            return wibblo::RunWindow(options, std::move(script), std::move(window));
+            return wibblo::RunWindow(options, std::move(script), std::move(window), Reminders(options, true));
         std::fprintf(stderr,
                      "wibblo: no display to open the window on (%s): playing a headless autoplay demo instead\n",
                      whyNot.c_str());
         wibblo::MakeDemo(options);
     }
-    return wibblo::RunHeadless(options, std::move(script));
+    return wibblo::RunHeadless(options, std::move(script), Reminders(options, false));
 }

@@ -40,7 +40,12 @@ void TellOutcome() {
         case engine::ShareOutcome::Cancelled: return;
     }
     const std::optional<std::string> said = *text;
-    if (said && !said->empty()) VeyraEngine::Toast::MakeText(*said);
+    if (!said || said->empty()) return;
+    // A file saved on the desktop is named, so that the player can find it.
+    const std::string place = engine::Plugins::share().lastOutcome() == engine::ShareOutcome::Saved
+                                  ? engine::Plugins::share().lastPlace()
+                                  : std::string();
+    VeyraEngine::Toast::MakeText(place.empty() ? *said : *said + ": " + place);
 }
 }  // namespace
 

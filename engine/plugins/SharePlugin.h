@@ -22,6 +22,9 @@ public:
     virtual ~SharePlugin() = default;
     // The outcome of the share whose `onComplete` runs now (or of the last one that finished).
     virtual ShareOutcome lastOutcome() const = 0;
+    // Where a Saved outcome put it, as the player may look for it (a file's path); "" when
+    // there is nothing to name (a download, a sheet).
+    virtual std::string lastPlace() const { return {}; }
     // `onComplete` (may be empty) runs on the main thread once the sheet is done.
     virtual void SharePicture(const std::string& path, std::function<void()> onComplete = {}) = 0;
     virtual void SharePicture(const Texture2D& picture, std::function<void()> onComplete = {}) = 0;

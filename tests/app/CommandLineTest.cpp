@@ -44,6 +44,8 @@ TEST(CommandLine, RejectsBadArguments) {
                                                          {"wibblo", "--pixel-ratio", "0"},
                                                          {"wibblo", "--pixel-ratio", "3x"},
                                                          {"wibblo", "--pixel-ratio", "nan"},
+                                                         {"wibblo", "--reminder-delay", "86401"},
+                                                         {"wibblo", "--deliver-reminder", "one"},
                                                          // A game that never ends needs a bound.
                                                          {"wibblo", "--headless", "--chain", "10"}};
     for (const auto& argv : cases) {
@@ -60,6 +62,7 @@ std::vector<std::string> SampleArguments(const wibblo::OptionSpec& o) {
     if (o.argument == "KIND") return {out[0], "none"};
     if (o.argument == "N") return {out[0], "5"};
     if (o.argument == "R") return {out[0], "2.5"};
+    if (o.argument == "S" || o.argument == "ID") return {out[0], "5"};
     if (!o.argument.empty()) return {out[0], "no-such-file"};
     return out;
 }

@@ -60,17 +60,21 @@ TEST(Share, AToastSaysWhereTheShareWentOnceItIsDone) {
     using engine::ShareOutcome;
     struct Case {
         ShareOutcome outcome;
+        std::string place;  // where the plugin says it went
         std::string toast;  // empty: none
     };
-    const Case cases[] = {{ShareOutcome::Clipboard, "Copied to the clipboard"},
-                          {ShareOutcome::Sheet, "Thanks for sharing!"},
-                          {ShareOutcome::Saved, "Saved to a file"},
-                          {ShareOutcome::Failed, "Could not share"},
-                          {ShareOutcome::Cancelled, ""}};
+    const Case cases[] = {{ShareOutcome::Clipboard, "", "Copied to the clipboard"},
+                          {ShareOutcome::Sheet, "", "Thanks for sharing!"},
+                          {ShareOutcome::Saved, "", "Saved to a file"},
+                          {ShareOutcome::Saved, "~/.local/share/wibblo/shared/share-2.txt",
+                           "Saved to a file: ~/.local/share/wibblo/shared/share-2.txt"},
+                          {ShareOutcome::Failed, "", "Could not share"},
+                          {ShareOutcome::Cancelled, "", ""}};
     for (const Case& c : cases) {
         ShareScene scene;
         ASSERT_TRUE(VeyraEngine::Localization::QELLocalization::ChangeLanguage(VeyraEngine::Localization::Language::English));
         scene.plugin().outcome = c.outcome;
+        scene.plugin().place = c.place;
         scene.manager->ShareString();
         EXPECT_FALSE(VeyraEngine::Toast::IsVisible()) << "not before the share is done";
         scene.tw.Step();

@@ -1,22 +1,18 @@
 #include "engine/backends/platform_desktop/DesktopPlatform.h"
 
 #include <SDL2/SDL.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string_view>
 #include <utility>
 
+#include "engine/backends/shared/Processes.h"
 #include "engine/core/Debug.h"
 #include "engine/files/FileReader.h"
 #include "engine/files/FileWriter.h"
 #include "engine/files/FolderLock.h"
-
-extern char** environ;
 
 namespace engine {
 
@@ -33,21 +29,6 @@ std::string DesktopPlatform::systemLanguage() const {
 namespace {
 bool IsDeviceId(std::string_view text) {
     return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
-// The first `name` on PATH that can be run, or "".
-std::string FindOnPath(const char* name) {
-    const char* path = std::getenv("PATH");
-    std::string_view dirs = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
-    while (!dirs.empty()) {
-        const auto colon = dirs.find(':');
-        const std::string_view dir = dirs.substr(0, colon);
-        const std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + name;
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-        if (colon == std::string_view::npos) break;
-        dirs.remove_prefix(colon + 1);
-    }
-    return {};
 }
 }  // namespace
 
@@ -90,25 +71,8 @@ void DesktopPlatform::OpenURL(const std::string& url) {
         Debug::LogWarning("No desktop opener for " + url);
         return;
     }
-    // The link goes to the opener as one argument: no shell sees it. The opener runs as a
-    // grandchild that init adopts, and the child in between is waited for at once, so no
-    // finished opener is left as a zombie. Between fork and exec only async-signal-safe calls.
-    char* argv[] = {const_cast<char*>(opener.c_str()), const_cast<char*>(url.c_str()), nullptr};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::fork() == 0) {
-            ::execve(argv[0], argv, environ);
-            ::_exit(127);
-        }
-        ::_exit(0);
-    }
-    if (child < 0) {
-        Debug::LogWarning("Cannot start the desktop opener for " + url);
-        return;
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    // The link goes to the opener as one argument: no shell sees it.
+    if (!LaunchDetached({opener, url})) Debug::LogWarning("Cannot start the desktop opener for " + url);
 }
 
 std::string ExecutableDir() {

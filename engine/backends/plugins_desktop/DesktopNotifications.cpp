@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/backends/plugins_desktop/PluginFiles.h"
 #include "engine/core/Debug.h"
@@ -36,8 +37,9 @@ NotificationIcon IconFromName(const std::string& name) {
 }
 }  // namespace
 
-DesktopNotifications::DesktopNotifications(const std::filesystem::path& dataFolder)
-    : file_(dataFolder / "notifications.json") {
+DesktopNotifications::DesktopNotifications(const std::filesystem::path& dataFolder,
+                                           DesktopNotificationsSettings settings)
+    : file_(dataFolder / "notifications.json"), settings_(std::move(settings)) {
     Load();
 }
 
@@ -100,6 +102,7 @@ void DesktopNotifications::Write() const {
 int DesktopNotifications::Send(const NotificationRequest& request) {
     Scheduled s;
     s.request = request;
+    if (settings_.delaySeconds) s.request.delaySeconds = *settings_.delaySeconds;
     if (!std::isfinite(s.request.delaySeconds) || s.request.delaySeconds < 0) s.request.delaySeconds = 0;
     if (s.request.id <= 0) {
         int highest = 0;
@@ -109,11 +112,20 @@ int DesktopNotifications::Send(const NotificationRequest& request) {
     s.dueUnixSeconds = UnixSecondsNow() + s.request.delaySeconds;
     std::erase_if(scheduled_, [&](const Scheduled& e) { return e.request.id == s.request.id; });
     scheduled_.push_back(s);
+    // Written before it is handed on: the deliverer reads the texts from the file.
     Write();
+    if (settings_.timers) {
+        settings_.timers->Schedule(s.request.id, s.dueUnixSeconds);
+    } else if (!settings_.whyNoTimers.empty() && !toldWhyNoTimers_) {
+        toldWhyNoTimers_ = true;
+        Debug::LogWarning("Reminders will not show: " + settings_.whyNoTimers + " (they are kept in " + file_.string() +
+                          ")");
+    }
     return s.request.id;
 }
 
 void DesktopNotifications::CancelAll() {
+    if (settings_.timers) settings_.timers->CancelAll();
     scheduled_.clear();
     Write();
 }

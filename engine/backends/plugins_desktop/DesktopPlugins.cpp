@@ -1,6 +1,7 @@
 #include "engine/backends/plugins_desktop/DesktopPlugins.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/backends/plugins_desktop/DesktopAnalytics.h"
 #include "engine/backends/plugins_desktop/DesktopNotifications.h"
@@ -9,11 +10,12 @@
 
 namespace engine {
 
-void InstallDesktopPlugins(const std::filesystem::path& dataFolder, DesktopAdsSettings ads) {
+void InstallDesktopPlugins(const std::filesystem::path& dataFolder, DesktopAdsSettings ads,
+                           DesktopNotificationsSettings notifications) {
     Plugins::Install(std::make_unique<DesktopAds>(ads));
     Plugins::Install(std::make_unique<DesktopAnalytics>(dataFolder));
     Plugins::Install(std::make_unique<DesktopShare>(dataFolder));
-    Plugins::Install(std::make_unique<DesktopNotifications>(dataFolder));
+    Plugins::Install(std::make_unique<DesktopNotifications>(dataFolder, std::move(notifications)));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/backends/shared/ImageFile.h"
 #include "engine/core/Debug.h"
@@ -35,6 +36,13 @@ std::string PictureExtension(const fs::path& source) {
         if (ext == ok) return ext;
     return ".png";
 }
+// A path as the player would type it: the home folder as ~.
+std::string PlaceOf(const fs::path& file) {
+    const std::string path = file.string();
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home && *home ? std::string(home) + "/" : std::string();
+    return !prefix.empty() && prefix != "/" && path.rfind(prefix, 0) == 0 ? "~/" + path.substr(prefix.size()) : path;
+}
 }  // namespace
 
 DesktopShare::DesktopShare(const fs::path& dataFolder) : folder_(dataFolder / "shared") {}
@@ -62,9 +70,11 @@ void DesktopShare::ShareText(const std::string& text, std::function<void()> onCo
 
 void DesktopShare::Finish(ShareOutcome outcome, std::function<void()> onComplete) {
     if (outcome == ShareOutcome::None) outcome = lastFile_.empty() ? ShareOutcome::Failed : ShareOutcome::Saved;
+    if (!lastFile_.empty()) Debug::Log("Share: saved to " + lastFile_.string());
     // Set when the completion runs, so that it reads its own share's outcome.
-    completions_.Post([this, outcome, done = std::move(onComplete)] {
+    completions_.Post([this, outcome, place = PlaceOf(lastFile_), done = std::move(onComplete)] {
         outcome_ = outcome;
+        place_ = place;
         if (done) done();
     });
 }

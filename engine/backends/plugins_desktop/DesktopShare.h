@@ -1,7 +1,8 @@
 #pragma once
 // Sharing on the desktop: what is shared lands in <dataFolder>/shared/ as share-<n>.txt or
 // share-<n>.png (n counts up, so nothing shared earlier is overwritten), and a text also goes to
-// the clipboard when a window is up (the outcome says Clipboard, else Saved, else Failed).
+// the clipboard when a window is up (the outcome says Clipboard, else Saved, else Failed). The
+// log gives the file's full path.
 #include <filesystem>
 
 #include "engine/plugins/MainThreadQueue.h"
@@ -18,6 +19,8 @@ public:
     void ShareText(const std::string& text, std::function<void()> onComplete = {}) override;
     void Poll(double) override { completions_.RunPending(); }
     ShareOutcome lastOutcome() const override { return outcome_; }
+    // The saved file's full path, the home folder written as ~.
+    std::string lastPlace() const override { return place_; }
 
     const std::filesystem::path& folder() const { return folder_; }
     // The file the last share wrote; empty when it failed.
@@ -32,6 +35,7 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path lastFile_;
     ShareOutcome outcome_ = ShareOutcome::None;
+    std::string place_;
     MainThreadQueue completions_;
 };
 

@@ -322,8 +322,25 @@ std::unique_ptr<WindowBackend> WindowBackend::CreateOnDisplay(const WindowOption
         whyNot = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
+    // A display named but not answering makes SDL fall back to a driver whose windows nobody sees:
+    // without this check the game would run invisibly.
+    const std::string named = display && *display   ? "DISPLAY " + std::string(display)
+                              : wayland && *wayland ? "WAYLAND_DISPLAY " + std::string(wayland)
+                                                    : "SDL_VIDEODRIVER " + std::string(forced);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        whyNot = named + " does not answer; " + SDL_GetError();
+        return nullptr;
+    }
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const std::string_view driverName = chosen ? chosen : "";
+    if (driverName == "dummy" || driverName == "offscreen") {
+        whyNot = named + " does not answer; SDL fell back to its " + std::string(driverName) + " driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     auto backend = Create(options);
     if (!backend) whyNot = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the backend holds its own start of the video subsystem
     return backend;
 }
 

@@ -177,12 +177,23 @@ TEST_F(DesktopPluginsTest, ShareWritesNumberedFilesWithoutOverwriting) {
 TEST_F(DesktopPluginsTest, EachShareReportsWhereItWentWhenItsCompletionRuns) {
     engine::DesktopShare share(dir);
     std::vector<engine::ShareOutcome> seen;
-    auto record = [&] { seen.push_back(share.lastOutcome()); };
+    std::vector<std::string> places;
+    auto record = [&] {
+        seen.push_back(share.lastOutcome());
+        places.push_back(share.lastPlace());
+    };
     share.ShareText("no window: a file only", record);
     share.SharePicture((dir / "missing.png").string(), record);
     EXPECT_EQ(share.lastOutcome(), engine::ShareOutcome::None) << "nothing finished yet";
     share.Poll(0);
     EXPECT_EQ(seen, (std::vector<engine::ShareOutcome>{engine::ShareOutcome::Saved, engine::ShareOutcome::Failed}));
+    // The saved file is named where the player can find it, and the log has its full path.
+    const std::string saved = (dir / "shared" / "share-1.txt").string();
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_TRUE(places[0] == saved || (places[0].rfind("~/", 0) == 0 && saved.ends_with(places[0].substr(1))))
+        << places[0];
+    EXPECT_EQ(places[1], "");
+    EXPECT_TRUE(tw.log().Contains(saved));
 }
 
 TEST(PluginsTest, RecordingFakesAreInstalledUntilReplaced) {
