@@ -52,17 +52,10 @@ std::string Fault(const engine::DrawList& list, const engine::DrawCommand& text)
     if (picture.brokenWords > 0) fault << picture.brokenWords << " words cut; ";
     if (picture.orphan) fault << "one character alone on the last line; ";
     // The ink, not the picture: a font's line height leaves room above and below its letters.
-    const engine::Texture2D& t = *picture.texture;
-    int left = t.width(), right = -1, top = t.height(), bottom = -1;
-    for (int y = 0; y < t.height(); ++y)
-        for (int x = 0; x < t.width(); ++x)
-            if (t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3] > 24) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    if (right < 0) return fault.str();
-    const engine::Vector2 at = engine::PlaceText(list, text, t);
-    const float inkLeft = at.x + left, inkRight = at.x + right + 1, inkTop = at.y + top, inkBottom = at.y + bottom + 1;
+    if (picture.ink.width <= 0) return fault.str();
+    const engine::Vector2 at = engine::PlaceText(list, text, picture);
+    const float inkLeft = at.x + picture.ink.x, inkRight = inkLeft + picture.ink.width, inkTop = at.y + picture.ink.y,
+                inkBottom = inkTop + picture.ink.height;
     constexpr float slack = 1.5f;  // anti-aliased edges
     if (inkLeft < text.a.x - slack || inkRight > text.a.x + text.b.x + slack || inkTop < text.a.y - slack ||
         inkBottom > text.a.y + text.b.y + slack)
