@@ -164,6 +164,7 @@ TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAn
     out.lines = {0, static_cast<float>(above), static_cast<float>(width), static_cast<float>(layout.height)};
     out.ink = InkOf(*out.texture);
     out.pitch = layout.pitch();
+    out.baseline = above + layout.ascent;
     out.texts = std::move(texts);
     return out;
 }

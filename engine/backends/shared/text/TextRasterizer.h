@@ -35,6 +35,7 @@ struct TextPicture {
     Rect lines{0, 0, 0, 0};
     Rect ink{0, 0, 0, 0};            // what is inked, in the picture; empty when nothing is
     int pitch = 0;                   // from one baseline to the next
+    int baseline = 0;                // of the first line, from the picture's top
     std::vector<std::string> texts;  // each line's text as it was cut, in reading order
 };
 
