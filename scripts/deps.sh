@@ -5,7 +5,7 @@ packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev nlohmann-json3-dev
   libicu-dev icu-devtools libfontconfig-dev python3 binutils
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-  fonts-noto-core fonts-wqy-microhei
+  fonts-noto-core fonts-noto-cjk fonts-wqy-microhei
   chromium firefox-esr xvfb libgl1-mesa-dri nodejs emscripten node-acorn binaryen brotli gzip python3-fonttools dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
