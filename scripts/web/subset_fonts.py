@@ -42,8 +42,8 @@ FONTS = [
 # are drawn in. Each is cut to that language's texts and written as a font of its own.
 LANGUAGE_FONTS = [
     # (collection, face, language code, Language member, name written)
-    ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0, "ja", "Japanese", "cjk/NotoSansCJK-JP-Regular.otf"),
-    ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 1, "ko", "Korean", "cjk/NotoSansCJK-KR-Regular.otf"),
+    ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0, "ja", "Japanese", "cjk/NotoSansCJK-JP-Regular.ttf"),
+    ("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 1, "ko", "Korean", "cjk/NotoSansCJK-KR-Regular.ttf"),
 ]
 CODE_SUFFIXES = (".cpp", ".h")
 STRING_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
@@ -101,6 +101,38 @@ def language_characters(assets, member):
     return {c for c in codes if any(a <= c <= b for a, b in CJK_RANGES)}
 
 
+def to_truetype_outlines(font):
+    """The web's FreeType reads TrueType outlines only: CFF curves become quadratic ones."""
+    from fontTools.pens.cu2quPen import Cu2QuPen
+    from fontTools.pens.ttGlyphPen import TTGlyphPen
+    from fontTools.ttLib import newTable
+    if "CFF " not in font:
+        return
+    order = font.getGlyphOrder()
+    glyphs = font.getGlyphSet()
+    glyf = newTable("glyf")
+    glyf.glyphOrder = order
+    glyf.glyphs = {}
+    for name in order:
+        pen = TTGlyphPen(glyphs)
+        glyphs[name].draw(Cu2QuPen(pen, max_err=1.0, reverse_direction=True))
+        glyf.glyphs[name] = pen.glyph()
+    font["glyf"] = glyf
+    font["loca"] = newTable("loca")
+    for table in ("CFF ", "VORG"):
+        if table in font:
+            del font[table]
+    maxp = font["maxp"]
+    maxp.tableVersion = 0x00010000
+    for field in ("maxZones", "maxTwilightPoints", "maxStorage", "maxFunctionDefs", "maxInstructionDefs",
+                  "maxStackElements", "maxSizeOfInstructions", "maxComponentElements", "maxPoints", "maxContours",
+                  "maxCompositePoints", "maxCompositeContours", "maxComponentDepth"):
+        setattr(maxp, field, 1 if field == "maxZones" else 0)
+    font["head"].glyphDataFormat = 0
+    font["post"].formatType = 3.0
+    font.sfntVersion = "\0\1\0\0"
+
+
 def first_face(path):
     if path.endswith(".ttc"):
         return TTCollection(path, lazy=False).fonts[0]
@@ -155,6 +187,7 @@ def main():
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=covered)
         subsetter.subset(font)
+        to_truetype_outlines(font)
         font.save(target)
         sizes[later] += os.path.getsize(target)
         lines.append(f"{rel} lang={code} {ranges_of(set(TTFont(target).getBestCmap()))}")
