@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "shell/TransEntry.h"
 
 namespace wibblo {
 
@@ -74,6 +76,30 @@ std::vector<Label> ActiveLabels(engine::World& world) {
     return labels;
 }
 
+// The label as it was last drawn in `screen`: its lines where they were cut, its ink and its first
+// baseline in screen pixels, so that a test or a bug report sees breaks and alignment.
+void AddLinesAsDrawn(json& box, const engine::Text& label, const engine::Rect& screen) {
+    const int pixels = label.drawnFontPixels();
+    if (pixels <= 0 || label.text().empty() || screen.width < 1) return;
+    const engine::TextPicture picture =
+        engine::RenderText(label.text(), pixels, label.fontStyle(), label.placedAlignment(), static_cast<int>(std::floor(screen.width)));
+    const engine::Vector2 at =
+        engine::PlaceText({screen.x, screen.y}, {screen.width, screen.height}, label.placedAlignment(), picture);
+    box["lines"] = picture.texts;
+    if (picture.ink.width > 0)
+        box["ink"] = Box({at.x + picture.ink.x, at.y + picture.ink.y, picture.ink.width, picture.ink.height});
+    box["baseline"] = at.y + static_cast<float>(picture.baseline);
+    box["pitch"] = picture.pitch;
+}
+
+// The language panel's entry that wears the chosen mark; null when none does.
+json ChosenLanguage(engine::World& world) {
+    for (const auto& go : world.objects())
+        if (go)
+            if (const auto* entry = go->GetComponent<Zelvo::Plus::TransEntry>(); entry && entry->chosen()) return go->name();
+    return nullptr;
+}
+
 json Settings(const engine::PrefsStore& prefs) {
     json out = json::object();
     for (const auto& entry : prefs.values())
@@ -103,13 +129,16 @@ json DumpState(engine::World& world, const GameView& game, long frame, const Gam
                                             engine::TextAnchor::UpperLeft, 0)
                              .missingGlyphs;
         if (const auto* rect = l.text->gameObject().GetComponent<engine::RectTransform>()) {
-            json box = Box(rect->ScreenRect());
+            const engine::Rect screen = rect->ScreenRect();
+            json box = Box(screen);
             box["font"] = l.text->drawnFontPixels();
+            AddLinesAsDrawn(box, *l.text, screen);
             textBoxes[l.name] = std::move(box);
         }
     }
     state["texts"] = std::move(texts);
     state["text_boxes"] = std::move(textBoxes);
+    state["chosen_language"] = ChosenLanguage(world);
     state["missing_glyphs"] = missingGlyphs;
 
     json buttons = json::object();

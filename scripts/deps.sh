@@ -8,7 +8,7 @@ set -euo pipefail
 play=(g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev nlohmann-json3-dev
   libicu-dev libfontconfig-dev libdbus-1-dev
-  fonts-noto-core fonts-wqy-microhei)
+  fonts-noto-core fonts-noto-cjk fonts-wqy-microhei)
 test=(clang libclang-rt-14-dev git python3 binutils icu-devtools
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   dpkg-dev file lintian desktop-file-utils man-db dbus-daemon python3-dbus python3-gi)

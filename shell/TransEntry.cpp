@@ -1,11 +1,17 @@
 #include "shell/TransEntry.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Register.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "shell/TransManager.h"
 
 namespace Zelvo::Plus {
 
 namespace {
+constexpr engine::Color kChosenRow{1.0f, 0.835f, 0.29f, 0.45f};  // the gold of a new best, half seen
+
 const bool registered =
     engine::RegisterComponent<TransEntry, engine::MonoBehaviour>("Zelvo.Plus.TransEntry", "Zelvo.Plus", [](auto& t) {
         t.Field("languageName", &TransEntry::languageName);
@@ -18,6 +24,16 @@ void TransEntry::Changelanguage() {
     if (!manager) return;
     manager->Changelanguage(languageName);
     manager->UIHide();
+}
+
+void TransEntry::MarkChosen(bool on) {
+    chosen_ = on;
+    if (auto* row = gameObject().GetComponent<engine::Image>()) {
+        if (!rowColor_) rowColor_ = row->color();
+        row->color(on ? kChosenRow : *rowColor_);
+    }
+    for (engine::Transform* child : transform().children())
+        if (auto* name = child->GetComponent<engine::Text>()) name->fontStyle(on ? engine::FontStyle::Bold : engine::FontStyle::Normal);
 }
 
 }  // namespace Zelvo::Plus

@@ -9,6 +9,7 @@
 #include "framework/localization/QELLocalization.h"
 #include "shell/PanelQueue.h"
 #include "shell/SetShown.h"
+#include "shell/TransEntry.h"
 
 namespace Zelvo::Plus {
 
@@ -61,6 +62,16 @@ void TransManager::Changelanguage(std::string_view requested) {
     engine::PlayerPrefs::SetString(kUserLanguageKey, name);
     engine::PlayerPrefs::Save();  // a choice the player made: kept even if the app is killed next
     engine::Debug::Log("changelanguage" + name, this);
+    MarkChosen(name);
+}
+
+void TransManager::MarkChosen(std::string_view name) {
+    const engine::GameObject* list = TransList.get();
+    if (!list) return;
+    const auto language = VeyraEngine::Localization::ParseLanguage(name, true);
+    for (engine::Transform* child : list->transform().children())
+        if (auto* entry = child->GetComponent<TransEntry>())
+            entry->MarkChosen(language && VeyraEngine::Localization::ParseLanguage(entry->languageName, true) == language);
 }
 
 void TransManager::UIShow() {

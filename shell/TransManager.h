@@ -29,6 +29,7 @@ public:
 
 private:
     bool PanelOffers(std::string_view name) const;
+    void MarkChosen(std::string_view name);
 };
 
 }  // namespace Zelvo::Plus

@@ -1,5 +1,7 @@
 #include "engine/render/TextLanguage.h"
 
+#include <string_view>
+
 namespace engine {
 
 namespace {
@@ -12,5 +14,11 @@ std::string& Current() {
 const std::string& TextLanguage() { return Current(); }
 
 void SetTextLanguage(std::string code) { Current() = std::move(code); }
+
+bool TextLanguageIsRightToLeft() {
+    const std::string_view code = Current();
+    const std::string_view language = code.substr(0, code.find('-'));
+    return language == "ar" || language == "he" || language == "iw" || language == "fa" || language == "ur";
+}
 
 }  // namespace engine

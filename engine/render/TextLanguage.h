@@ -8,5 +8,8 @@ namespace engine {
 
 const std::string& TextLanguage();
 void SetTextLanguage(std::string code);
+// The interface's language reads right to left (Arabic, Hebrew, Persian, Urdu): layouts marked
+// for it are mirrored.
+bool TextLanguageIsRightToLeft();
 
 }  // namespace engine

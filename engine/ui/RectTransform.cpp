@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Register.h"
 #include "engine/input/Screen.h"
+#include "engine/render/TextLanguage.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -17,14 +18,27 @@ const bool RectTransform::registered_ = RegisterComponent<RectTransform, Compone
         t.Field("pivot", &RectTransform::pivot_);
         t.Field("sizeDelta", &RectTransform::sizeDelta_);
         t.Field("anchoredPosition", &RectTransform::anchoredPosition_);
+        t.Field("mirrorForRightToLeft", &RectTransform::mirrorForRightToLeft_);
     });
 
-UiBox RectTransform::Place(const UiBox& parent, const RectTransform* rect, Vector3 localScale) {
-    const Vector2 aMin = rect ? rect->anchorMin_ : Vector2{0, 0};
-    const Vector2 aMax = rect ? rect->anchorMax_ : Vector2{1, 1};
-    const Vector2 pivot = rect ? rect->pivot_ : Vector2{0.5f, 0.5f};
+bool RectTransform::MirrorsChildren(const GameObject& parent) {
+    const auto* rect = parent.GetComponent<RectTransform>();
+    return rect && rect->mirrorForRightToLeft_ && TextLanguageIsRightToLeft();
+}
+
+UiBox RectTransform::Place(const UiBox& parent, const RectTransform* rect, Vector3 localScale, bool mirrored) {
+    Vector2 aMin = rect ? rect->anchorMin_ : Vector2{0, 0};
+    Vector2 aMax = rect ? rect->anchorMax_ : Vector2{1, 1};
+    Vector2 pivot = rect ? rect->pivot_ : Vector2{0.5f, 0.5f};
     const Vector2 sizeDelta = rect ? rect->sizeDelta_ : Vector2{};
-    const Vector2 offset = rect ? rect->anchoredPosition_ : Vector2{};
+    Vector2 offset = rect ? rect->anchoredPosition_ : Vector2{};
+    if (mirrored) {
+        const float left = aMin.x;
+        aMin.x = 1 - aMax.x;
+        aMax.x = 1 - left;
+        pivot.x = 1 - pivot.x;
+        offset.x = -offset.x;
+    }
 
     UiBox box;
     box.scale = {parent.scale.x * localScale.x, parent.scale.y * localScale.y};
@@ -54,8 +68,11 @@ UiBox RectTransform::ScreenBox() const {
         chain.pop_back();
     }
     UiBox box = UiBox::Screen(w, h, canvas ? canvas->scaleFactor() : 1.0f);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        box = Place(box, (*it)->GetComponent<RectTransform>(), (*it)->transform().localScale());
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Transform* parent = (*it)->transform().parent();
+        const bool mirrored = parent && MirrorsChildren(parent->gameObject());
+        box = Place(box, (*it)->GetComponent<RectTransform>(), (*it)->transform().localScale(), mirrored);
+    }
     return box;
 }
 

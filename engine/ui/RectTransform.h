@@ -22,10 +22,18 @@ public:
     void sizeDelta(Vector2 v) { sizeDelta_ = v; }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     void anchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+    // A container whose children have a reading order (a list row, a bar, a grid): in a
+    // right-to-left language its children's anchored layouts are mirrored left for right. Its
+    // own place is not; mark a nested container too where its children read in order.
+    bool mirrorForRightToLeft() const { return mirrorForRightToLeft_; }
+    void mirrorForRightToLeft(bool on) { mirrorForRightToLeft_ = on; }
+    // Whether the children of `parent` are laid out mirrored now.
+    static bool MirrorsChildren(const GameObject& parent);
 
     // Where an element lands inside its parent's box. Without a RectTransform an object fills its
     // parent, so hand-written scenes may leave it out on plain containers.
-    static UiBox Place(const UiBox& parent, const RectTransform* rect, Vector3 localScale);
+    // `mirrored`: left and right swapped (anchors, pivot and offset), see mirrorForRightToLeft.
+    static UiBox Place(const UiBox& parent, const RectTransform* rect, Vector3 localScale, bool mirrored = false);
     // This element's box on screen, laid out from its canvas down (the whole screen when no canvas
     // is above it).
     UiBox ScreenBox() const;
@@ -40,6 +48,7 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
     Vector2 anchoredPosition_{0, 0};
+    bool mirrorForRightToLeft_ = false;
 };
 
 }  // namespace engine

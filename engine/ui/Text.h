@@ -18,6 +18,9 @@ public:
     void fontStyle(FontStyle s) { fontStyle_ = s; }
     TextAnchor alignment() const { return alignment_; }
     void alignment(TextAnchor a) { alignment_ = a; }
+    // The alignment it is drawn with: left and right swap inside a container mirrored for a
+    // right-to-left language (RectTransform::mirrorForRightToLeft).
+    TextAnchor placedAlignment() const;
     // Best fit: the text shrinks, down to minFontSize, until it fits its rectangle (a button's
     // word in a long-worded language).
     bool bestFit() const { return bestFit_; }

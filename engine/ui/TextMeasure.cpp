@@ -46,22 +46,27 @@ static Vector2 EstimateText(std::string_view text, int fontSize, FontStyle style
     return {std::ceil(widest), lineHeight * static_cast<float>(lines)};
 }
 
-// The size of the rendered picture (cached by the rasteriser, so layout and drawing share it).
+// The size of the rendered lines' boxes (cached by the rasteriser, so layout and drawing share it).
 Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style, int wrapWidth) {
     if (text.empty() || fontSize <= 0) return {0, 0};
     const TextPicture picture = RenderText(text, fontSize, style, TextAnchor::UpperLeft, std::max(wrapWidth, 0));
     if (picture.missingGlyphs > 0 && picture.missingGlyphs >= static_cast<int>(text.size()))
         return EstimateText(text, fontSize, style);
-    return {static_cast<float>(picture.texture->width()), static_cast<float>(picture.texture->height())};
+    return {picture.lines.width, picture.lines.height};
 }
 
-int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle style, Vector2 box) {
+int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle style, Vector2 box, TextAnchor alignment) {
     smallest = std::max(1, std::min(smallest, largest));
     const int wrapWidth = static_cast<int>(std::floor(box.x));
+    constexpr float slack = 1;  // anti-aliased edges
     auto fits = [&](int size) {
-        const TextPicture picture = RenderText(text, size, style, TextAnchor::UpperLeft, wrapWidth);
-        return picture.brokenWords == 0 && !picture.orphan && static_cast<float>(picture.texture->width()) <= box.x &&
-               static_cast<float>(picture.texture->height()) <= box.y;
+        const TextPicture picture = RenderText(text, size, style, alignment, wrapWidth);
+        if (picture.brokenWords > 0 || picture.orphan || picture.lines.width > box.x || picture.lines.height > box.y) return false;
+        // Placed as it will be drawn, a font that inks beyond its line boxes (Arabic) stays in the box too.
+        const Vector2 at = PlaceText({0, 0}, box, alignment, picture);
+        return picture.ink.width <= 0 ||
+               (at.x + picture.ink.x >= -slack && at.y + picture.ink.y >= -slack &&
+                at.x + picture.ink.xMax() <= box.x + slack && at.y + picture.ink.yMax() <= box.y + slack);
     };
     if (text.empty() || wrapWidth <= 0 || fits(largest)) return largest;
     // Fitting shrinks as the size grows; find the largest size that fits by halving.

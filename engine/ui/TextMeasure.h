@@ -1,5 +1,5 @@
 #pragma once
-// The extent of a text, in pixels, as the GUI lays it out.
+// The extent of a text's line boxes, in pixels, as the GUI lays it out.
 #include <string_view>
 
 #include "engine/math/Vector.h"
@@ -11,8 +11,9 @@ namespace engine {
 Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style, int wrapWidth = 0);
 // The largest size from `largest` down to `smallest` at which the text, wrapped at the box's
 // width, fits the box with no word cut between its letters and no character alone on its last
-// line; `smallest` when none does. Long
-// words of some languages (Tamil, German) need it where a box was made for English.
-int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle style, Vector2 box);
+// line, its line boxes and its ink (placed by `alignment`) inside; `smallest` when none does.
+// Long words of some languages (Tamil, German) need it where a box was made for English.
+int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle style, Vector2 box,
+                    TextAnchor alignment = TextAnchor::MiddleCenter);
 
 }  // namespace engine

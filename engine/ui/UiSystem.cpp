@@ -48,10 +48,11 @@ const std::vector<Canvas*>& UiSystem::RootCanvases() {
 template <class Fn>
 void UiSystem::Visit(const GameObject& go, const UiBox& box, CanvasGroupState state, float screenHeight, Fn& fn) {
     fn(go, box, state, screenHeight);
+    const bool mirrored = RectTransform::MirrorsChildren(go);
     for (const Transform* child : go.transform().children()) {
         const GameObject& c = child->gameObject();
         if (!c.activeSelf()) continue;
-        const UiBox childBox = RectTransform::Place(box, c.GetComponent<RectTransform>(), child->localScale());
+        const UiBox childBox = RectTransform::Place(box, c.GetComponent<RectTransform>(), child->localScale(), mirrored);
         Visit(c, childBox, CanvasGroup::Apply(state, c), screenHeight, fn);
     }
 }

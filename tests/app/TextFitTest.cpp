@@ -1,5 +1,6 @@
 // Every screen in every language, drawn with the system's fonts: each text's ink stays inside its
-// box and on the screen, no character is drawn as a box, and no word is cut for want of room.
+// box and on the screen, no character is drawn as a box, and no word is cut for want of room;
+// lines break where their script allows and labels side by side share a baseline.
 // Also makes the contact sheet of the menu in every language (docs/menu-languages.png; the file
 // named by WIBBLO_CONTACT_SHEET, else menu-languages.png in the working folder) and, given
 // WIBBLO_TEXT_FIT_PICTURES=DIR, a picture of every screen checked.
@@ -7,6 +8,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "PlayerScreens.h"
+#include "WibbloRun.h"
 #include "app/HouseAdPanel.h"
 #include "engine/backends/shared/ImageFile.h"
 #include "engine/backends/shared/SoftwareCanvas.h"
@@ -52,17 +57,10 @@ std::string Fault(const engine::DrawList& list, const engine::DrawCommand& text)
     if (picture.brokenWords > 0) fault << picture.brokenWords << " words cut; ";
     if (picture.orphan) fault << "one character alone on the last line; ";
     // The ink, not the picture: a font's line height leaves room above and below its letters.
-    const engine::Texture2D& t = *picture.texture;
-    int left = t.width(), right = -1, top = t.height(), bottom = -1;
-    for (int y = 0; y < t.height(); ++y)
-        for (int x = 0; x < t.width(); ++x)
-            if (t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3] > 24) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    if (right < 0) return fault.str();
-    const engine::Vector2 at = engine::PlaceText(list, text, t);
-    const float inkLeft = at.x + left, inkRight = at.x + right + 1, inkTop = at.y + top, inkBottom = at.y + bottom + 1;
+    if (picture.ink.width <= 0) return fault.str();
+    const engine::Vector2 at = engine::PlaceText(list, text, picture);
+    const float inkLeft = at.x + picture.ink.x, inkRight = inkLeft + picture.ink.width, inkTop = at.y + picture.ink.y,
+                inkBottom = inkTop + picture.ink.height;
     constexpr float slack = 1.5f;  // anti-aliased edges
     if (inkLeft < text.a.x - slack || inkRight > text.a.x + text.b.x + slack || inkTop < text.a.y - slack ||
         inkBottom > text.a.y + text.b.y + slack)
@@ -197,3 +195,82 @@ TEST(TextFit, OtherWindowSizes) {
 }
 
 }  // namespace
+
+// The lines as the game drew them (the state dump's `lines`): wrapped texts break only where
+// their script allows, and labels side by side share one baseline whatever their script.
+namespace lines_as_drawn {
+
+using app_tests::RunResult;
+using app_tests::WibbloRun;
+
+RunResult RunIn(const std::string& language, const std::string& name, const nlohmann::json& click, int frames) {
+    const WibbloRun run("lines_" + language + "_" + name);
+    std::filesystem::create_directories(run.dataDir());
+    std::ofstream(run.dataDir() / "settings.json") << nlohmann::json{{"userlanguage", {{"type", "string"}, {"value", language}}}};
+    const std::string script = run.WriteScript({{{"frame", 30}, {"type", "click"}, {"target", click}}});
+    return run.Run("--renderer none --input " + script + " --frames " + std::to_string(frames));
+}
+
+std::u32string Utf32(const std::string& s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        char32_t c = extra == 3 ? b & 0x07u : extra == 2 ? b & 0x0Fu : extra == 1 ? b & 0x1Fu : b;
+        for (int k = 1; k <= extra && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+        out.push_back(c);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+// Characters no line of Chinese or Japanese may start with (closing punctuation, small kana,
+// the prolonged sound mark), and Thai vowels and marks that belong to the letter before them.
+bool MayNotStartALine(char32_t c) {
+    static const std::u32string cjk = U"，。、！？：；）」』】〉》ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+    return cjk.find(c) != std::u32string::npos || (c >= 0x0E30 && c <= 0x0E3A && c != 0x0E32 && c != 0x0E33) ||
+           c == 0x0E45 || (c >= 0x0E47 && c <= 0x0E4E);
+}
+
+TEST(TextLines, WrappedTextsBreakOnlyWhereTheirScriptAllows) {
+    for (const char* language : {"Korean", "Thai", "Chinese", "Japanese"}) {
+        const RunResult r = RunIn(language, "hint", "StartButton", 200);  // the hint shows while playing
+        ASSERT_TRUE(r.state.contains("text_boxes")) << language << r.output;
+        const nlohmann::json& help = r.state["text_boxes"]["Help"];
+        ASSERT_TRUE(help.contains("lines")) << language;
+        const auto lines = help["lines"].get<std::vector<std::string>>();
+        EXPECT_GT(lines.size(), 1u) << language << ": the hint is long enough to wrap";
+        const std::u32string text = Utf32(r.state["texts"]["Help"].get<std::string>());
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::u32string line = Utf32(lines[i]);
+            while (at < text.size() && (text[at] == U' ' || text[at] == U'\n')) ++at;
+            ASSERT_EQ(text.substr(at, line.size()), line) << language << ": line " << i << " is the text where it left off";
+            at += line.size();
+            if (i + 1 == lines.size()) break;
+            if (std::string(language) == "Korean")
+                EXPECT_TRUE(at < text.size() && (text[at] == U' ' || text[at] == U'\n'))
+                    << "Korean breaks between words only: \"" << lines[i] << "\" / \"" << lines[i + 1] << "\"";
+            else
+                EXPECT_FALSE(MayNotStartALine(Utf32(lines[i + 1]).front()))
+                    << language << ": \"" << lines[i] << "\" / \"" << lines[i + 1] << "\"";
+        }
+    }
+}
+
+// The language grid's names, each in its own script, side by side in rows of three.
+TEST(TextLines, LabelsSideBySideShareABaseline) {
+    const RunResult r = RunIn("English", "grid", "LanguageButton", 90);
+    ASSERT_TRUE(r.state.contains("text_boxes")) << r.output;
+    std::map<float, std::vector<std::pair<std::string, float>>> rows;  // by the boxes' top
+    for (const auto& [name, box] : r.state["text_boxes"].items())
+        if (name.ends_with("/Name") && box.contains("baseline") && box["lines"].size() == 1)
+            rows[box["y"].get<float>()].emplace_back(name, box["baseline"].get<float>());
+    ASSERT_GE(rows.size(), 10u);
+    for (const auto& [top, labels] : rows)
+        for (const auto& [name, baseline] : labels)
+            EXPECT_NEAR(baseline, labels.front().second, 1.0f) << name << " beside " << labels.front().first;
+    EXPECT_EQ(r.state["text_boxes"]["Indonesian/Name"]["lines"].size(), 2u) << "the one name that wraps";
+}
+
+}  // namespace lines_as_drawn

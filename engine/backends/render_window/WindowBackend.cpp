@@ -277,7 +277,7 @@ struct WindowBackend::Impl {
         const TextPicture picture = RenderText(list, c);
         SDL_Texture* texture = Upload(picture.texture);
         if (!texture) return;
-        const Vector2 at = PlaceText(list, c, *picture.texture);
+        const Vector2 at = PlaceText(list, c, picture);
         TexturedQuad(texture, at,
                      {static_cast<float>(picture.texture->width()), static_cast<float>(picture.texture->height())},
                      item.style.color, {0, 0, 1, 1});

@@ -311,7 +311,7 @@ void SoftwareCanvas::DrawText(const DrawList& list, const DrawCommand& c) {
     if (item.text.empty() || item.style.color.a <= 0) return;
     const TextPicture picture = RenderText(list, c);
     const Texture2D& t = *picture.texture;
-    const Vector2 at = PlaceText(list, c, t);
+    const Vector2 at = PlaceText(list, c, picture);
     const int left = static_cast<int>(at.x), top = static_cast<int>(at.y);
     const Box b = Clipped(at.x, at.y, at.x + static_cast<float>(t.width()), at.y + static_cast<float>(t.height()));
     const auto& p = t.pixels();

@@ -16,6 +16,12 @@ constexpr int kOpenSize = 16;
 // How far a file's style is from the one asked for: a made-up bold or slant is a poorer match.
 int StyleDistance(const FontCandidate& c, const FontQuery& q) { return (c.bold != q.bold) + (c.italic != q.italic); }
 
+// A file made for the interface's language comes first, one made for another language last.
+int LanguageRank(const FontCandidate& c, const FontQuery& q) {
+    if (c.language.empty()) return 1;
+    return c.language == q.language ? 0 : 2;
+}
+
 bool StyleNameSays(TTF_Font* font, const char* word) {
     const char* name = TTF_FontFaceStyleName(font);
     return name && std::string_view(name).find(word) != std::string_view::npos;
@@ -71,7 +77,7 @@ void FontLibrary::UseFiles(std::vector<FontFile> files) {
     Close();
     files_.emplace();
     for (FontFile& file : files) {
-        FontCandidate candidate{std::move(file.path), file.face, false, false, {}};
+        FontCandidate candidate{std::move(file.path), file.face, false, false, {}, std::move(file.language)};
         if (!file.fetched.empty()) {
             std::sort(file.fetched.begin(), file.fetched.end(), [](CharRange a, CharRange b) { return a.first < b.first; });
             auto ranges = std::make_shared<const std::vector<CharRange>>(std::move(file.fetched));
@@ -96,10 +102,11 @@ void FontLibrary::UseFiles(std::vector<FontFile> files) {
 const std::vector<FontCandidate>& FontLibrary::Candidates(const FontQuery& query) {
     if (auto hit = candidates_.find(query); hit != candidates_.end()) return hit->second;
     std::vector<FontCandidate> list;
-    if (files_) {  // the given order, the closest styles first
+    if (files_) {  // the given order, the language's own files and then the closest styles first
         list = *files_;
         std::stable_sort(list.begin(), list.end(), [&](const FontCandidate& a, const FontCandidate& b) {
-            return StyleDistance(a, query) < StyleDistance(b, query);
+            return std::pair(LanguageRank(a, query), StyleDistance(a, query)) <
+                   std::pair(LanguageRank(b, query), StyleDistance(b, query));
         });
     } else {
         list = SystemFonts(query);

@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr std::string_view kLanguageWord = "lang=";
 
 std::optional<char32_t> CodePoint(std::string_view hex) {
     unsigned long value = 0;
@@ -50,6 +51,10 @@ std::vector<FontFile> ParseFontList(std::string_view text, const std::string& fo
         FontFile file{folder + "/" + std::string(words[0]), 0, {}};
         bool readable = true;
         for (std::size_t i = 1; i < words.size() && readable; ++i) {
+            if (words[i].starts_with(kLanguageWord)) {
+                file.language = std::string(words[i].substr(kLanguageWord.size()));
+                continue;
+            }
             const auto range = Range(words[i]);
             if (range) file.fetched.push_back(*range);
             readable = range.has_value();

@@ -26,6 +26,7 @@ struct FontCandidate {
     int face = 0;  // in a font collection
     bool bold = false, italic = false;
     std::function<bool(char32_t)> covers;
+    std::string language = {};  // made for this interface language; empty: any
 };
 
 // The system's fonts for the query, best first, each with the characters it has. The desktop

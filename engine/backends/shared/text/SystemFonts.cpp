@@ -1,7 +1,8 @@
 // The system's fonts through fontconfig: the families the game is drawn in first ("Noto Sans"
-// and its companion for the run's script, such as "Noto Sans Thai"), then what the desktop's
-// configuration offers for "sans-serif" in the interface's language, then every other font, each
-// with its character set so that a character missing from one is found in the next.
+// and its companion for the run's script, such as "Noto Sans Thai"; for Japanese and Korean the
+// face of the CJK collection made for the language), then what the desktop's configuration
+// offers for "sans-serif" in the interface's language, then every other font, each with its
+// character set so that a character missing from one is found in the next.
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -12,6 +13,15 @@
 namespace engine {
 
 namespace {
+// Japanese and Korean draw the characters they share with Chinese in their own forms: the
+// collection's face for the language (fontconfig gives its index in the collection).
+const char* NationalFamily(const FontQuery& query) {
+    if (!IsCjkScript(query.script)) return nullptr;
+    if (query.language == "ja") return "Noto Sans CJK JP";
+    if (query.language == "ko") return "Noto Sans CJK KR";
+    return nullptr;
+}
+
 struct Charset {
     FcCharSet* set;
     explicit Charset(FcCharSet* s) : set(FcCharSetCopy(s)) {}
@@ -33,6 +43,8 @@ std::vector<FontCandidate> SystemFonts(const FontQuery& query) {
 
     FcPattern* pattern = FcPatternCreate();
     const std::string companion = std::string("Noto Sans ") + ScriptName(query.script);
+    if (const char* national = NationalFamily(query))
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(national));
     for (const char* family : {companion.c_str(), "Noto Sans", "sans-serif"})
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     if (!query.language.empty()) {

@@ -1,5 +1,7 @@
 #include "engine/backends/shared/text/TextLayout.h"
 
+#include <unicode/uscript.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -17,6 +19,34 @@ bool NeedsGlyph(char32_t c) {
 
 // Spaces that end a line are not part of its width.
 bool IsTrailingSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; }
+
+struct LineMetrics {
+    int ascent, descent, gap;  // descent below the baseline, positive
+};
+
+// A face's metrics at `pixels`; none: the boxes drawn for missing characters.
+LineMetrics MetricsOf(const std::optional<FontLibrary::Face>& face, int pixels) {
+    if (!face) {
+        const float px = static_cast<float>(pixels);
+        return {static_cast<int>(std::lround(px * 0.8f)), static_cast<int>(std::lround(px * 0.2f)),
+                static_cast<int>(std::lround(px * 0.2f))};
+    }
+    FontLibrary::Instance().Use(*face, pixels);
+    TTF_Font* ttf = face->ttf();
+    const int ascent = TTF_FontAscent(ttf), descent = -TTF_FontDescent(ttf);
+    return {ascent, descent, std::max(0, TTF_FontLineSkip(ttf) - ascent - descent)};
+}
+
+// The line box of every line: the metrics of the face that draws Latin capitals in this style,
+// whatever the text's script, so that all scripts share one baseline and one pitch.
+LineMetrics BaseMetrics(FontStyle style, const std::string& language, int pixels) {
+    FontQuery query;
+    query.script = USCRIPT_LATIN;
+    query.bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+    query.italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+    query.language = language;
+    return MetricsOf(FontLibrary::Instance().FaceFor(U'H', query, std::nullopt), pixels);
+}
 
 constexpr int kNoFace = -1;
 constexpr int kAsNeighbour = -2;
@@ -52,7 +82,7 @@ public:
 
     LaidLine Line(std::size_t start, std::size_t end, int& missing) {
         LaidLine line;
-        int descent = 0, lineSkip = 0;
+        line.utf8 = ToUtf8(text_.substr(start, end - start));
         for (const BidiParagraph::Run& run : bidi_.VisualRuns(start, end)) {
             std::vector<LaidRun> pieces;
             for (const Item& item : items_) {
@@ -61,22 +91,16 @@ public:
             }
             if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
             for (LaidRun& piece : pieces) {
-                const Metrics m = MetricsOf(piece.face);
+                const LineMetrics m = MetricsOf(piece.face, layout_.pixels);
                 piece.x = line.width;
+                piece.ascent = m.ascent;
                 line.width += piece.width;
-                line.ascent = std::max(line.ascent, m.ascent);
-                descent = std::min(descent, m.descent);
-                lineSkip = std::max(lineSkip, m.lineSkip);
+                line.reachAbove = std::max(line.reachAbove, m.ascent);
+                line.reachBelow = std::max(line.reachBelow, m.descent);
                 if (!piece.face) missing += piece.glyphs;
                 line.runs.push_back(std::move(piece));
             }
         }
-        if (line.runs.empty()) {  // an empty line still takes a line's height
-            const Metrics m = MetricsOf(std::nullopt);
-            line.ascent = m.ascent;
-            lineSkip = m.lineSkip;
-        }
-        line.height = std::max(lineSkip, line.ascent - descent);
         return line;
     }
 
@@ -86,10 +110,6 @@ private:
         int face, script;
         int level;
     };
-    struct Metrics {
-        int ascent, descent, lineSkip;
-    };
-
     void AssignFaces() {
         faceOf_.assign(text_.size(), kNoFace);
         std::optional<FontLibrary::Face> previous;
@@ -167,16 +187,6 @@ private:
         return run;
     }
 
-    Metrics MetricsOf(const std::optional<FontLibrary::Face>& face) const {
-        if (!face) {
-            const float px = static_cast<float>(layout_.pixels);
-            return {static_cast<int>(std::lround(px * 0.8f)), -static_cast<int>(std::lround(px * 0.2f)),
-                    static_cast<int>(std::lround(px * 1.2f))};
-        }
-        FontLibrary::Instance().Use(*face, layout_.pixels);
-        return {TTF_FontAscent(face->ttf()), TTF_FontDescent(face->ttf()), TTF_FontLineSkip(face->ttf())};
-    }
-
     std::u16string text_;
     std::vector<int> scripts_;
     BidiParagraph bidi_;
@@ -248,6 +258,10 @@ int TextLayout::boxAdvance() const { return std::max(1, static_cast<int>(std::lr
 TextLayout LayOutText(std::string_view text, int pixels, FontStyle style, int wrapWidth, const std::string& language) {
     TextLayout layout;
     layout.pixels = pixels;
+    const LineMetrics base = BaseMetrics(style, language, pixels);
+    layout.ascent = base.ascent;
+    layout.descent = base.descent;
+    layout.gap = base.gap;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
@@ -263,10 +277,8 @@ TextLayout LayOutText(std::string_view text, int pixels, FontStyle style, int wr
         }
         start = end + 1;
     }
-    for (const LaidLine& line : layout.lines) {
-        layout.width = std::max(layout.width, line.width);
-        layout.height += line.height;
-    }
+    for (const LaidLine& line : layout.lines) layout.width = std::max(layout.width, line.width);
+    layout.height = static_cast<int>(layout.lines.size()) * layout.pitch();
     return layout;
 }
 

@@ -103,23 +103,45 @@ bool IsOrphan(const TextLayout& layout) {
     return glyphs == 1;
 }
 
+// The inked part of a picture (alpha above a faint edge), empty when there is none.
+Rect InkOf(const Texture2D& t) {
+    int left = t.width(), right = -1, top = t.height(), bottom = -1;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x)
+            if (t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3] > 24) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+            static_cast<float>(bottom - top + 1)};
+}
+
 TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth,
                       const std::string& language) {
     const TextLayout layout = LayOutText(text, pixels, style, wrapWidth, language);
+    // Room for what the lines' fonts ink beyond the line boxes, above the first and below the last.
+    int above = 0, below = 0;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        above = std::max(above, layout.lines[i].reachAbove - layout.baseline(i));
+        below = std::max(below, layout.baseline(i) + layout.lines[i].reachBelow - layout.height);
+    }
     const int width = std::max(layout.width, 1);
-    auto picture = std::make_shared<Texture2D>(width, std::max(layout.height, 1));
+    auto picture = std::make_shared<Texture2D>(width, std::max(above + layout.height + below, 1));
     for (std::size_t i = 0; i < picture->pixels().size(); i += 4)  // white, so edges blend to the tint
         picture->pixels()[i] = picture->pixels()[i + 1] = picture->pixels()[i + 2] = 255;
 
     const int column = std::clamp(static_cast<int>(alignment), 0, 8) % 3;
-    int top = 0;
-    for (const LaidLine& line : layout.lines) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const LaidLine& line = layout.lines[i];
+        texts.push_back(line.utf8);
         const int left = column == 0 ? 0 : column == 1 ? (width - line.width) / 2 : width - line.width;
-        const int baseline = top + line.ascent;
+        const int baseline = above + layout.baseline(i);
         for (const LaidRun& run : line.runs) {
             const int x = left + run.x;
             if (!run.face) {
-                for (int i = 0; i < run.glyphs; ++i) DrawBox(*picture, x + i * layout.boxAdvance(), baseline, layout.boxAdvance(), pixels);
+                for (int k = 0; k < run.glyphs; ++k) DrawBox(*picture, x + k * layout.boxAdvance(), baseline, layout.boxAdvance(), pixels);
                 continue;
             }
             if (run.glyphs == 0) continue;
@@ -132,10 +154,19 @@ TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAn
                 SDL_FreeSurface(glyphs);
             }
         }
-        top += line.height;
     }
     picture->MarkChanged();
-    return {std::move(picture), layout.missingGlyphs, layout.brokenWords, IsOrphan(layout)};
+    TextPicture out;
+    out.texture = std::move(picture);
+    out.missingGlyphs = layout.missingGlyphs;
+    out.brokenWords = layout.brokenWords;
+    out.orphan = IsOrphan(layout);
+    out.lines = {0, static_cast<float>(above), static_cast<float>(width), static_cast<float>(layout.height)};
+    out.ink = InkOf(*out.texture);
+    out.pitch = layout.pitch();
+    out.baseline = above + layout.ascent;
+    out.texts = std::move(texts);
+    return out;
 }
 }  // namespace
 
@@ -161,11 +192,15 @@ TextPicture RenderText(const DrawList& list, const DrawCommand& c) {
     return RenderText(item.text, item.style.fontSize, item.style.fontStyle, item.style.alignment, wrap);
 }
 
-Vector2 PlaceText(const DrawList& list, const DrawCommand& c, const Texture2D& picture) {
-    const int index = std::clamp(static_cast<int>(list.textOf(c).style.alignment), 0, 8);
+Vector2 PlaceText(Vector2 topLeft, Vector2 size, TextAnchor alignment, const TextPicture& picture) {
+    const int index = std::clamp(static_cast<int>(alignment), 0, 8);
     const float column = static_cast<float>(index % 3) * 0.5f, row = static_cast<float>(index / 3) * 0.5f;
-    return {std::round(c.a.x + (c.b.x - static_cast<float>(picture.width())) * column),
-            std::round(c.a.y + (c.b.y - static_cast<float>(picture.height())) * row)};
+    return {std::round(topLeft.x + (size.x - picture.lines.width) * column) - picture.lines.x,
+            std::round(topLeft.y + (size.y - picture.lines.height) * row) - picture.lines.y};
+}
+
+Vector2 PlaceText(const DrawList& list, const DrawCommand& c, const TextPicture& picture) {
+    return PlaceText(c.a, c.b, list.textOf(c).style.alignment, picture);
 }
 
 void UseFontFiles(std::vector<FontFile> files) {

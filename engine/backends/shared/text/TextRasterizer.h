@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/DrawList.h"
 
@@ -29,14 +30,23 @@ struct TextPicture {
     int missingGlyphs = 0;                      // characters drawn as boxes: no font has them
     int brokenWords = 0;                        // words cut between letters: no line was wide enough
     bool orphan = false;                        // the last of several lines holds one character
+    // The lines' boxes inside the picture (what a label places in its rectangle); the picture
+    // reaches past them where a font inks beyond the base font's line box.
+    Rect lines{0, 0, 0, 0};
+    Rect ink{0, 0, 0, 0};            // what is inked, in the picture; empty when nothing is
+    int pitch = 0;                   // from one baseline to the next
+    int baseline = 0;                // of the first line, from the picture's top
+    std::vector<std::string> texts;  // each line's text as it was cut, in reading order
 };
 
 // wrapWidth 0: no wrapping. Lines line up by the alignment's column (left, centre, right).
 TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth);
 // The picture of a Text command of `list`, and where its top left corner goes (whole pixels)
-// inside the command's box, by the text's alignment.
+// inside the command's box: its line boxes are placed by the text's alignment.
 TextPicture RenderText(const DrawList& list, const DrawCommand& text);
-Vector2 PlaceText(const DrawList& list, const DrawCommand& text, const Texture2D& picture);
+Vector2 PlaceText(const DrawList& list, const DrawCommand& text, const TextPicture& picture);
+// The same for a text in the box at `topLeft` of `size`.
+Vector2 PlaceText(Vector2 topLeft, Vector2 size, TextAnchor alignment, const TextPicture& picture);
 
 struct CharRange {
     char32_t first, last;
@@ -48,6 +58,9 @@ struct FontFile {
     // The characters of a file that is fetched when a text first needs one of them; empty: the
     // file is there from the start. Until it arrives its characters are drawn as boxes.
     std::vector<CharRange> fetched = {};
+    // The interface language the file is made for ("ja": Japanese forms of the Han characters);
+    // preferred in that language, passed over in others. Empty: any language.
+    std::string language = {};
 };
 // Draws with exactly these files, in order of preference: each character comes from the first
 // that has it, in the closest style (a missing bold or italic is made up). Forgets cached pictures.

@@ -2,6 +2,7 @@
 
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
@@ -117,6 +118,19 @@ const char* ScriptName(int script) {
     return name ? name : "";
 }
 
+bool IsCjkScript(int script) {
+    switch (static_cast<UScriptCode>(script)) {
+        case USCRIPT_HAN:
+        case USCRIPT_HIRAGANA:
+        case USCRIPT_KATAKANA:
+        case USCRIPT_HANGUL:
+        case USCRIPT_BOPOMOFO:
+            return true;
+        default:
+            return false;
+    }
+}
+
 struct BidiParagraph::Icu {
     UBiDi* paragraph = nullptr;
     UBiDi* line = nullptr;
@@ -159,10 +173,32 @@ std::vector<BidiParagraph::Run> BidiParagraph::VisualRuns(std::size_t start, std
     return runs;
 }
 
+namespace {
+bool IsHangul(char32_t c) {
+    UErrorCode error = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(c), &error) == USCRIPT_HANGUL && U_SUCCESS(error);
+}
+
+// Korean writes spaces between its words and breaks only there (keep-all): a break that ICU
+// allows between two Hangul syllables, or between Hangul and a letter or digit it touches, is
+// inside a word.
+bool InsideHangulWord(std::u16string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size()) return false;
+    std::size_t before = at - 1;
+    if (before > 0 && U16_IS_TRAIL(text[before]) && U16_IS_LEAD(text[before - 1])) --before;
+    const char32_t left = CodePointAt(text, before);
+    std::size_t after = at;
+    const char32_t right = CodePointAt(text, after);
+    const auto wordy = [](char32_t c) { return u_isalnum(static_cast<UChar32>(c)) != 0; };
+    return (IsHangul(left) && wordy(right)) || (IsHangul(right) && wordy(left));
+}
+}  // namespace
+
 std::vector<LineBreak> LineBreaks(std::u16string_view text) {
     std::vector<LineBreak> breaks;
     const bool ok = EachBoundary(Breaker(UBRK_LINE), text, [&](std::size_t at, int32_t status) {
-        breaks.push_back({at, status >= UBRK_LINE_HARD && status < UBRK_LINE_HARD_LIMIT});
+        const bool hard = status >= UBRK_LINE_HARD && status < UBRK_LINE_HARD_LIMIT;
+        if (hard || !InsideHangulWord(text, at)) breaks.push_back({at, hard});
     });
     if (!ok || breaks.empty() || breaks.back().at != text.size()) breaks.push_back({text.size(), false});
     return breaks;

@@ -27,6 +27,8 @@ bool HasOwnScript(char32_t c);
 // ("Arabic", "Thai").
 const char* ScriptTag(int script);
 const char* ScriptName(int script);
+// Han, kana, Hangul and Bopomofo: the scripts whose shared characters have national forms.
+bool IsCjkScript(int script);
 
 // The paragraph's bidirectional levels (odd: right to left); its direction is that of its first
 // strong letter, left to right when it has none.
@@ -55,7 +57,7 @@ private:
 // Offsets after which a line may end (ascending, the last one the end of the text); `hard` marks
 // mandatory breaks. ICU's root rules for every language: the dictionary finds Thai words, and
 // Chinese and Japanese are broken strictly (no line starts with closing punctuation, a small
-// kana or a prolonged sound mark).
+// kana or a prolonged sound mark), and Korean only between words (at its spaces).
 struct LineBreak {
     std::size_t at;
     bool hard;
