@@ -8,6 +8,7 @@
 #include "engine/backends/audio_mixer/MixerAudioBackend.h"
 #include "engine/backends/haptics_web/WebHaptics.h"
 #include "engine/backends/input_sdl/SdlEventPump.h"
+#include "engine/backends/platform_web/WebFiles.h"
 #include "engine/backends/platform_web/WebPage.h"
 #include "engine/backends/platform_web/WebPlatform.h"
 #include "engine/backends/render_window/WindowBackend.h"
@@ -61,6 +62,7 @@ public:
             drawn_ = true;
             if (!storageKept_) VeyraEngine::Toast::MakeText(NotKeptMessage(), VeyraEngine::Toast::LENGHT_LONG);
             engine::WebPage::FirstFrameDrawn();
+            engine::WebFiles::FetchLate();  // the sounds, now that the menu shows
         }
         if (session_.done()) End();
     }

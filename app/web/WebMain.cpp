@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/QueryArguments.h"
 #include "app/web/WebLoop.h"
+#include "engine/backends/platform_web/WebFiles.h"
 #include "engine/backends/platform_web/WebFonts.h"
 #include "engine/backends/platform_web/WebPage.h"
 #include "engine/backends/shared/text/TextRasterizer.h"
@@ -40,6 +41,8 @@ int main() {
     g_options.dataDir = kDataFolder;
     // The page has no font service: the game's own fonts, those of other scripts fetched when needed.
     if (!engine::WebFonts::Use(kFontFolder)) std::fprintf(stderr, "wibblo: no fonts were packed with the game; texts show as boxes\n");
+    // The sounds come after the first frame (WebRun fetches them), found meanwhile as on their way.
+    engine::WebFiles::ExpectLate("assets/");
     engine::WebStorage::Open(kDataFolder, [](bool kept) {
         if (!wibblo::StartWebRun(g_options, kept)) std::fprintf(stderr, "wibblo: the game cannot start on this page\n");
     });
