@@ -36,6 +36,7 @@ wibblo::Options OptionsFromPage() {
 }  // namespace
 
 int main() {
+    const double start = engine::WebPage::NowSeconds();
     g_options = OptionsFromPage();
     wibblo::RouteLogToConsole(g_options.verbose);
     g_options.dataDir = kDataFolder;
@@ -43,6 +44,7 @@ int main() {
     if (!engine::WebFonts::Use(kFontFolder)) std::fprintf(stderr, "wibblo: no fonts were packed with the game; texts show as boxes\n");
     // The sounds come after the first frame (WebRun fetches them), found meanwhile as on their way.
     engine::WebFiles::ExpectLate("assets/");
+    engine::WebPage::Measure("wibblo: main", start);
     engine::WebStorage::Open(kDataFolder, [](bool kept) {
         if (!wibblo::StartWebRun(g_options, kept)) std::fprintf(stderr, "wibblo: the game cannot start on this page\n");
     });
