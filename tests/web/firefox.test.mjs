@@ -11,7 +11,7 @@ import { desktopScreen, desktopScores, nearestLoose, pause, scoresIn, steer, tap
 
 const shots = join(checkout, 'build-web', 'screenshots');
 mkdirSync(shots, { recursive: true });
-assert.ok(existsSync(join(siteDir, 'wibblo.wasm')), `no site in ${siteDir}: run scripts/web/build.sh first`);
+assert.ok(existsSync(join(siteDir, 'index.html')), `no site in ${siteDir}: run scripts/web/build.sh first`);
 
 // A mouse as a hand: the button held down while it moves.
 function mouse(page) {

@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openGame, siteDir, startServer, state, watchErrors } from './browser.mjs';
 
-assert.ok(existsSync(join(siteDir, 'wibblo.wasm')), `no site in ${siteDir}: run scripts/web/build.sh first`);
+assert.ok(existsSync(join(siteDir, 'index.html')), `no site in ${siteDir}: run scripts/web/build.sh first`);
 
 // Screen pixels of the game (the canvas's backing store, y down) to CSS pixels of the page.
 async function toPage(page, x, y) {
