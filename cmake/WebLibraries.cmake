@@ -3,7 +3,9 @@
 # on the desktop.
 add_library(wibblo_external INTERFACE)
 foreach(lib box2d SDL2_ttf SDL2_mixer SDL2_image harfbuzz freetype SDL2 icuuc)
-  find_library(WIBBLO_WEB_${lib} NAMES ${lib} REQUIRED)
+  # Not cached: a new recipe is a new prefix, and the old one may be gone.
+  unset(WIBBLO_WEB_${lib} CACHE)
+  find_library(WIBBLO_WEB_${lib} NAMES ${lib} REQUIRED NO_CACHE)
   target_link_libraries(wibblo_external INTERFACE ${WIBBLO_WEB_${lib}})
 endforeach()
 foreach(prefix ${WIBBLO_WEB_PREFIXES})

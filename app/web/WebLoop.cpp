@@ -8,6 +8,7 @@
 #include "engine/backends/audio_mixer/MixerAudioBackend.h"
 #include "engine/backends/haptics_web/WebHaptics.h"
 #include "engine/backends/input_sdl/SdlEventPump.h"
+#include "engine/backends/platform_web/WebFiles.h"
 #include "engine/backends/platform_web/WebPage.h"
 #include "engine/backends/platform_web/WebPlatform.h"
 #include "engine/backends/render_window/WindowBackend.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr double kMaxFrameSeconds = 0.25;  // a frame after a long stall (a debugger, a slow tab) counts this much
 constexpr int kAudioBufferFrames = 2048;   // the page's audio runs on its main thread: ride out slow frames
 constexpr double kFontWaitSeconds = 5.0;   // the loading screen waits this long at most for fonts
+constexpr int kMeasuredFrames = 5;         // the first frames are named in the browser's timeline
 
 // Said in the player's language: the language is chosen before the first frame is drawn.
 std::string NotKeptMessage() {
@@ -52,6 +54,7 @@ public:
         last_ = now;
         session_.Frame(options_.fixedFrames ? Session::kHeadlessFrameSeconds : real);
         engine::WebPage::EndFrame();
+        if (++frames_ <= kMeasuredFrames) engine::WebPage::Measure("wibblo: frame", now);
         FollowGame();
         engine::WebStorage::SaveIfChanged();
         // The loading screen stays until the first frame's texts have their fonts (a Thai player's
@@ -61,6 +64,7 @@ public:
             drawn_ = true;
             if (!storageKept_) VeyraEngine::Toast::MakeText(NotKeptMessage(), VeyraEngine::Toast::LENGHT_LONG);
             engine::WebPage::FirstFrameDrawn();
+            engine::WebFiles::FetchLate();  // the sounds, now that the menu shows
         }
         if (session_.done()) End();
     }
@@ -105,6 +109,7 @@ private:
     double fontWait_ = 0;
     bool drawn_ = false;
     bool ended_ = false;
+    int frames_ = 0;
     std::string state_;
 };
 
@@ -114,8 +119,10 @@ void AnimationFrame() { g_run->Frame(); }
 }  // namespace
 
 bool StartWebRun(const Options& options, bool storageKept) {
+    const double start = engine::WebPage::NowSeconds();
     auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
     if (!canvas) return false;
+    engine::WebPage::Measure("wibblo: canvas", start);
 
     Backends backends;
     backends.render = std::move(canvas);
@@ -126,7 +133,9 @@ bool StartWebRun(const Options& options, bool storageKept) {
     backends.haptics = std::make_unique<engine::WebHaptics>();
     g_run = std::make_unique<WebRun>(options, std::move(backends), storageKept);
     engine::WebPage::ExposeState([] { return g_run->State(); });
+    const double scene = engine::WebPage::NowSeconds();
     if (!g_run->Start()) return false;
+    engine::WebPage::Measure("wibblo: scene", scene);
     engine::WebPage::Listen([](const engine::InputEvent& e) { g_run->Deliver(e); });
     engine::WebPage::RunEachAnimationFrame(AnimationFrame);
     return true;

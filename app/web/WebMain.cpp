@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/QueryArguments.h"
 #include "app/web/WebLoop.h"
+#include "engine/backends/platform_web/WebFiles.h"
 #include "engine/backends/platform_web/WebFonts.h"
 #include "engine/backends/platform_web/WebPage.h"
 #include "engine/backends/shared/text/TextRasterizer.h"
@@ -35,11 +36,15 @@ wibblo::Options OptionsFromPage() {
 }  // namespace
 
 int main() {
+    const double start = engine::WebPage::NowSeconds();
     g_options = OptionsFromPage();
     wibblo::RouteLogToConsole(g_options.verbose);
     g_options.dataDir = kDataFolder;
     // The page has no font service: the game's own fonts, those of other scripts fetched when needed.
     if (!engine::WebFonts::Use(kFontFolder)) std::fprintf(stderr, "wibblo: no fonts were packed with the game; texts show as boxes\n");
+    // The sounds come after the first frame (WebRun fetches them), found meanwhile as on their way.
+    engine::WebFiles::ExpectLate("assets/");
+    engine::WebPage::Measure("wibblo: main", start);
     engine::WebStorage::Open(kDataFolder, [](bool kept) {
         if (!wibblo::StartWebRun(g_options, kept)) std::fprintf(stderr, "wibblo: the game cannot start on this page\n");
     });

@@ -5,7 +5,8 @@
 //   first frame  navigation to the game's first drawn frame, fresh profile (nothing cached) and
 //                again through the offline copy; goal 2 s; and the bytes transferred before it on
 //                the first visit in English (goal 1.2 MB), from ./run --web's server and from a
-//                plain static server that sends every file as it is
+//                plain static server that sends every file as it is; the start-up's steps as
+//                the game names them (performance.measure: main, canvas, scene, each frame)
 // The web audit tool's scores: bench/web/audit.mjs.
 //   frame times  the browser's frame intervals while a chain of 100 and of 1,000 segments is
 //                steered by the built-in player (?chain=N&autoplay); goal 60 frames a second
@@ -75,7 +76,7 @@ try {
 
 const server = await startServer();
 try {
-  const cold = [], warm = [], coldBytes = [];
+  const cold = [], warm = [], coldBytes = [], steps = {};
   for (let i = 0; i < runs; i++) {
     const browser = await launchBrowser();
     try {
@@ -83,6 +84,10 @@ try {
       await openGame(page, server.url);
       cold.push(await page.evaluate(() => window.wibblo.firstFrameAt));
       coldBytes.push((await page.evaluate(firstVisitBytes)).bytes);
+      // The start-up's steps as the game names them in the browser's timeline (ms, summed by name).
+      for (const [name, ms] of await page.evaluate(() => performance.getEntriesByType('measure')
+        .filter((m) => m.name.startsWith('wibblo: ') && m.startTime <= window.wibblo.firstFrameAt)
+        .map((m) => [m.name, m.duration]))) (steps[name] ||= Array(runs).fill(0))[i] += ms;
       await page.evaluate(() => navigator.serviceWorker.ready);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       await page.reload();
@@ -101,7 +106,9 @@ try {
   console.log(`Bytes transferred before the first frame, first visit in English`);
   console.log(`  ./run --web    ${mb(coldBytes)}   goal 1.2 MB: ${median(coldBytes) <= 1.2 * MB ? 'met' : 'MISSED'}`);
   console.log(`  plain server   ${mb(plainBytes)}`);
-  report.firstFrame = { cold, warm, plain: plainCold, bytes: coldBytes, plainBytes };
+  console.log('Start-up steps before the first frame, first visit (ms; frames summed)');
+  for (const [name, ms] of Object.entries(steps)) console.log(`  ${name.padEnd(16)} median ${median(ms).toFixed(0)} ms`);
+  report.firstFrame = { cold, warm, plain: plainCold, bytes: coldBytes, plainBytes, steps };
 
   // ---- frame times ----
 

@@ -10,6 +10,7 @@
 #include "engine/audio/OggVorbisInfo.h"
 #include "engine/backends/shared/WavFile.h"
 #include "engine/core/Debug.h"
+#include "engine/data/LateFiles.h"
 #include "engine/data/Resources.h"
 #include "engine/files/FileReader.h"
 
@@ -36,7 +37,7 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.en
 
 const bool kLoader = [] {
     Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, [](const std::string& file, World&) {
-        return AudioClip::LoadFile(file);
+        return AudioClip::LoadWhenArrived(file);
     });
     return true;
 }();
@@ -50,25 +51,31 @@ float AudioClip::length() const {
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<std::uint8_t> bytes) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name = std::move(name);
+    if (!clip->Read(std::move(bytes))) return nullptr;
+    return clip;
+}
+
+bool AudioClip::Read(std::vector<std::uint8_t> bytes) {
     std::string error = "neither a WAV nor an Ogg Vorbis stream";
     std::optional<StreamInfo> info;
+    Format format = Format::Wav;
     if (StartsWith(bytes, "RIFF")) {
-        clip->format_ = Format::Wav;
         if (const auto wav = ReadWavInfo(bytes, error)) info = StreamInfo{wav->frequency, wav->channels, wav->samples};
     } else if (StartsWith(bytes, "OggS")) {
-        clip->format_ = Format::OggVorbis;
+        format = Format::OggVorbis;
         if (const auto ogg = ReadOggVorbisInfo(bytes, error)) info = StreamInfo{ogg->frequency, ogg->channels, ogg->samples};
     }
     if (!info) {
         Debug::LogError("Audio clip \"" + name + "\" cannot be read: " + error);
-        return nullptr;
+        return false;
     }
-    clip->name = std::move(name);
-    clip->frequency_ = info->frequency;
-    clip->channels_ = info->channels;
-    clip->samples_ = info->samples;
-    clip->encoded_ = std::move(bytes);
-    return clip;
+    format_ = format;
+    frequency_ = info->frequency;
+    channels_ = info->channels;
+    samples_ = info->samples;
+    encoded_ = std::move(bytes);
+    return true;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
@@ -79,6 +86,20 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
     }
     std::vector<std::uint8_t> bytes(file.text.begin(), file.text.end());
     return FromBytes(std::filesystem::path(path).stem().string(), std::move(bytes));
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadWhenArrived(const std::string& path) {
+    if (!LateFiles::Pending(path)) return LoadFile(path);
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name = std::filesystem::path(path).stem().string();
+    LateFiles::WhenArrived(path, [path, weak = std::weak_ptr<AudioClip>(clip)] {
+        const std::shared_ptr<AudioClip> waiting = weak.lock();
+        if (!waiting) return;  // nobody kept it
+        const FileText file = FileReader::Read(path);
+        // A fetch that failed leaves the clip silent; the page has said why.
+        if (file.ok()) waiting->Read(std::vector<std::uint8_t>(file.text.begin(), file.text.end()));
+    });
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::int64_t samples, int channels, int frequency) {

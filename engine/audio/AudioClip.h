@@ -1,7 +1,9 @@
 #pragma once
 // A sound, shared between the sources that play it: the encoded file (WAV or Ogg Vorbis) for
 // backends that decode it themselves, and its length, read from the stream when loaded.
-// Resources::Load<AudioClip>("sounds/hit") finds sounds/hit.wav or sounds/hit.ogg.
+// Resources::Load<AudioClip>("sounds/hit") finds sounds/hit.wav or sounds/hit.ogg. A file still
+// on its way (LateFiles) gives an empty clip at once, filled in when the bytes land: played
+// before then, it plays nothing, for no time.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,15 +24,21 @@ public:
     const std::vector<std::uint8_t>& encoded() const { return encoded_; }
     // Distinguishes clips for backends that cache what they decoded.
     std::uint64_t id() const { return id_; }
+    // False while the clip waits for its bytes (and for good if they never came readable).
+    bool ready() const { return !encoded_.empty(); }
 
     // nullptr with a log line when the bytes are no readable WAV or Ogg Vorbis stream.
     static std::shared_ptr<AudioClip> FromBytes(std::string name, std::vector<std::uint8_t> bytes);
     static std::shared_ptr<AudioClip> LoadFile(const std::string& path);
+    // LoadFile, or for a file not yet arrived an empty clip that reads it once it has.
+    static std::shared_ptr<AudioClip> LoadWhenArrived(const std::string& path);
     // Silence of the given length (16-bit WAV), for tests and generated sounds.
     static std::shared_ptr<AudioClip> Create(std::string name, std::int64_t samples, int channels, int frequency);
 
 private:
     AudioClip();
+    // The stream's facts and bytes; false (clip unchanged) with a log line when unreadable.
+    bool Read(std::vector<std::uint8_t> bytes);
     Format format_ = Format::Wav;
     int frequency_ = 0;
     int channels_ = 0;

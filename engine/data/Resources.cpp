@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/LateFiles.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/files/FileReader.h"
 
@@ -63,7 +64,7 @@ std::string Resources::Locate(std::type_index type, std::string_view path) {
     const std::string base = World::Current().assetsDir() + "/" + std::string(path);
     for (const auto& ext : it->second.extensions) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(base + ext, ec)) return base + ext;
+        if (std::filesystem::is_regular_file(base + ext, ec) || LateFiles::Pending(base + ext)) return base + ext;
     }
     return {};
 }

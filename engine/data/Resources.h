@@ -35,7 +35,8 @@ public:
     static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
     // A template object ("templates/circle"), loaded once and shared; nullptr when missing.
     static GameObject* LoadTemplate(std::string_view path);
-    // The file a resource path resolves to for a type, or "" when none exists.
+    // The file a resource path resolves to for a type, or "" when none exists; a file still on
+    // its way (LateFiles) counts, and its loader is given a path with nothing there yet.
     static std::string Locate(std::type_index type, std::string_view path);
 
     // Loader for a type; `extensions` are tried in order (".png").

@@ -137,10 +137,7 @@ describe('a first visit on a phone', () => {
     await server?.stop();
   });
 
-  // The program alone is 1.07 MB with Brotli, the packed assets 0.17 MB (their sounds 0.08 MB):
-  // the budget waits for the sounds to be fetched after the menu shows.
-  const budgetNotMet = 'the first visit is 1.30 MB: the sounds are still packed with the assets';
-  test(`in English, at most ${FIRST_VISIT_BUDGET / 1e6} MB arrive before the first frame`, { todo: budgetNotMet }, async () => {
+  test(`in English, at most ${FIRST_VISIT_BUDGET / 1e6} MB arrive before the first frame`, async () => {
     await openGame(page, server.url, '?seed=1');
     const { bytes, files } = await page.evaluate(firstVisitBytes);
     assert.ok(bytes <= FIRST_VISIT_BUDGET, `${bytes} bytes before the first frame: ${JSON.stringify(files)}`);

@@ -63,7 +63,8 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
 }
 
 VoiceId MixerAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, const VoiceStart& start) {
-    if (!open_ || !clip) return 0;
+    // A clip still waiting for its bytes plays nothing, and is not remembered as undecodable.
+    if (!open_ || !clip || !clip->ready()) return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, start.loop ? -1 : 0);

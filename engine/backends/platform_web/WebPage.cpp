@@ -27,6 +27,13 @@ EM_JS(void, wibblo_page_first_frame, (), {
     if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame();
 });
 
+// A User Timing entry: the browser's performance tools and the benchmark read the start-up's steps.
+EM_JS(void, wibblo_page_measure, (const char* name, double start), {
+    try {
+        performance.measure(UTF8ToString(name), { start: start, end: performance.now() });
+    } catch (e) {} // an old browser without measure options: the steps go unnamed
+});
+
 EM_JS(void, wibblo_page_background, (const char* hex), {
     if (typeof Module.onBackground === 'function') Module.onBackground(UTF8ToString(hex));
 });
@@ -149,6 +156,7 @@ void WebPage::Listen(std::function<void(const InputEvent&)> deliver) {
 void WebPage::RunEachAnimationFrame(void (*frame)()) { emscripten_set_main_loop(frame, 0, false); }
 void WebPage::StopAnimationFrames() { emscripten_cancel_main_loop(); }
 double WebPage::NowSeconds() { return emscripten_get_now() / 1000.0; }
+void WebPage::Measure(const char* name, double startSeconds) { wibblo_page_measure(name, startSeconds * 1000.0); }
 void WebPage::ExposeState(std::function<std::string()> state) { g_state = std::move(state); }
 
 void WebPage::OnVisible(bool visible) {

@@ -47,6 +47,8 @@ public:
     static void StopAnimationFrames();
     // The page's clock (performance.now()), in seconds.
     static double NowSeconds();
+    // Names the page's work from `startSeconds` (NowSeconds) to now, in the browser's timeline.
+    static void Measure(const char* name, double startSeconds);
     // window.wibblo.state() answers what `state` gives (a JSON text), or null before this call.
     static void ExposeState(std::function<std::string()> state);
 
