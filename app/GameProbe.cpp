@@ -78,6 +78,7 @@ void ProbeGame(engine::World& world, GameView& view) {
     if (!game) return;
     view.found = true;
     view.point = game->point;
+    view.menuShowsScores = game->ShowsStoredScores();
     view.head = Flat(game->transform());
     view.fieldWidth = game->width;
     view.fieldHeight = game->height;

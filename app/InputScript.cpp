@@ -33,7 +33,10 @@ constexpr Named<engine::KeyCode> kKeys[] = {{"escape", engine::KeyCode::Escape},
                                             {"left", engine::KeyCode::LeftArrow},
                                             {"right", engine::KeyCode::RightArrow},
                                             {"up", engine::KeyCode::UpArrow},
-                                            {"down", engine::KeyCode::DownArrow}};
+                                            {"down", engine::KeyCode::DownArrow},
+                                            {"tab", engine::KeyCode::Tab},
+                                            {"return", engine::KeyCode::Return},
+                                            {"space", engine::KeyCode::Space}};
 
 // The value `name` stands for, or an error listing the names: "<what> must be a, b or c".
 template <class T, std::size_t N>

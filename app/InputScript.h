@@ -17,7 +17,7 @@ struct ScriptEvent {
     int id = 0;           // touch finger
     engine::TouchPhase phase = engine::TouchPhase::Began;  // touch: began, moved, stationary, ended, canceled
     std::string target;   // click: object name of a button
-    engine::KeyCode key = engine::KeyCode::None;  // key: escape, left, right, up, down
+    engine::KeyCode key = engine::KeyCode::None;  // key: escape, left, right, up, down, tab, return, space
     bool paused = false;  // pause
     int width = 0, height = 0;  // resize: the new screen size in pixels
 };

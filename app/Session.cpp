@@ -134,7 +134,9 @@ void Session::Frame(double realDeltaSeconds) {
     ++frame_;
     auto& ui = world_->GetSystem<engine::UiSystem>();
     for (const engine::InputEvent& e : script_.EventsFor(frame_, ui, engine::Screen::height())) Deliver(e);
-    if (options_.autoplay && !world_->paused()) {
+    // The built-in player starts no game past the run's last: the menu then settles on its scores.
+    const bool lastGameOver = gameLimit_ && tracker_.finished() >= *gameLimit_;
+    if (options_.autoplay && !world_->paused() && !lastGameOver) {
         ProbeGame(*world_, view_);
         for (const engine::InputEvent& e : player_.EventsFor(view_, ui)) Deliver(e);
     }
@@ -158,9 +160,10 @@ bool Session::done() const {
     if (failed_ || world_->quitRequested()) return true;
     if (frameLimit_ && frame_ >= *frameLimit_) return true;
     if (stopAt_ && frame_ >= *stopAt_) return true;
-    // The last game is over once its ending has run and the menu is back.
+    // The last game is over once its ending has run and the menu is back, showing the stored
+    // scores (so the run's state and screenshot agree with the scores it printed).
     if (gameLimit_ && tracker_.finished() >= *gameLimit_ && tracker_.phase() == GamePhase::Menu &&
-        tracker_.framesInPhase() >= kMenuSettleFrames)
+        tracker_.framesInPhase() >= kMenuSettleFrames && view_.menuShowsScores)
         return true;
     return false;
 }

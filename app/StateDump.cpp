@@ -150,6 +150,9 @@ json DumpState(engine::World& world, const GameView& game, long frame, const Gam
         buttons[b.name] = std::move(entry);
     }
     state["buttons"] = std::move(buttons);
+    // The control the keyboard's focus ring is on; null when none.
+    const std::string focus = world.GetSystem<engine::UiSystem>().focusedName();
+    state["focus"] = focus.empty() ? json(nullptr) : json(focus);
 
     json guiBoxes = json::array();
     for (const auto& g : world.GetSystem<engine::UiSystem>().guiBoxes()) {

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Fades.h"
 #include "engine/tween/Tweens.h"
+#include "game/Feedback.h"
 #include "game/FindFirst.h"
 #include "game/GameManager.h"
 
@@ -118,6 +119,8 @@ void Circle::OnTriggerEnter2D(engine::Collider2D& other) {
         if (game) game->GameOver(c);
         return;
     }
+    if (const engine::SpriteRenderer* theirs = c->sr.get())
+        Feedback::EatBurst(c->transform().position(), theirs->color(), theirs->sprite());
     engine::Transform& own = transform();
     engine::Tweens::ShakeScale(own, kEatShake, 1.0f, 10, 90.0f, true).OnComplete([&own] {
         engine::Tweens::Scale(own, {1, 1, 1}, kBackToNormal);

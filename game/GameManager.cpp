@@ -110,6 +110,10 @@ void GameManager::ShowStoredScores(bool countUp) {
         .SetDelay(kCountUpDelay);
 }
 
+bool GameManager::ShowsStoredScores() const {
+    return shownLast_ == Util::GetLastScore() && shownBest_ == Util::GetBestScore();
+}
+
 void GameManager::MeasurePlayfield() {
     const engine::Camera* camera = cam.get();
     if (!camera || (camera->orthographicSize() == mMeasuredSize && camera->aspect() == mMeasuredAspect)) return;

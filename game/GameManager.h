@@ -44,6 +44,9 @@ public:
     bool haveVideo() const;
     void haveVideo(bool value);
 
+    // The menu's Last and Best show the stored scores (their count-up after a game is over).
+    bool ShowsStoredScores() const;
+
     // Bound to the start control; a second press within one level does nothing.
     void OnClickedStart();
     // The chain pulse: every segment one link forward, 0.01 s apart, then a 0.35 s rest.

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/R3.h"
 #include "game/CircleManager.h"
+#include "game/Feedback.h"
 #include "game/GameManager.h"
 #include "game/Sound.h"
 #include "game/Util.h"
@@ -116,14 +117,23 @@ bool GameManager::AddToList(Circle& circle) {
             usedUp = true;
             break;
         case E_CircleType::remove_length:
+        {
+            std::shared_ptr<engine::Sprite> sprite;
+            if (const engine::SpriteRenderer* own = circle.sr.get()) sprite = own->sprite();
             DestroyCircle(&circle);
             if (listCirles.size() >= 3) {
                 // The tail half goes; the head (entry 0) always stays.
+                const std::size_t keep = listCirles.size() - listCirles.size() / 2;
+                std::vector<engine::Vector3> cut;
+                for (std::size_t i = keep - 1; i < listCirles.size(); ++i)
+                    if (const Circle* c = listCirles[i].get()) cut.push_back(c->transform().position());
                 for (std::size_t k = listCirles.size() / 2; k > 0; --k) {
                     DestroyCircle(listCirles.back().get());
                     listCirles.pop_back();
                 }
+                Feedback::CutFlash(cut, sprite);
             }
+        }
             usedUp = true;
             break;
         default:

@@ -97,6 +97,10 @@ void UiSystem::CollectElements() {
 
 Graphic* UiSystem::Raycast(Vector2 p) {
     CollectElements();
+    return TopmostAt(p);
+}
+
+Graphic* UiSystem::TopmostAt(Vector2 p) const {
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
         if (it->graphic->raycastTarget() && it->blocksRaycasts && it->place.alpha > 0 &&
             it->place.screen.Contains(p.x, p.y))
@@ -167,6 +171,9 @@ void UiSystem::Started(World& world) {
         if (e.pointerId < -1) continue;
         const Vector2 p{e.position.x, h - e.position.y};
         if (e.phase == PointerPhase::Down) {
+            keyboardFocus_ = false;
+            focused_.reset();
+            covered_.reset();
             if (primaryPointer_) continue;
             primaryPointer_ = e.pointerId;
             PointerDown(p, e.pointerId);
@@ -181,6 +188,7 @@ void UiSystem::Started(World& world) {
         if (e.phase == PointerPhase::Up) PointerUp(p);
         else PointerCancel();
     }
+    FollowFocusKeys(*input);
 }
 
 // --- Widgets by name -----------------------------------------------------------------------------
@@ -204,10 +212,13 @@ std::optional<Rect> UiSystem::FindButtonRect(std::string_view name) {
 std::vector<UiSystem::WidgetInfo> UiSystem::ListButtons() {
     std::vector<WidgetInfo> out;
     const auto widgets = CollectWidgets({});
+    CollectElements();  // once for every widget's hit-test
     for (const Widget& w : widgets) {
         const auto* s = dynamic_cast<const Selectable*>(w.handler);
         const Vector2 centre{w.rect.x + w.rect.width / 2, w.rect.y + w.rect.height / 2};
-        out.push_back({w.handler->name(), w.rect, s ? s->IsInteractable() : true, HandlerAt(centre) == w.handler});
+        const Graphic* hit = TopmostAt(centre);
+        out.push_back({w.handler->name(), w.rect, s ? s->IsInteractable() : true,
+                       hit && HandlerAbove(hit->gameObject()) == w.handler});
     }
     return out;
 }
@@ -242,7 +253,9 @@ void UiSystem::Draw(World& world) {
         own_.Begin(Screen::width(), Screen::height(), Color::clear());
         target_ = &own_;
     }
+    KeepFocusReachable();
     DrawInto(*target_);
+    DrawFocusRing(*target_);
     guiBoxes_.clear();
     guiOpen_ = true;
 }

@@ -22,6 +22,7 @@ namespace engine {
 class Canvas;
 class Component;
 class GameObject;
+class InputSystem;
 
 class UiSystem final : public WorldSystem {
 public:
@@ -56,6 +57,14 @@ public:
     std::vector<WidgetInfo> ListButtons();
     // Presses and releases at the centre of the named widget, through the same hit-test as a finger.
     bool ClickButton(std::string_view objectName);
+
+    // --- Keyboard focus (UiSystemFocus.cpp) -------------------------------------------------------
+    // Tab (Shift+Tab back) walks the controls a tap could reach, in reading order; the arrows
+    // move to the nearest one that way; Return and Space press it. Only reachable controls count,
+    // so a panel up takes the focus from the menu it covers and gives it back as it closes. A
+    // pointer press hides the focus until the next key.
+    // The focused control's object name; empty when none.
+    std::string focusedName() const;
 
     // --- Drawing ---------------------------------------------------------------------------------
     // Appends every canvas to `out`.
@@ -109,11 +118,19 @@ private:
     template <class Fn>
     void Visit(const GameObject& go, const UiBox& box, CanvasGroupState state, float screenHeight, Fn& fn);
     void CollectElements();
+    // The topmost raycast target at `p` among the elements collected last.
+    Graphic* TopmostAt(Vector2 p) const;
     std::vector<Widget> CollectWidgets(std::string_view onlyNamed);
     static Component* HandlerOf(const GameObject& go);
     static Component* HandlerAbove(const GameObject& go);
     Component* HandlerAt(Vector2 screenPx);
     PointerEvent EventAt(PointerPhase phase, Vector2 screenPx) const;
+    // Interactable widgets a tap at their centre reaches, in drawing order.
+    std::vector<Widget> ReachableControls();
+    void FollowFocusKeys(const InputSystem& input);
+    // A focused control that went away or was covered hands the focus on (Draw, every frame).
+    void KeepFocusReachable();
+    void DrawFocusRing(DrawList& out) const;
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Canvas*> roots_;      // reused every frame
@@ -121,6 +138,10 @@ private:
     // The object drawn pressed: a held widget's, while the pointer stays on it.
     const GameObject* ShownPressed() const;
 
+    Ref<Component> focused_;
+    Ref<Component> covered_;      // had the focus until a panel covered it
+    Rect focusRect_;              // where the focused control was laid out this frame
+    bool keyboardFocus_ = false;  // the last to move the focus was a key, not the pointer
     Ref<Component> pressed_;
     bool pressedOver_ = false;  // the pointer is still on the pressed widget
     int pressedId_ = -1;

@@ -18,19 +18,26 @@ const bool registered = engine::RegisterComponent<LocalizedSprite, engine::MonoB
     });
 }  // namespace
 
-void LocalizedSprite::Start() {
+bool LocalizedSprite::FindWidget() {
     if (type == SpriteComponentType::SpriteRenderer) {
         spriteRenderer = GetComponent<engine::SpriteRenderer>();
-        if (!spriteRenderer) {
-            Utils::Debugger::LogError("There is no SpriteRenderer attached to {0}", &gameObject(), gameObject().name());
-            return;
-        }
-    } else {
-        image = GetComponent<engine::Image>();
-        if (!image) {
-            Utils::Debugger::LogError("There is no Image attached to {0}", &gameObject(), gameObject().name());
-            return;
-        }
+        return static_cast<bool>(spriteRenderer);
+    }
+    image = GetComponent<engine::Image>();
+    return static_cast<bool>(image);
+}
+
+void LocalizedSprite::Awake() {
+    if (QELLocalization::IsInitialized() && FindWidget()) Refresh();
+}
+
+void LocalizedSprite::Start() {
+    if (!FindWidget()) {
+        Utils::Debugger::LogError(type == SpriteComponentType::SpriteRenderer
+                                      ? "There is no SpriteRenderer attached to {0}"
+                                      : "There is no Image attached to {0}",
+                                  &gameObject(), gameObject().name());
+        return;
     }
     detail::LoadStoreThenRefresh([self = engine::Ref<LocalizedSprite>(this)] {
         if (self) self->Refresh();

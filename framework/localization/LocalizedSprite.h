@@ -36,10 +36,15 @@ public:
     static void OnLanguageChanged();
 
 protected:
+    // With the store ready, the widget gets its picture as the component first becomes active,
+    // so a panel shown mid-frame is drawn with it.
+    void Awake() override;
     // Finds the widget, loads the store (first picture once it is initialized) and registers.
     void Start() override;
 
 private:
+    // Finds the widget `type` names; false when there is none.
+    bool FindWidget();
     // The widget `type` names gets the key's sprite; a key without one clears the picture.
     void Refresh();
 };

@@ -18,19 +18,25 @@ const bool registered = engine::RegisterComponent<LocalizedString, engine::MonoB
     });
 }  // namespace
 
-void LocalizedString::Start() {
+bool LocalizedString::FindWidget() {
     if (type == TextComponentType::TextMesh) {
         textMesh = GetComponent<engine::TextMesh>();
-        if (!textMesh) {
-            Utils::Debugger::LogError("There is no TextMesh attached to {0}", this, gameObject().name());
-            return;
-        }
-    } else {
-        label = GetComponent<engine::Text>();
-        if (!label) {
-            Utils::Debugger::LogError("There is no Text attached to {0}", this, gameObject().name());
-            return;
-        }
+        return static_cast<bool>(textMesh);
+    }
+    label = GetComponent<engine::Text>();
+    return static_cast<bool>(label);
+}
+
+void LocalizedString::Awake() {
+    if (QELLocalization::IsInitialized() && FindWidget()) Refresh();
+}
+
+void LocalizedString::Start() {
+    if (!FindWidget()) {
+        Utils::Debugger::LogError(type == TextComponentType::TextMesh ? "There is no TextMesh attached to {0}"
+                                                                      : "There is no Text attached to {0}",
+                                  this, gameObject().name());
+        return;
     }
     detail::LoadStoreThenRefresh([self = engine::Ref<LocalizedString>(this)] {
         if (self) self->Refresh();

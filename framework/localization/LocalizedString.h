@@ -36,10 +36,15 @@ public:
     static void OnLanguageChanged();
 
 protected:
+    // With the store ready, the widget gets its text as the component first becomes active, so a
+    // panel shown mid-frame is drawn with its texts (Start comes a frame later, its refresh later still).
+    void Awake() override;
     // Finds the widget, loads the store (first text once it is initialized) and registers.
     void Start() override;
 
 private:
+    // Finds the widget `type` names; false when there is none.
+    bool FindWidget();
     // Every present widget gets the key's text (empty when the key has none), whatever `type` says.
     void Refresh();
 };

@@ -43,6 +43,26 @@ TEST(AutoplayRun, TwentyGamesFinishWithEveryScoreStored) {
     EXPECT_GE(events, 1);
 }
 
+int NumberIn(const nlohmann::json& text) {
+    std::smatch m;
+    const std::string s = text.is_string() ? text.get<std::string>() : "";
+    return std::regex_search(s, m, std::regex("\\d+")) ? std::stoi(m[0]) : -1;
+}
+
+// The run's last picture and state are of the menu showing the scores it printed, not of its
+// count-up, and no game is started past the last.
+TEST(AutoplayRun, EndsOnTheMenuShowingTheStoredScores) {
+    const WibbloRun run("autoplay_settled");
+    const RunResult r = run.Run("--autoplay --games 3 --seed 7 --renderer none");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::vector<int> scores = PrintedScores(r.output);
+    ASSERT_EQ(scores.size(), 3u) << r.output;
+    EXPECT_EQ(r.state["games_finished"], 3);
+    EXPECT_EQ(r.state["game_state"], "menu");
+    EXPECT_EQ(NumberIn(r.state["texts"]["LastScore"]), scores.back());
+    EXPECT_EQ(NumberIn(r.state["texts"]["BestScore"]), *std::max_element(scores.begin(), scores.end()));
+}
+
 TEST(AutoplayRun, StopsAfterTheGivenFrames) {
     const WibbloRun run("autoplay_frames");
     const RunResult r = run.Run("--autoplay --frames 240 --seed 9 --renderer none");

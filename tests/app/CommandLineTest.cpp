@@ -171,7 +171,7 @@ TEST(InputScript, ReadsEveryPhaseAndKeyName) {
         EXPECT_EQ(FirstEvent(R"({"frame": 1, "type": "key", "key": ")" + name + R"("})").key, key) << name;
     std::vector<wibblo::ScriptEvent> events;
     EXPECT_EQ(wibblo::ParseInputScript(R"({"frame": 1, "type": "key", "key": "Escape"})", events),
-              "line 1: key must be escape, left, right, up or down");
+              "line 1: key must be escape, left, right, up, down, tab, return or space");
 }
 
 TEST(InputScript, NamesTheBadLine) {

@@ -109,6 +109,27 @@ TEST(EndToEnd, PauseStopsTheGameUntilResumed) {
     EXPECT_NE(resumed.state["chain"].dump(), early.state["chain"].dump());
 }
 
+// A script of keys alone: tabs until the state names the start control as focused, then return.
+TEST(EndToEnd, KeysAloneReachAndPressTheStartControl) {
+    const WibbloRun run("keys");
+    std::vector<nlohmann::json> keys;
+    for (int tabs = 1; tabs <= 12; ++tabs) {
+        keys.push_back({{"frame", 20 + 3 * tabs}, {"type", "key"}, {"key", "tab"}});
+        const std::string script = run.WriteScript(keys);
+        const RunResult r = run.Run("--renderer none --frames " + std::to_string(22 + 3 * tabs) + " --input " + script);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        ASSERT_TRUE(r.state["focus"].is_string()) << r.state["focus"];
+        if (r.state["focus"] != "StartButton") continue;
+        EXPECT_EQ(r.state["game_state"], "menu");
+        keys.push_back({{"frame", 30 + 3 * tabs}, {"type", "key"}, {"key", "return"}});
+        const RunResult started =
+            run.Run("--renderer none --frames " + std::to_string(40 + 3 * tabs) + " --input " + run.WriteScript(keys));
+        EXPECT_EQ(started.state["game_state"], "playing") << started.output;
+        return;
+    }
+    FAIL() << "the start control never had the focus";
+}
+
 TEST(EndToEnd, BadInputIsRefusedWithTheReason) {
     const WibbloRun run("bad_input");
     std::ofstream(run.file("bad.jsonl")) << "{\"frame\": 3, \"type\": \"mouse\", \"x\": 1}\n";

@@ -75,6 +75,34 @@ TEST_F(WithStore, BothWidgetsAreRefreshedWhenPresentAndAMissingKeyGivesEmptyText
     EXPECT_EQ(text->label->text(), "");
 }
 
+// A panel shown mid-frame is drawn that frame: its texts and pictures must be there already.
+TEST_F(WithStore, AHiddenPanelHasItsTextAndPictureTheMomentItIsShown) {
+    ASSERT_TRUE(world.LoadSceneJson("Menu", R"({"objects": [{"name": "Root", "children": [
+        {"name": "Panel", "active": false, "children": [
+            {"name": "Message", "components": [{"type": "engine.Text"},
+                {"type": "VeyraEngine.Localization.LocalizedString", "fields": {"type": 0, "key": "Notice01"}}]},
+            {"name": "Picture", "components": [{"type": "engine.Image"},
+                {"type": "VeyraEngine.Localization.LocalizedSprite", "fields": {"type": 0, "key": "LocalizedSprite"}}]}
+        ]}]}]})"));
+    ASSERT_TRUE(QELLocalization::LoadIfNotInScene());
+    world.Step(2);
+    ASSERT_TRUE(QELLocalization::IsInitialized());
+    engine::GameObject* root = engine::GameObject::Find("Root");
+    ASSERT_NE(root, nullptr);
+    engine::GameObject* panel = &root->transform().Find("Panel")->gameObject();
+    auto* label = panel->transform().Find("Message")->gameObject().GetComponent<engine::Text>();
+    auto* image = panel->transform().Find("Picture")->gameObject().GetComponent<engine::Image>();
+    EXPECT_EQ(label->text(), "");
+
+    panel->SetActive(true);
+    EXPECT_EQ(label->text(), "Come back");
+    EXPECT_EQ(image->sprite(), englishSprite);
+    // Started as before: registered, and following the language.
+    world.Step(3);
+    ASSERT_TRUE(QELLocalization::ChangeLanguage(Language::French));
+    EXPECT_EQ(label->text(), "Reviens");
+}
+
 TEST_F(WithStore, AComponentWithoutItsWidgetStaysUnregistered) {
     engine::GameObject* go = engine::GameObject::Create("Bare");
     auto* text = go->AddComponent<LocalizedString>();
