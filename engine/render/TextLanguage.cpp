@@ -1,5 +1,7 @@
 #include "engine/render/TextLanguage.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace engine {
@@ -15,10 +17,12 @@ const std::string& TextLanguage() { return Current(); }
 
 void SetTextLanguage(std::string code) { Current() = std::move(code); }
 
-bool TextLanguageIsRightToLeft() {
-    const std::string_view code = Current();
-    const std::string_view language = code.substr(0, code.find('-'));
-    return language == "ar" || language == "he" || language == "iw" || language == "fa" || language == "ur";
+bool WritesRightToLeft(std::string_view code) {
+    const std::string_view primary = code.substr(0, code.find_first_of("-_"));
+    constexpr std::array<std::string_view, 7> kRightToLeft{"ar", "he", "iw", "fa", "ur", "yi", "ps"};
+    return std::find(kRightToLeft.begin(), kRightToLeft.end(), primary) != kRightToLeft.end();
 }
+
+bool TextLanguageIsRightToLeft() { return WritesRightToLeft(Current()); }
 
 }  // namespace engine

@@ -64,10 +64,4 @@ std::optional<std::size_t> FocusNeighbour(std::span<const Rect> controls, std::s
     return best;
 }
 
-bool WritesRightToLeft(std::string_view code) {
-    const std::string_view primary = code.substr(0, code.find_first_of("-_"));
-    constexpr std::array<std::string_view, 6> kRightToLeft{"ar", "he", "fa", "ur", "yi", "ps"};
-    return std::find(kRightToLeft.begin(), kRightToLeft.end(), primary) != kRightToLeft.end();
-}
-
 }  // namespace engine

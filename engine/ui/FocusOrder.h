@@ -23,7 +23,4 @@ std::vector<std::size_t> FocusReadingOrder(std::span<const Rect> controls, bool 
 // along the way counting more than off to the side; nothing at the edge.
 std::optional<std::size_t> FocusNeighbour(std::span<const Rect> controls, std::size_t from, FocusDirection way);
 
-// Languages written right to left, by their code ("ar", "he-IL", "fa"); "" is not one.
-bool WritesRightToLeft(std::string_view languageCode);
-
 }  // namespace engine

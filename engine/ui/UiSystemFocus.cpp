@@ -72,7 +72,7 @@ void UiSystem::FollowFocusKeys(const InputSystem& input) {
     const std::vector<Rect> rects = RectsOf(controls);
     const auto current =
         std::find_if(controls.begin(), controls.end(), [this](const Widget& w) { return w.handler == focused_.get(); });
-    const std::vector<std::size_t> order = FocusReadingOrder(rects, WritesRightToLeft(TextLanguage()));
+    const std::vector<std::size_t> order = FocusReadingOrder(rects, TextLanguageIsRightToLeft());
     const bool wasShown = keyboardFocus_;
     keyboardFocus_ = true;
     if (controls.empty()) {
@@ -122,7 +122,7 @@ void UiSystem::KeepFocusReachable() {
     focused_.reset();
     if (controls.empty()) return;
     const std::vector<Rect> rects = RectsOf(controls);
-    const std::size_t first = FocusReadingOrder(rects, WritesRightToLeft(TextLanguage())).front();
+    const std::size_t first = FocusReadingOrder(rects, TextLanguageIsRightToLeft()).front();
     focused_ = controls[first].handler;
     focusRect_ = rects[first];
 }

@@ -1,4 +1,5 @@
 // Focus order on screen: rows in reading order either way, and the nearest control each way.
+#include "engine/render/TextLanguage.h"
 #include "engine/ui/FocusOrder.h"
 
 #include <gtest/gtest.h>
