@@ -106,6 +106,9 @@ public:
     static float EditorTimeSinceStartup();
     // Called by the editor side once per editor frame: ticks the editor clock, then raises editorUpdate.
     static void RaiseEditorUpdate();
+    // The editor side's own clock (seconds since it started), for an editor, or a test, that keeps
+    // time itself; empty: a steady clock. The next update's delta counts from the new clock's now.
+    static void UseEditorClock(std::function<double()> secondsSinceStartup);
 
     // --- Interpolations ------------------------------------------------------------------------------
     // A reset, not started interpolation; from the pool of T in play mode. Throws

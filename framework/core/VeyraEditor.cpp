@@ -11,8 +11,9 @@ namespace VeyraEngine {
 namespace {
 
 struct EditorClock {
+    std::function<double()> source;  // empty: the steady clock since start-up
     std::chrono::steady_clock::time_point startup = std::chrono::steady_clock::now();
-    float lastUpdate = 0;
+    double lastUpdate = 0;
     float deltaTime = 0;
 };
 
@@ -21,22 +22,31 @@ EditorClock& Clock() {
     return clock;
 }
 
-float SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+// Kept in double: a float sum of seconds loses the frame time's last digits within minutes.
+double SecondsNow(const EditorClock& clock) {
+    if (clock.source) return clock.source();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - clock.startup).count();
 }
 
 }  // namespace
 
 float Veyra::EditorDeltaTime() { return Clock().deltaTime; }
 
-float Veyra::EditorTimeSinceStartup() { return SecondsSince(Clock().startup); }
+float Veyra::EditorTimeSinceStartup() { return static_cast<float>(SecondsNow(Clock())); }
 
 void Veyra::RaiseEditorUpdate() {
     EditorClock& clock = Clock();
-    const float now = EditorTimeSinceStartup();
-    clock.deltaTime = now - clock.lastUpdate;
+    const double now = SecondsNow(clock);
+    clock.deltaTime = static_cast<float>(now - clock.lastUpdate);
     clock.lastUpdate = now;
     editorUpdate.Invoke();
+}
+
+void Veyra::UseEditorClock(std::function<double()> secondsSinceStartup) {
+    EditorClock& clock = Clock();
+    clock.source = std::move(secondsSinceStartup);
+    clock.lastUpdate = SecondsNow(clock);
+    clock.deltaTime = 0;
 }
 
 Veyra::EditorTaskHandle Veyra::DOEditorFrameTask(engine::FrameTask routine) {
