@@ -1,6 +1,7 @@
 // The facade's editor side: an editor clock and the hand-over of editor frame tasks. Nothing here
 // runs on a device; the editor support installs Veyra::editorTaskRunner and calls RaiseEditorUpdate.
 #include <chrono>
+#include <cstdint>
 
 #include "framework/core/Debugger.h"
 #include "framework/core/EditorWaitForSeconds.h"
@@ -15,6 +16,7 @@ struct EditorClock {
     std::chrono::steady_clock::time_point startup = std::chrono::steady_clock::now();
     double lastUpdate = 0;
     float deltaTime = 0;
+    std::uint64_t updates = 0;  // the editor's frame count
 };
 
 EditorClock& Clock() {
@@ -39,6 +41,7 @@ void Veyra::RaiseEditorUpdate() {
     const double now = SecondsNow(clock);
     clock.deltaTime = static_cast<float>(now - clock.lastUpdate);
     clock.lastUpdate = now;
+    ++clock.updates;
     editorUpdate.Invoke();
 }
 
@@ -47,6 +50,12 @@ void Veyra::UseEditorClock(std::function<double()> secondsSinceStartup) {
     clock.source = std::move(secondsSinceStartup);
     clock.lastUpdate = SecondsNow(clock);
     clock.deltaTime = 0;
+}
+
+// The editor has one clock: no time scale, so a step's delta is the same paused or not.
+Interpolations::StepClock Veyra::EditorStepClock() {
+    const EditorClock& clock = Clock();
+    return {clock.updates, SecondsNow(clock), clock.deltaTime, clock.deltaTime};
 }
 
 Veyra::EditorTaskHandle Veyra::DOEditorFrameTask(engine::FrameTask routine) {

@@ -20,10 +20,6 @@ namespace engine {
 class GameObject;
 }
 
-namespace VeyraEngine {
-class Veyra;
-}
-
 namespace VeyraEngine::Interpolations {
 
 template <class T>
@@ -165,7 +161,6 @@ protected:
     SharedCallback mStartCallback, mUpdateCallback, mPauseCallback, mCompleteCallback, mTerminateCallback;
 
 private:
-    friend class VeyraEngine::Veyra;
     friend class InterpolationRunner;
     template <class T>
     friend class InterpolationPool;

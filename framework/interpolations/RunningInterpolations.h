@@ -21,7 +21,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/math/RectOffset.h"
-#include "engine/tasks/FrameTask.h"
 #include "framework/interpolations/Interpolation.h"
 #include "framework/interpolations/InterpolationLane.h"
 
@@ -317,7 +316,7 @@ private:
     static void BeginInterval(Record& r, Aside& a, const StepClock& clock) {
         r.phase = Phase::Interval;
         a.waitFrame = clock.frame;
-        a.until = engine::detail::RealTimeNow() + a.repeatInterval;
+        a.until = clock.realTime + a.repeatInterval;
     }
 
     // A setter or callback threw: that run ends where it stands, as its frame task would have.

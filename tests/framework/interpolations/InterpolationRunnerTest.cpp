@@ -389,7 +389,6 @@ TEST_P(Runner, SettingsChangedWhileRunningTakeEffect) {
 // A setter that throws ends its own run with an error; other runs go on, and the interpolation
 // can be started again.
 TEST_P(Runner, ThrowingSetterEndsOnlyItsRun) {
-    PLAY_MODE_ONLY("the editor task keeps a setter's error to itself and its run stays driven");
     bool fail = true;
     auto failing = Veyra::To<float>(0, 1, 0.2f, [&](float) {
         if (fail) throw std::runtime_error("setter broke");
