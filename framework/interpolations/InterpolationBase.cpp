@@ -51,8 +51,6 @@ void InterpolationBase::ResetSettings(float duration) {
     mCompleteCallback.reset();
     mTerminateCallback.reset();
     Detach();
-    ++mRun;
-    mHasDriver = false;
 }
 
 Interpolable& InterpolationBase::Start() {
@@ -60,26 +58,19 @@ Interpolable& InterpolationBase::Start() {
         Utils::Debugger::LogError(kCustomWithoutCurve);
         return *this;
     }
-    if (mHasDriver) return *this;
+    if (mLane) return *this;  // the runner already drives this run
     mIsStarted = true;
     mIsTerminated = false;
     mIsPlaying = false;
     mIsPaused = false;
-    Detach();
-    ++mRun;
-    mHasDriver = true;
     bool launched = false;
     try {
         launched = Veyra::StartInterpolation(*this);
     } catch (...) {
         mIsStarted = false;
-        mHasDriver = false;
         throw;
     }
-    if (!launched) {
-        mIsStarted = false;
-        mHasDriver = false;
-    }
+    if (!launched) mIsStarted = false;
     return *this;
 }
 
@@ -111,8 +102,6 @@ Interpolable& InterpolationBase::Terminate() {
     mIsStarted = false;
     mIsPaused = false;
     Detach();
-    ++mRun;
-    mHasDriver = false;
     // The callback may drop the caller's last reference.
     const auto keepAlive = weak_from_this().lock();
     Fire(mTerminateCallback);

@@ -2,7 +2,7 @@
 // Everything of an interpolation that does not depend on its value type: the settings, the state
 // flags, the five callbacks, the hide check and the start and terminate rules. Interpolation<T>
 // adds the two values and the setter. Objects live in shared_ptrs: the pool, the caller and the
-// running frame task each hold one, so clearing a pool never frees an animation still in use.
+// runner each hold one, so clearing a pool never frees an animation still in use.
 #include <cstdint>
 #include <memory>
 #include <typeindex>
@@ -31,7 +31,7 @@ class InterpolationRunner;
 class InterpolationBase : public Interpolable, public std::enable_shared_from_this<InterpolationBase> {
 public:
     // --- Commands --------------------------------------------------------------------------------
-    // Hands the interpolation to the runner. Ignored while a frame task already drives this run;
+    // Hands the interpolation to the runner. Ignored while the runner already drives this run;
     // refused with a log line for Custom without a curve.
     Interpolable& Start() override;
     Interpolable& OnComplete(Callback action) override;
@@ -176,14 +176,13 @@ private:
     // Its setter, a callback, or (while the runner calls it) its setter from the runner is running.
     bool IsBusy() const { return mBusy > 0 || sRunnerCalling == this; }
 
-    // Which run a frame task drives: Start, Terminate and Reset move it on, so a frame task of an
-    // earlier run sees that it is stale and ends without touching the object.
-    std::uint64_t mRun = 0;
-    bool mHasDriver = false;  // a frame task drives the current run
-    bool mIsPooled = false;   // on its pool's stack: a second push is ignored
-    int mBusy = 0;            // its setter or a callback is running
-    InterpolationLane* mLane = nullptr;  // the runner's lane holding the current run's record
-    std::uint32_t mSlot = 0;             // the record's place in that lane
+    bool mIsPooled = false;  // on its pool's stack: a second push is ignored
+    int mBusy = 0;           // its setter or a callback is running
+    // The runner's lane holding the current run's record, and the record's place in it; null
+    // while no runner drives the interpolation. Start, Terminate, Reset and the lane's Clear move
+    // it, so an ended run's record is never reached from the object again.
+    InterpolationLane* mLane = nullptr;
+    std::uint32_t mSlot = 0;
     // The interpolation whose setter the runner is calling (no counter written per step).
     static inline const InterpolationBase* sRunnerCalling = nullptr;
     std::type_index mValueType;

@@ -542,6 +542,22 @@ TEST_P(Runner, CallbacksGivenToAQuietLoopWhileItRunsAreCalled) {
     i->Terminate();
 }
 
+// An update callback that a plain run's setter sets in the middle of a pass is called on that
+// frame, as after every step that set a value.
+TEST_P(Runner, UpdateCallbackSetMidPassIsCalledOnThatFrame) {
+    std::vector<std::uint64_t> setFrames, updateFrames;
+    std::shared_ptr<Interpolation<float>> i;
+    i = Veyra::To<float>(0, 1, 0.2f, [&](float) {
+        setFrames.push_back(Frame());
+        if (setFrames.size() == 3)
+            i->UpdateCallback([&](Interpolable&) { updateFrames.push_back(Frame()); });
+    });
+    i->Start();
+    RunFor(0.3);
+    ASSERT_GT(setFrames.size(), 3u);
+    EXPECT_EQ(updateFrames, std::vector<std::uint64_t>(setFrames.begin() + 2, setFrames.end()));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothClocks, Runner, ::testing::Values(Clock::PlayMode, Clock::Editor),
                          [](const ::testing::TestParamInfo<Clock>& info) {
                              return info.param == Clock::PlayMode ? "PlayMode" : "Editor";
