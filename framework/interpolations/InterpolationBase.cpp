@@ -23,6 +23,8 @@ void InterpolationBase::Write(SharedCallback& slot, Callback callback) {
 void InterpolationBase::Fire(const SharedCallback& slot) {
     if (!slot) return;
     const SharedCallback keep = slot;  // the callback may replace itself
+    // It may also let go of the last holds on this object (a Clear frees the pool's and the runner's).
+    const auto self = weak_from_this().lock();
     const BusyScope busy(*this);
     (*keep)(*this);
 }

@@ -474,6 +474,33 @@ TEST_P(Runner, ClearFromACallbackSparesRunsStartedAfterIt) {
     EXPECT_EQ(survivor.events, (Strings{"start", "complete", "terminate"}));
 }
 
+// A callback that clears the facade may let go of the last holds on its own interpolation; the
+// object outlives the callback and goes once it has returned.
+TEST_P(Runner, ClearFromTheCallbackOfAnUnheldInterpolation) {
+    PLAY_MODE_ONLY("Clear stops the play-mode facade's tasks");
+    // Freed with the interpolation's setter, that is with the interpolation.
+    struct Sentinel {
+        bool& freed;
+        ~Sentinel() { freed = true; }
+    };
+    bool freed = false, freedDuringCallback = false;
+    int updates = 0;
+    {
+        const std::shared_ptr<Sentinel> sentinel(new Sentinel{freed});
+        auto i = Veyra::To<float>(0, 1, 1.0f, [sentinel](float) {});
+        i->UpdateCallback([&](Interpolable&) {
+            ++updates;
+            Veyra::Clear();
+            freedDuringCallback = freed;
+        });
+        i->Start();
+    }
+    Step(3);
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(freedDuringCallback);
+    EXPECT_TRUE(freed);
+}
+
 // A loop with nothing to call at its pass ends sets the same values on the same frames as one
 // with a complete callback, waits included.
 TEST_P(Runner, LoopWithoutCallbacksStepsLikeOneWithThem) {
