@@ -26,7 +26,6 @@ template <class T>
 class InterpolationPool;
 template <class T>
 class RunningInterpolations;
-class InterpolationRunner;
 
 class InterpolationBase : public Interpolable, public std::enable_shared_from_this<InterpolationBase> {
 public:
@@ -110,6 +109,8 @@ public:
     std::type_index valueType() const { return mValueType; }
     // Whether the runner accepts that type (see Interpolation<T>::SupportedTypes).
     bool supportedType() const { return mSupportedType; }
+    // A new, empty lane for running interpolations of that type (the runner keeps one per type).
+    virtual std::unique_ptr<InterpolationLane> NewLane() const = 0;
 
 protected:
     InterpolationBase(std::type_index valueType, bool supportedType)
@@ -161,14 +162,12 @@ protected:
     SharedCallback mStartCallback, mUpdateCallback, mPauseCallback, mCompleteCallback, mTerminateCallback;
 
 private:
-    friend class InterpolationRunner;
+    // The two that keep the bookkeeping below: the pool of T and the runner's lane of T.
     template <class T>
     friend class InterpolationPool;
     template <class T>
     friend class RunningInterpolations;
 
-    // A lane of running interpolations of this value type.
-    virtual std::unique_ptr<InterpolationLane> NewLane() const = 0;
     // The current run leaves the runner's lane (it ended, or a new run begins).
     void Detach() {
         if (InterpolationLane* lane = std::exchange(mLane, nullptr)) lane->Drop(mSlot);

@@ -78,7 +78,12 @@ public:
             if (r.phase != Phase::Pass && !WaitIsOver(asides_[i], clock)) continue;
             try {
                 if (r.phase == Phase::Pass && r.timer < r.duration) {
-                    PassFrame(i, clock, epoch);
+                    // A plain run has nothing to check: it played when its pass began.
+                    if (r.plain) {
+                        Advance(i, clock, epoch);
+                    } else {
+                        PassFrame(i, clock, epoch);
+                    }
                 } else {
                     Resume(i, clock, epoch);
                 }
@@ -162,7 +167,7 @@ private:
         LoopTypes loop = LoopTypes::Restart;
     };
 
-    // --- The step rules: every path through a run's ticks goes through these four -----------------
+    // --- The step rules: every tick of a run goes through these --------------------------------------
 
     // A wait is over (the start delay, or a repeat interval: the next pass begins), or a pass is.
     void Resume(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
@@ -183,23 +188,35 @@ private:
         }
     }
 
-    // One frame of a pass: the hide check (a plain run that played has none to make), the tick's
-    // time into the timer, the eased value to the setter, then the update callback.
+    // One frame of a pass that needs its hide check first (a scene object, an update callback,
+    // or the first frame of a pass: a plain run is checked once, so that it reads as playing).
     void PassFrame(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
+        const Record& r = steps_[i];
+        if ((!r.plain || !r.playing) && !HideCheckPasses(i)) return;
+        Advance(i, clock, epoch);
+    }
+
+    // The pass step, the same on every path: the tick's time into the timer, the eased value to
+    // the setter, then the update callback, which the setter may just have given it.
+    void Advance(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
         Record& r = steps_[i];
-        if (!r.plain || !r.playing) {
-            Interpolation<T>& it = *r.object;
-            if (it.mHasSceneObject && !it.mSceneObject) {
-                it.Terminate();
-                return;
-            }
-            r.playing = it.CanBeInterpolated();
-            if (!r.playing) return;
-        }
+        WIBBLO_ASSERT(r.playing, "a pass stepped without a hide check that let it play");
         r.timer += Delta(r, clock) * r.timeScale;
-        if (!Set(i, r.timer / r.duration, epoch)) return;
-        // Not plain any more: the setter may just have given it an update callback.
-        if (!steps_[i].plain) Call(i, steps_[i].object->mUpdateCallback, epoch);
+        // Still current, so `r` has not moved.
+        if (Set(i, r.timer / r.duration, epoch) && !r.plain) Call(i, r.object->mUpdateCallback, epoch);
+    }
+
+    // False when the pass stands still this frame: its scene object is hidden, or was destroyed
+    // (the run then terminates). Out of line: a plain run never gets here twice.
+    [[gnu::noinline]] bool HideCheckPasses(std::size_t i) {
+        Record& r = steps_[i];
+        Interpolation<T>& it = *r.object;
+        if (it.mHasSceneObject && !it.mSceneObject) {
+            it.Terminate();
+            return false;
+        }
+        r.playing = it.CanBeInterpolated();
+        return r.playing;
     }
 
     // The pass is over: count it, turn a reversing loop, CompleteCallback, then the interval.
@@ -229,18 +246,18 @@ private:
             RotationModes rotation = RotationModes::Around360;
             if constexpr (std::is_same_v<T, engine::Quaternion>) rotation = asides_[i].rotation;
             const T value = Easing::Ease<T>(r.ease, r.from, r.to, time, curve, rotation);
-            const std::uint64_t mine = epoch;
-            Interpolation<T>* const it = r.object;
+            bool current = false;
             {
-                const Calling calling(*this, i, epoch);
+                const Calling calling(*this, i, epoch, current);
                 r.setter(value);
             }
-            return epoch == mine && steps_[i].object == it;
+            return current;
         }
     }
 
-    // One of the run's callbacks, if set; false as for Set.
-    bool Call(std::size_t i, const InterpolationBase::SharedCallback& callback, const std::uint64_t& epoch) {
+    // One of the run's callbacks, if set; false as for Set. Out of line, off the plain pass.
+    [[gnu::noinline]] bool Call(std::size_t i, const InterpolationBase::SharedCallback& callback,
+                                const std::uint64_t& epoch) {
         if (!callback) return true;
         const std::uint64_t mine = epoch;
         Interpolation<T>* const it = steps_[i].object;
@@ -257,19 +274,19 @@ private:
     // restart or clear its run, and a Drop or Clear meanwhile leaves the setter in the record.
     // When it returns, it goes on to where its interpolation now keeps its setter.
     struct Calling {
-        Calling(RunningInterpolations& lane, std::size_t slot, const std::uint64_t& epoch)
+        Calling(RunningInterpolations& lane, std::size_t slot, const std::uint64_t& epoch, bool& current)
             : lane(lane), slot(slot), record(&lane.steps_[slot]), object(record->object), epoch(epoch), mine(epoch),
-              outer(std::exchange(InterpolationBase::sRunnerCalling, object)) {
+              current(current), outer(std::exchange(InterpolationBase::sRunnerCalling, object)) {
             lane.calling_ = slot;
         }
         ~Calling() {
             InterpolationBase::sRunnerCalling = outer;
-            if (epoch == mine) {
-                WIBBLO_ASSERT(&lane.steps_[slot] == record, "a record moved while its setter ran");
-                if (record->object) {
-                    lane.calling_ = kNone;
-                    return;
-                }
+            // Slots are never reused during a step: the record holds this run or, once it ended, none.
+            current = epoch == mine && record->object;
+            WIBBLO_ASSERT(epoch != mine || &lane.steps_[slot] == record, "a record moved while its setter ran");
+            if (current) {
+                lane.calling_ = kNone;
+                return;
             }
             lane.HandOver(*record, *object);
         }
@@ -282,6 +299,7 @@ private:
         Interpolation<T>* object;
         const std::uint64_t& epoch;
         std::uint64_t mine;
+        bool& current;  // set when the call is over: the run is still in its record
         // Meanwhile the pool does not hand the object out again.
         const InterpolationBase* outer;
     };
