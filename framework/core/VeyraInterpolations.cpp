@@ -39,20 +39,21 @@ bool Veyra::StartInterpolation(InterpolationBase& interpolation) {
         return false;
     }
     using Interpolations::InterpolationRunner;
+    // The runner takes the run; a runner without its stepping task gets one first.
+    const auto runOn = [&shared](const std::shared_ptr<InterpolationRunner>& runner, const auto& startTask) {
+        if (!runner->HasTask() && startTask(RunInterpolations(InterpolationRunner::TaskHold(runner))) == 0) return false;
+        runner->Add(std::move(shared));
+        return true;
+    };
     if (Veyra* veyra = PlayModeInstance()) {
         auto& runner = veyra->mInterpolationRunner;
         if (!runner) runner = std::make_shared<InterpolationRunner>(&InterpolationRunner::PlayModeClock);
-        if (!runner->HasTask() && veyra->StartCoroutine(RunInterpolations(InterpolationRunner::TaskHold(runner))) == 0)
-            return false;
-        runner->Add(std::move(shared));
-        return true;
+        return runOn(runner, [veyra](engine::FrameTask task) { return veyra->StartCoroutine(std::move(task)); });
     }
     // Outside play mode the editor support steps the runner on editor updates.
     static const auto editorRunner = std::make_shared<InterpolationRunner>(&EditorStepClock);
-    if (!editorRunner->HasTask() && DOEditorFrameTask(RunInterpolations(InterpolationRunner::TaskHold(editorRunner))) == 0)
-        return false;
+    if (!runOn(editorRunner, [](engine::FrameTask task) { return DOEditorFrameTask(std::move(task)); })) return false;
     interpolation.SetCached();  // there are no pools to give it back to
-    editorRunner->Add(std::move(shared));
     return true;
 }
 

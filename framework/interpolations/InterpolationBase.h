@@ -176,13 +176,16 @@ private:
     bool IsBusy() const { return mBusy > 0 || sRunnerCalling == this; }
 
     bool mIsPooled = false;  // on its pool's stack: a second push is ignored
-    int mBusy = 0;           // its setter or a callback is running
+    // Its setter or a callback is running. The pool hands it to no one meanwhile, so a callback
+    // that ends its own run and asks for another interpolation gets a different object.
+    int mBusy = 0;
     // The runner's lane holding the current run's record, and the record's place in it; null
     // while no runner drives the interpolation. Start, Terminate, Reset and the lane's Clear move
     // it, so an ended run's record is never reached from the object again.
     InterpolationLane* mLane = nullptr;
     std::uint32_t mSlot = 0;
-    // The interpolation whose setter the runner is calling (no counter written per step).
+    // The interpolation whose setter the runner is calling: busy like mBusy, without a counter
+    // written per step. Saved and restored around each call, so nested calls keep it right.
     static inline const InterpolationBase* sRunnerCalling = nullptr;
     std::type_index mValueType;
     bool mSupportedType;

@@ -393,28 +393,32 @@ private:
     }
 
     static constexpr std::size_t kNone = ~std::size_t{0};
-    // A callback may start runs (Add), end or restart any run (Drop), change settings (Refresh) or
-    // clear the lane (Clear); it never steps the lane again. So:
-    // the records of the step; they never reallocate during it, so a record reference held across
-    // a setter stays good (Clear moves the buffer to retired_ instead of freeing it)
+
+    // The bookkeeping. A setter or callback may start runs (Add), end or restart any run (Drop),
+    // change settings (Refresh) or clear the lane (Clear), but never steps the lane; each line
+    // says what that may do to the member and why the step stays safe.
+
+    // The records in start order. They never reallocate during a step (new runs go to
+    // arrivals_, ended ones stay until Compact), so a record held across a call stays put.
     std::vector<Record> steps_;
-    // runs started during the step (stepping_) wait here and join steps_ after it, on the next tick
+    // Runs started during a step: they join steps_ when it is over and first step a tick later.
     std::vector<Record> arrivals_;
-    // side by side with steps_ and arrivals_; it grows at once on Add, so re-read it after a call out
+    // Side by side with steps_ then arrivals_. Add grows it at once: re-read it after a call.
     std::vector<Aside> asides_;
-    // the runs' holds on their objects: an object ended from its own callback stays alive
-    // until the step is over (released in Compact or Clear, after the records)
+    // The runs' holds on their objects, released after the records (Compact, Clear), so an
+    // object ended from its own setter outlives the call.
     std::vector<std::shared_ptr<InterpolationBase>> keep_;
     std::vector<std::shared_ptr<InterpolationBase>> released_;  // scratch of Compact
-    // ended runs leave their record empty (object null) and are counted; they go only in Compact,
-    // between steps, so the indices a step holds never shift
+    // Ended runs leave an empty record (object null), counted here; Compact removes them only
+    // between steps, so the indices a step holds never shift.
     std::size_t dropped_ = 0;
-    // a step is under way: Add puts new runs in arrivals_
+    // A step is under way: Add puts new runs in arrivals_.
     bool stepping_ = false;
-    // the record whose setter is running: Drop and Clear leave that setter in place (it is
-    // executing) and HandOver returns it once the call is over
+    // The record whose setter runs now: Drop and Clear leave that setter in place, since it is
+    // executing, and HandOver gives it back when it returns.
     std::size_t calling_ = kNone;
-    // the records of a Clear made while a setter ran, and that setter's object, kept till it returns
+    // A Clear during a setter moves the records here (the buffer, not the records) and keeps the
+    // setter's object, both until the setter returns.
     std::vector<Record> retired_;
     std::shared_ptr<InterpolationBase> retiredObject_;
 };
