@@ -43,7 +43,8 @@ void Veyra::StartEngine() {
     onSceneChanged.Remove(g_clearOnSceneChanged);
     g_clearOnSceneChanged = onSceneChanged.Add([] { Clear(); });
     veyra->mInterpolationManager = std::make_unique<Interpolations::InterpolationManager>();
-    veyra->mInterpolationRunner = std::make_shared<Interpolations::InterpolationRunner>();
+    veyra->mInterpolationRunner = std::make_shared<Interpolations::InterpolationRunner>(
+        &Interpolations::InterpolationRunner::PlayModeClock);
     Clear();
     const std::string version(Version);
     veyra->gameObject().name(Utils::CompositeFormat(kBannerFormat, std::span<const std::string>(&version, 1)));

@@ -106,6 +106,9 @@ public:
     static float EditorTimeSinceStartup();
     // Called by the editor side once per editor frame: ticks the editor clock, then raises editorUpdate.
     static void RaiseEditorUpdate();
+    // The editor side's own clock (seconds since it started), for an editor, or a test, that keeps
+    // time itself; empty: a steady clock. The next update's delta counts from the new clock's now.
+    static void UseEditorClock(std::function<double()> secondsSinceStartup);
 
     // --- Interpolations ------------------------------------------------------------------------------
     // A reset, not started interpolation; from the pool of T in play mode. Throws
@@ -154,11 +157,10 @@ private:
     static bool StartInterpolation(Interpolations::InterpolationBase& interpolation);
     static void RecycleInterpolation(Interpolations::InterpolationBase& interpolation);
 
-    // In play mode one frame task steps every running interpolation; outside it (cached, editor
-    // time) each started interpolation has a frame task of its own.
-    static engine::FrameTask RunInterpolations(std::shared_ptr<Interpolations::InterpolationRunner> runner);
-    static engine::FrameTask _EditorStartInterpolation(
-        std::shared_ptr<Interpolations::InterpolationBase> interpolation);
+    // One frame task steps every running interpolation of a runner: on the facade's component in
+    // play mode, with the editor support outside it (cached, on the editor clock).
+    static engine::FrameTask RunInterpolations(Interpolations::InterpolationRunner::TaskHold hold);
+    static Interpolations::StepClock EditorStepClock();
 
     std::unique_ptr<Interpolations::InterpolationManager> mInterpolationManager;
     std::shared_ptr<Interpolations::InterpolationRunner> mInterpolationRunner;

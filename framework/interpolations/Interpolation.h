@@ -68,10 +68,11 @@ public:
     const T& StartValue() const;
     const T& EndValue() const;
 
+    std::unique_ptr<InterpolationLane> NewLane() const override;
+
 private:
     template <class>
     friend class RunningInterpolations;
-    std::unique_ptr<InterpolationLane> NewLane() const override;
     // The setter: kept by the runner's record while a run is in the runner, here otherwise. So are
     // the two values (a reversing loop swaps them there every pass).
     Setter& SetterHome();

@@ -23,6 +23,8 @@ void InterpolationBase::Write(SharedCallback& slot, Callback callback) {
 void InterpolationBase::Fire(const SharedCallback& slot) {
     if (!slot) return;
     const SharedCallback keep = slot;  // the callback may replace itself
+    // It may also let go of the last holds on this object (a Clear frees the pool's and the runner's).
+    const auto self = weak_from_this().lock();
     const BusyScope busy(*this);
     (*keep)(*this);
 }
@@ -51,8 +53,6 @@ void InterpolationBase::ResetSettings(float duration) {
     mCompleteCallback.reset();
     mTerminateCallback.reset();
     Detach();
-    ++mRun;
-    mHasDriver = false;
 }
 
 Interpolable& InterpolationBase::Start() {
@@ -60,26 +60,19 @@ Interpolable& InterpolationBase::Start() {
         Utils::Debugger::LogError(kCustomWithoutCurve);
         return *this;
     }
-    if (mHasDriver) return *this;
+    if (mLane) return *this;  // the runner already drives this run
     mIsStarted = true;
     mIsTerminated = false;
     mIsPlaying = false;
     mIsPaused = false;
-    Detach();
-    ++mRun;
-    mHasDriver = true;
     bool launched = false;
     try {
         launched = Veyra::StartInterpolation(*this);
     } catch (...) {
         mIsStarted = false;
-        mHasDriver = false;
         throw;
     }
-    if (!launched) {
-        mIsStarted = false;
-        mHasDriver = false;
-    }
+    if (!launched) mIsStarted = false;
     return *this;
 }
 
@@ -111,8 +104,6 @@ Interpolable& InterpolationBase::Terminate() {
     mIsStarted = false;
     mIsPaused = false;
     Detach();
-    ++mRun;
-    mHasDriver = false;
     // The callback may drop the caller's last reference.
     const auto keepAlive = weak_from_this().lock();
     Fire(mTerminateCallback);

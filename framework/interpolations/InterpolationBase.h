@@ -2,7 +2,7 @@
 // Everything of an interpolation that does not depend on its value type: the settings, the state
 // flags, the five callbacks, the hide check and the start and terminate rules. Interpolation<T>
 // adds the two values and the setter. Objects live in shared_ptrs: the pool, the caller and the
-// running frame task each hold one, so clearing a pool never frees an animation still in use.
+// runner each hold one, so clearing a pool never frees an animation still in use.
 #include <cstdint>
 #include <memory>
 #include <typeindex>
@@ -20,22 +20,17 @@ namespace engine {
 class GameObject;
 }
 
-namespace VeyraEngine {
-class Veyra;
-}
-
 namespace VeyraEngine::Interpolations {
 
 template <class T>
 class InterpolationPool;
 template <class T>
 class RunningInterpolations;
-class InterpolationRunner;
 
 class InterpolationBase : public Interpolable, public std::enable_shared_from_this<InterpolationBase> {
 public:
     // --- Commands --------------------------------------------------------------------------------
-    // Hands the interpolation to the runner. Ignored while a frame task already drives this run;
+    // Hands the interpolation to the runner. Ignored while the runner already drives this run;
     // refused with a log line for Custom without a curve.
     Interpolable& Start() override;
     Interpolable& OnComplete(Callback action) override;
@@ -114,6 +109,8 @@ public:
     std::type_index valueType() const { return mValueType; }
     // Whether the runner accepts that type (see Interpolation<T>::SupportedTypes).
     bool supportedType() const { return mSupportedType; }
+    // A new, empty lane for running interpolations of that type (the runner keeps one per type).
+    virtual std::unique_ptr<InterpolationLane> NewLane() const = 0;
 
 protected:
     InterpolationBase(std::type_index valueType, bool supportedType)
@@ -165,15 +162,12 @@ protected:
     SharedCallback mStartCallback, mUpdateCallback, mPauseCallback, mCompleteCallback, mTerminateCallback;
 
 private:
-    friend class VeyraEngine::Veyra;
-    friend class InterpolationRunner;
+    // The two that keep the bookkeeping below: the pool of T and the runner's lane of T.
     template <class T>
     friend class InterpolationPool;
     template <class T>
     friend class RunningInterpolations;
 
-    // A lane of running interpolations of this value type.
-    virtual std::unique_ptr<InterpolationLane> NewLane() const = 0;
     // The current run leaves the runner's lane (it ended, or a new run begins).
     void Detach() {
         if (InterpolationLane* lane = std::exchange(mLane, nullptr)) lane->Drop(mSlot);
@@ -181,15 +175,17 @@ private:
     // Its setter, a callback, or (while the runner calls it) its setter from the runner is running.
     bool IsBusy() const { return mBusy > 0 || sRunnerCalling == this; }
 
-    // Which run a frame task drives: Start, Terminate and Reset move it on, so a frame task of an
-    // earlier run sees that it is stale and ends without touching the object.
-    std::uint64_t mRun = 0;
-    bool mHasDriver = false;  // a frame task drives the current run
-    bool mIsPooled = false;   // on its pool's stack: a second push is ignored
-    int mBusy = 0;            // its setter or a callback is running
-    InterpolationLane* mLane = nullptr;  // the runner's lane holding the current run's record
-    std::uint32_t mSlot = 0;             // the record's place in that lane
-    // The interpolation whose setter the runner is calling (no counter written per step).
+    bool mIsPooled = false;  // on its pool's stack: a second push is ignored
+    // Its setter or a callback is running. The pool hands it to no one meanwhile, so a callback
+    // that ends its own run and asks for another interpolation gets a different object.
+    int mBusy = 0;
+    // The runner's lane holding the current run's record, and the record's place in it; null
+    // while no runner drives the interpolation. Start, Terminate, Reset and the lane's Clear move
+    // it, so an ended run's record is never reached from the object again.
+    InterpolationLane* mLane = nullptr;
+    std::uint32_t mSlot = 0;
+    // The interpolation whose setter the runner is calling: busy like mBusy, without a counter
+    // written per step. Saved and restored around each call, so nested calls keep it right.
     static inline const InterpolationBase* sRunnerCalling = nullptr;
     std::type_index mValueType;
     bool mSupportedType;

@@ -9,11 +9,12 @@ namespace VeyraEngine::Interpolations {
 
 class InterpolationBase;
 
-// The clock of one runner step, read once for every record.
+// The clock of one runner step, read once for every record: the world's in play mode, the
+// editor's outside it (where the two deltas are the same: the editor has no time scale).
 struct StepClock {
-    std::uint64_t frame = 0;
-    double realTime = 0;
-    float deltaTime = 0;
+    std::uint64_t frame = 0;  // ticks so far: a wait ends on a later tick than it began
+    double realTime = 0;      // seconds, unscaled: start delays and repeat intervals
+    float deltaTime = 0;      // this tick's scaled seconds
     float unscaledDeltaTime = 0;
 };
 

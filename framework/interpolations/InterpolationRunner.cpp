@@ -6,12 +6,10 @@
 
 namespace VeyraEngine::Interpolations {
 
-namespace {
-StepClock Now() {
+StepClock InterpolationRunner::PlayModeClock() {
     return {engine::detail::FrameNow(), engine::detail::RealTimeNow(), engine::Time::deltaTime(),
             engine::Time::unscaledDeltaTime()};
 }
-}  // namespace
 
 InterpolationRunner::~InterpolationRunner() { Clear(); }
 
@@ -25,11 +23,11 @@ InterpolationLane& InterpolationRunner::LaneFor(const InterpolationBase& interpo
 
 void InterpolationRunner::Add(std::shared_ptr<InterpolationBase> interpolation) {
     InterpolationLane& lane = LaneFor(*interpolation);
-    lane.Add(std::move(interpolation), Now());
+    lane.Add(std::move(interpolation), clock_());
 }
 
 void InterpolationRunner::Step() {
-    const StepClock clock = Now();
+    const StepClock clock = clock_();
     // By index: a setter may start the first run of a new type.
     for (std::size_t k = 0; k < lanes_.size(); ++k)
         if (!lanes_[k].lane->Step(clock, epoch_)) return;

@@ -1,17 +1,17 @@
 #pragma once
 // The running interpolations of value type T as one dense array of plain step records, stepped
-// once per frame in start order (as a particle system steps its particles). A record copies the
-// settings it needs and holds the run's setter and values, so a plain pass (no scene object, no update
-// callback) reads only its record; what only waits, callbacks, the hide check and the ends of
-// passes read lies aside, in a second array. With no complete callback either, the ends and
+// once per tick in start order (as a particle system steps its particles). A record copies the
+// settings it needs and holds the run's setter and values, so a plain pass (no scene object, no
+// update callback) reads only its record; what only waits, callbacks, the hide check and the ends
+// of passes read lies aside, in a second array. With no complete callback either, the ends and
 // restarts of its passes leave the interpolation object unread too.
 //
-// The steps follow one rule set: the start delay and the repeat interval are waits in real time
-// that end on a later frame; each frame of a pass adds the frame's delta (the real one while the
-// game is paused, unless the interpolation holds still on pause) times its time scale, and sets
-// the eased value; the frame after the pass is over it completes, and the frame after its
-// interval it starts the next pass or terminates. A run that ends or restarts from a setter or
-// callback is left alone from then on.
+// The steps follow one rule set, whatever the clock (StepClock): the start delay and the repeat
+// interval are waits in real time that end on a later tick; each frame of a pass adds the tick's
+// delta (the real one while the game is paused, unless the interpolation holds still on pause)
+// times its time scale, and sets the eased value; the tick after the pass is over it completes,
+// and the tick after its interval it starts the next pass or terminates. A run that ends or
+// restarts from a setter or callback is left alone from then on.
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -19,9 +19,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/RectOffset.h"
-#include "engine/tasks/FrameTask.h"
 #include "framework/interpolations/Interpolation.h"
 #include "framework/interpolations/InterpolationLane.h"
 
@@ -39,7 +40,6 @@ public:
         auto& it = static_cast<Interpolation<T>&>(*interpolation);
         it.mLane = this;
         it.mSlot = static_cast<std::uint32_t>(steps_.size() + arrivals_.size());
-        // While the lane steps, its records stay where they are: new ones wait aside.
         Record& r = stepping_ ? arrivals_.emplace_back() : steps_.emplace_back();
         Aside& a = asides_.emplace_back();
         keep_.push_back(std::move(interpolation));
@@ -53,10 +53,14 @@ public:
         Copy(r, a, it);
     }
 
-    void Refresh(std::uint32_t slot) override { Copy(At(slot), asides_[slot], *At(slot).object); }
+    void Refresh(std::uint32_t slot) override {
+        Record& r = Live(slot);
+        Copy(r, asides_[slot], *r.object);
+    }
 
     void Drop(std::uint32_t slot) override {
         Record& r = At(slot);
+        WIBBLO_ASSERT(r.object, "a run's record freed twice");
         if (slot != calling_) r.object->mSetter = std::move(r.setter);  // a running setter goes back when it returns
         GiveBackValues(r);
         r.object = nullptr;
@@ -65,19 +69,21 @@ public:
 
     bool Step(const StepClock& clock, const std::uint64_t& epoch) override {
         const std::uint64_t mine = epoch;
-        // Records added from here on (by setters and callbacks) wait for the next frame.
+        // Records added from here on (by setters and callbacks) wait for the next tick.
         const std::size_t count = steps_.size();
         stepping_ = true;
         for (std::size_t i = 0; i < count; ++i) {
-            Record& r = steps_[i];
+            const Record& r = steps_[i];
             if (!r.object) continue;
             if (r.phase != Phase::Pass && !WaitIsOver(asides_[i], clock)) continue;
             try {
-                if (r.phase == Phase::Pass && r.plain && r.timer < r.duration) {
-                    r.timer += Delta(r, clock) * r.timeScale;
-                    Set(i, r.timer / r.duration, epoch);
-                } else if (r.quietEnds) {
-                    QuietResume(i, clock, epoch);
+                if (r.phase == Phase::Pass && r.timer < r.duration) {
+                    // A plain run has nothing to check: it played when its pass began.
+                    if (r.plain) {
+                        Advance(i, clock, epoch);
+                    } else {
+                        PassFrame(i, clock, epoch);
+                    }
                 } else {
                     Resume(i, clock, epoch);
                 }
@@ -103,7 +109,6 @@ public:
             if (k != calling_) r.object->mSetter = std::move(r.setter);
             GiveBackValues(r);
             r.object->mLane = nullptr;
-            r.object->mHasDriver = false;
         }
         // A setter running now: its record and object stay until it returns.
         if (calling_ != kNone) {
@@ -155,38 +160,146 @@ private:
     struct Aside {
         const engine::AnimationCurve* curve = nullptr;
         double until = 0;  // Delay, Interval: real time to reach
-        std::uint64_t waitFrame = 0;  // the frame the wait began: it ends on a later one
+        std::uint64_t waitFrame = 0;  // the tick the wait began: it ends on a later one
         std::int32_t repeatCount = 0, loopCount = 0;
         float repeatInterval = 0;
         RotationModes rotation = RotationModes::Around360;
         LoopTypes loop = LoopTypes::Restart;
     };
 
+    // --- The step rules: every tick of a run goes through these --------------------------------------
+
+    // A wait is over (the start delay, or a repeat interval: the next pass begins), or a pass is.
+    void Resume(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
+        if (steps_[i].phase == Phase::Pass) return EndPass(i, clock, epoch);
+        if (steps_[i].phase == Phase::Delay && !Call(i, steps_[i].object->mStartCallback, epoch)) return;
+        const Aside& a = asides_[i];
+        if (a.repeatCount != -1 && a.repeatCount < a.loopCount) {
+            steps_[i].object->Terminate();
+            return;
+        }
+        Record& r = steps_[i];
+        r.phase = Phase::Pass;
+        r.timer = 0;
+        if (r.timer < r.duration) {
+            PassFrame(i, clock, epoch);
+        } else {
+            EndPass(i, clock, epoch);
+        }
+    }
+
+    // One frame of a pass that needs its hide check first (a scene object, an update callback,
+    // or the first frame of a pass: a plain run is checked once, so that it reads as playing).
+    void PassFrame(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
+        const Record& r = steps_[i];
+        if ((!r.plain || !r.playing) && !HideCheckPasses(i)) return;
+        Advance(i, clock, epoch);
+    }
+
+    // The pass step, the same on every path: the tick's time into the timer, the eased value to
+    // the setter, then the update callback, which the setter may just have given it.
+    void Advance(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
+        Record& r = steps_[i];
+        WIBBLO_ASSERT(r.playing, "a pass stepped without a hide check that let it play");
+        r.timer += Delta(r, clock) * r.timeScale;
+        // Still current, so `r` has not moved.
+        if (Set(i, r.timer / r.duration, epoch) && !r.plain) Call(i, r.object->mUpdateCallback, epoch);
+    }
+
+    // False when the pass stands still this frame: its scene object is hidden, or was destroyed
+    // (the run then terminates). Out of line: a plain run never gets here twice.
+    [[gnu::noinline]] bool HideCheckPasses(std::size_t i) {
+        Record& r = steps_[i];
+        Interpolation<T>& it = *r.object;
+        if (it.mHasSceneObject && !it.mSceneObject) {
+            it.Terminate();
+            return false;
+        }
+        r.playing = it.CanBeInterpolated();
+        return r.playing;
+    }
+
+    // The pass is over: count it, turn a reversing loop, CompleteCallback, then the interval.
+    void EndPass(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
+        Record& r = steps_[i];
+        Aside& a = asides_[i];
+        if (a.repeatCount != -1) ++a.loopCount;
+        if (a.loop == LoopTypes::Reverse) std::swap(r.from, r.to);
+        if (!r.quietEnds && !Call(i, r.object->mCompleteCallback, epoch)) return;
+        Record& after = steps_[i];
+        after.phase = Phase::Interval;
+        Aside& wait = asides_[i];
+        wait.waitFrame = clock.frame;
+        wait.until = clock.realTime + wait.repeatInterval;
+    }
+
+    // The eased value for `time` to the run's setter. False when the run ended or the lane was
+    // cleared meanwhile: the record may be gone, so the caller touches nothing more.
+    bool Set(std::size_t i, float time, const std::uint64_t& epoch) {
+        // Easing has no rule for rectangle offsets: leave the caller's value alone.
+        if constexpr (std::is_same_v<T, engine::RectOffset>) {
+            return true;
+        } else {
+            const Record& r = steps_[i];
+            if (!r.setter) return true;
+            const engine::AnimationCurve* curve = r.ease == EaseTypes::Custom ? asides_[i].curve : nullptr;
+            RotationModes rotation = RotationModes::Around360;
+            if constexpr (std::is_same_v<T, engine::Quaternion>) rotation = asides_[i].rotation;
+            const T value = Easing::Ease<T>(r.ease, r.from, r.to, time, curve, rotation);
+            bool current = false;
+            {
+                const Calling calling(*this, i, epoch, current);
+                r.setter(value);
+            }
+            return current;
+        }
+    }
+
+    // One of the run's callbacks, if set; false as for Set. Out of line, off the plain pass.
+    [[gnu::noinline]] bool Call(std::size_t i, const InterpolationBase::SharedCallback& callback,
+                                const std::uint64_t& epoch) {
+        if (!callback) return true;
+        const std::uint64_t mine = epoch;
+        Interpolation<T>* const it = steps_[i].object;
+        [[maybe_unused]] const Record* const before = steps_.data();
+        it->Fire(callback);
+        if (epoch != mine) return false;
+        WIBBLO_ASSERT(steps_.data() == before, "the records moved while a callback ran");
+        return steps_[i].object == it;
+    }
+
+    // --- Re-entrancy: what a setter or callback may do, and why each step above stays safe ---------
+
     // While a setter runs from its record, the record stays where it is: the setter may end,
     // restart or clear its run, and a Drop or Clear meanwhile leaves the setter in the record.
     // When it returns, it goes on to where its interpolation now keeps its setter.
     struct Calling {
-        Calling(RunningInterpolations& lane, std::size_t slot, const std::uint64_t& epoch)
-            : lane(lane), slot(slot), object(lane.steps_[slot].object), epoch(epoch), mine(epoch),
-              outer(std::exchange(InterpolationBase::sRunnerCalling, object)) {
+        Calling(RunningInterpolations& lane, std::size_t slot, const std::uint64_t& epoch, bool& current)
+            : lane(lane), slot(slot), record(&lane.steps_[slot]), object(record->object), epoch(epoch), mine(epoch),
+              current(current), outer(std::exchange(InterpolationBase::sRunnerCalling, object)) {
             lane.calling_ = slot;
         }
         ~Calling() {
             InterpolationBase::sRunnerCalling = outer;
-            if (epoch == mine && lane.steps_[slot].object) {
+            // Slots are never reused during a step: the record holds this run or, once it ended, none.
+            current = epoch == mine && record->object;
+            WIBBLO_ASSERT(epoch != mine || &lane.steps_[slot] == record, "a record moved while its setter ran");
+            if (current) {
                 lane.calling_ = kNone;
                 return;
             }
-            lane.HandOver(epoch == mine ? lane.steps_[slot] : lane.retired_[slot], *object);
+            lane.HandOver(*record, *object);
         }
         Calling(const Calling&) = delete;
         Calling& operator=(const Calling&) = delete;
 
         RunningInterpolations& lane;
         std::size_t slot;
+        Record* record;  // in steps_, or in retired_ after a Clear: the buffer moved, not the record
         Interpolation<T>* object;
         const std::uint64_t& epoch;
         std::uint64_t mine;
+        bool& current;  // set when the call is over: the run is still in its record
         // Meanwhile the pool does not hand the object out again.
         const InterpolationBase* outer;
     };
@@ -225,113 +338,18 @@ private:
         return r.disableOnPause || clock.deltaTime != 0 ? clock.deltaTime : clock.unscaledDeltaTime;
     }
 
-    // One frame of a pass: the eased value for `time` to the setter.
-    void Set(std::size_t i, float time, const std::uint64_t& epoch) {
-        if constexpr (!std::is_same_v<T, engine::RectOffset>) {
-            const Record& r = steps_[i];
-            if (!r.setter) return;
-            const engine::AnimationCurve* curve = r.ease == EaseTypes::Custom ? asides_[i].curve : nullptr;
-            RotationModes rotation = RotationModes::Around360;
-            if constexpr (std::is_same_v<T, engine::Quaternion>) rotation = asides_[i].rotation;
-            const T value = Easing::Ease<T>(r.ease, r.from, r.to, time, curve, rotation);
-            const Calling calling(*this, i, epoch);
-            r.setter(value);
-        }
-    }
-
-    // The full path from the record's wait to its next one.
-    void Resume(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
-        const std::uint64_t mine = epoch;
-        Interpolation<T>& it = *steps_[i].object;
-        const auto stale = [&] { return epoch != mine || steps_[i].object != &it; };
-        const Phase phase = steps_[i].phase;
-        if (phase == Phase::Delay) {
-            it.Fire(it.mStartCallback);
-            if (stale()) return;
-        }
-        if (phase != Phase::Pass) {
-            const Aside& a = asides_[i];
-            if (a.repeatCount != -1 && a.repeatCount < a.loopCount) {
-                it.Terminate();
-                return;
-            }
-            steps_[i].timer = 0;
-        }
-        if (steps_[i].timer < steps_[i].duration) {
-            if (it.mHasSceneObject && !it.mSceneObject) {
-                it.Terminate();
-                return;
-            }
-            steps_[i].playing = it.CanBeInterpolated();
-            if (steps_[i].playing) {
-                Record& r = steps_[i];
-                r.timer += Delta(r, clock) * r.timeScale;
-                Set(i, r.timer / r.duration, epoch);
-                if (stale()) return;
-                it.Fire(it.mUpdateCallback);
-                if (stale()) return;
-            }
-            steps_[i].phase = Phase::Pass;
-            return;
-        }
-        EndPass(steps_[i], asides_[i]);
-        it.Fire(it.mCompleteCallback);
-        if (stale()) return;
-        BeginInterval(steps_[i], asides_[i], clock);
-    }
-
-    // Resume for a record whose pass ends call nothing: the ends of passes and a next pass of a
-    // run already playing read only the record and its aside.
-    void QuietResume(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
-        Record& r = steps_[i];
-        Aside& a = asides_[i];
-        if (r.phase == Phase::Pass) {
-            EndPass(r, a);
-            BeginInterval(r, a, clock);
-            return;
-        }
-        const bool lastPassDone = a.repeatCount != -1 && a.repeatCount < a.loopCount;
-        if (r.phase != Phase::Interval || lastPassDone || !r.playing || !(0 < r.duration)) {
-            Resume(i, clock, epoch);
-            return;
-        }
-        const std::uint64_t mine = epoch;
-        Interpolation<T>* const it = r.object;
-        const auto stale = [&] { return epoch != mine || steps_[i].object != it; };
-        r.timer = 0;
-        r.timer += Delta(r, clock) * r.timeScale;
-        Set(i, r.timer / r.duration, epoch);
-        if (stale()) return;
-        if (!r.plain) {  // the setter gave it an update callback
-            it->Fire(it->mUpdateCallback);
-            if (stale()) return;
-        }
-        r.phase = Phase::Pass;
-    }
-
-    static void EndPass(Record& r, Aside& a) {
-        if (a.repeatCount != -1) ++a.loopCount;
-        if (a.loop == LoopTypes::Reverse) std::swap(r.from, r.to);
-    }
-
-    static void BeginInterval(Record& r, Aside& a, const StepClock& clock) {
-        r.phase = Phase::Interval;
-        a.waitFrame = clock.frame;
-        a.until = engine::detail::RealTimeNow() + a.repeatInterval;
-    }
-
-    // A setter or callback threw: that run ends where it stands, as its frame task would have.
+    // A setter or callback threw: that run ends where it stands, with an error logged as for a
+    // failed frame task, and the other runs go on.
     void Fail(std::size_t i, const char* what, bool recordsKept) {
         engine::Debug::LogError(std::string("Frame task \"\" failed: ") + what);
         if (!recordsKept) return;
         InterpolationBase* it = steps_[i].object;
-        if (!it) return;
-        it->mHasDriver = false;
-        it->Detach();
+        if (it) it->Detach();
     }
 
     // Drops the records of ended runs, keeping the start order.
     void Compact() {
+        WIBBLO_ASSERT(!stepping_ && calling_ == kNone, "records compacted while a setter or callback ran");
         std::size_t kept = 0;
         for (std::size_t i = 0; i < steps_.size(); ++i) {
             if (!steps_[i].object) {
@@ -353,9 +371,20 @@ private:
         released_.clear();  // last: destructors of captured state may start interpolations
     }
 
-    Record& At(std::size_t slot) { return slot < steps_.size() ? steps_[slot] : arrivals_[slot - steps_.size()]; }
+    Record& At(std::size_t slot) {
+        WIBBLO_ASSERT(slot < steps_.size() + arrivals_.size(), "a run names a record slot its lane never handed out");
+        return slot < steps_.size() ? steps_[slot] : arrivals_[slot - steps_.size()];
+    }
+    // The record of a run still in the lane.
+    Record& Live(std::size_t slot) {
+        Record& r = At(slot);
+        WIBBLO_ASSERT(r.object, "a settings change reached the record of a run that is over");
+        return r;
+    }
     static Record& RecordOf(const Interpolation<T>& it) {
-        return static_cast<RunningInterpolations&>(*it.mLane).At(it.mSlot);
+        Record& r = static_cast<RunningInterpolations&>(*it.mLane).At(it.mSlot);
+        WIBBLO_ASSERT(r.object == &it, "an interpolation names a record that holds another run (a stale entry)");
+        return r;
     }
     // The run leaves its record: its values go back to the interpolation.
     static void GiveBackValues(Record& r) {
@@ -364,16 +393,34 @@ private:
     }
 
     static constexpr std::size_t kNone = ~std::size_t{0};
+
+    // The bookkeeping. A setter or callback may start runs (Add), end or restart any run (Drop),
+    // change settings (Refresh) or clear the lane (Clear), but never steps the lane; each line
+    // says what that may do to the member and why the step stays safe.
+
+    // The records in start order. They never reallocate during a step (new runs go to
+    // arrivals_, ended ones stay until Compact), so a record held across a call stays put.
     std::vector<Record> steps_;
-    std::vector<Record> arrivals_;  // added while the lane steps; they join it when the step is over
-    std::vector<Aside> asides_;  // side by side with steps_
-    std::vector<std::shared_ptr<InterpolationBase>> keep_;  // the runs' holds on their objects
+    // Runs started during a step: they join steps_ when it is over and first step a tick later.
+    std::vector<Record> arrivals_;
+    // Side by side with steps_ then arrivals_. Add grows it at once: re-read it after a call.
+    std::vector<Aside> asides_;
+    // The runs' holds on their objects, released after the records (Compact, Clear), so an
+    // object ended from its own setter outlives the call.
+    std::vector<std::shared_ptr<InterpolationBase>> keep_;
     std::vector<std::shared_ptr<InterpolationBase>> released_;  // scratch of Compact
+    // Ended runs leave an empty record (object null), counted here; Compact removes them only
+    // between steps, so the indices a step holds never shift.
     std::size_t dropped_ = 0;
+    // A step is under way: Add puts new runs in arrivals_.
     bool stepping_ = false;
-    std::size_t calling_ = kNone;  // the record whose setter is running
-    std::vector<Record> retired_;  // the records of a Clear while a setter ran, till it returns
-    std::shared_ptr<InterpolationBase> retiredObject_;  // and that setter's interpolation
+    // The record whose setter runs now: Drop and Clear leave that setter in place, since it is
+    // executing, and HandOver gives it back when it returns.
+    std::size_t calling_ = kNone;
+    // A Clear during a setter moves the records here (the buffer, not the records) and keeps the
+    // setter's object, both until the setter returns.
+    std::vector<Record> retired_;
+    std::shared_ptr<InterpolationBase> retiredObject_;
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -70,6 +71,36 @@ TEST_F(EditorFrameTaskTest, StopHaltsTheTaskAndTheFacadeHandsItsTasksHere) {
     EXPECT_FALSE(stopped->IsRunning());
     for (int i = 0; i < 5; ++i) Veyra::RaiseEditorUpdate();
     EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5})) << "only the facade's task ran";
+}
+
+// The interpolation runner's task counts from its hand-over, before its first step: runs started
+// within one editor tick share one task, and run on the editor clock to their ends.
+TEST_F(EditorFrameTaskTest, InterpolationsStartedInOneTickShareOneTask) {
+    double now = 0;
+    Veyra::UseEditorClock([&now] { return now; });
+    std::vector<std::shared_ptr<EditorFrameTask>> handedOver;
+    Veyra::editorTaskRunner = [&handedOver](engine::FrameTask routine) {
+        handedOver.push_back(EditorFrameTask::Start(std::move(routine)));
+        return static_cast<Veyra::EditorTaskHandle>(handedOver.back()->handle());
+    };
+    std::vector<float> first, second;
+    auto a = Veyra::To<float>(0, 1, 0.1f, [&first](float v) { first.push_back(v); });
+    auto b = Veyra::To<float>(0, 1, 0.1f, [&second](float v) { second.push_back(v); });
+    a->Start();
+    b->Start();
+    EXPECT_EQ(handedOver.size(), 1u);
+    for (int tick = 0; tick < 30; ++tick) {
+        now += 1.0 / 60.0;
+        Veyra::RaiseEditorUpdate();
+    }
+    EXPECT_TRUE(a->IsTerminated() && b->IsTerminated());
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back(), 1.0f);
+    EXPECT_EQ(first, second);
+    // Stopping and dropping the task ends the runner's hold, as closing the editor would.
+    for (const auto& task : handedOver) task->Stop();
+    handedOver.clear();
+    Veyra::UseEditorClock({});
 }
 
 }  // namespace

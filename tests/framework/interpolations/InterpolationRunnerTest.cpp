@@ -1,26 +1,134 @@
-// The play-mode runner: order of callbacks, passes, time rules and the hide check.
+// The interpolation runner on both of its clocks, play mode (the world's frames, game and real
+// time) and the editor's (editor updates and editor time, no world): order of callbacks, passes,
+// time rules and re-entrant setters and callbacks; the hide check, pools and Clear in play mode.
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "tests/framework/interpolations/InterpolationFixture.h"
 
 namespace VeyraEngine::Interpolations::testing {
 namespace {
 
-using Runner = InterpolationFixture;
 using Strings = std::vector<std::string>;
 
-TEST_F(Runner, DelayRepeatsAndReverseFireCallbacksInOrder) {
-    Recorder r;
+// A stand-in for the editor support: runs the facade's editor tasks, one step per editor update.
+class EditorTasks {
+public:
+    EditorTasks() {
+        Veyra::editorTaskRunner = [this](engine::FrameTask task) {
+            tasks_.push_back(task.release());
+            Step(tasks_.back());
+            return static_cast<Veyra::EditorTaskHandle>(tasks_.size());
+        };
+        token_ = Veyra::editorUpdate.Add([this] {
+            // By index: a step may hand over another task.
+            for (std::size_t k = 0; k < tasks_.size(); ++k) Step(tasks_[k]);
+        });
+    }
+    // Destroying the tasks ends what they run, as closing the editor would.
+    ~EditorTasks() {
+        Veyra::editorUpdate.Remove(token_);
+        Veyra::editorTaskRunner = nullptr;
+        for (auto h : tasks_)
+            if (h) h.destroy();
+    }
+    EditorTasks(const EditorTasks&) = delete;
+    EditorTasks& operator=(const EditorTasks&) = delete;
+
+private:
+    static void Step(engine::FrameTask::Handle h) {
+        if (!h || h.promise().done) return;
+        const engine::WaitState& w = h.promise().wait;
+        if (w.kind == engine::WaitState::Kind::Custom && w.custom->KeepWaiting()) return;
+        h.resume();
+    }
+    std::vector<engine::FrameTask::Handle> tasks_;
+    engine::Event<>::Token token_ = 0;
+};
+
+enum class Clock { PlayMode, Editor };
+
+// Runs frames of 1/60 s on the clock under test.
+class Runner : public ::testing::TestWithParam<Clock> {
+protected:
+    static constexpr double kFrame = testing_support::TestWorld::kFrame;
+
+    Runner() {
+        if (PlayMode()) {
+            world_.emplace();
+            Veyra::Instance();
+        } else {
+            engine::Debug::SetConsoleOutput(false);
+            Veyra::UseEditorClock([this] { return editorTime_; });
+            editor_.emplace();
+        }
+    }
+    ~Runner() override {
+        editor_.reset();
+        if (!PlayMode()) Veyra::UseEditorClock({});
+    }
+
+    bool PlayMode() const { return GetParam() == Clock::PlayMode; }
+    // Scene objects, the game's time scale, pools and Clear are play mode's.
+    testing_support::TestWorld& World() { return *world_; }
+
+    void Step(int frames = 1) {
+        if (PlayMode()) return world_->Step(frames);
+        for (int k = 0; k < frames; ++k) {
+            editorTime_ += kFrame;
+            ++editorUpdates_;
+            Veyra::RaiseEditorUpdate();
+        }
+    }
+    // Game time in play mode; the editor has one clock.
+    void RunFor(double seconds) {
+        if (PlayMode()) return world_->RunFor(seconds);
+        RunForRealTime(seconds);
+    }
+    void RunForRealTime(double seconds) {
+        if (PlayMode()) return world_->RunForRealTime(seconds);
+        const double end = editorTime_ + seconds - 1e-9;
+        while (editorTime_ < end) Step();
+    }
+    std::uint64_t Frame() const { return PlayMode() ? engine::Time::frameCount() : editorUpdates_; }
+
+    Recorder Recording() {
+        Recorder r;
+        r.frameNow = [this] { return Frame(); };
+        return r;
+    }
+    std::shared_ptr<Interpolation<float>> Make(Recorder& r, float from, float to, float duration) {
+        return MakeRecorded(r, from, to, duration);
+    }
+    std::shared_ptr<Interpolation<float>> Recycled() { return Veyra::To<float>(0, 1, 1, nullptr); }
+    const InterpolationPool<float>* FloatPool() const { return Veyra::interpolationManager()->PoolOf<float>(); }
+
+    engine::LogCapture log;
+
+private:
+    std::optional<testing_support::TestWorld> world_;
+    std::optional<EditorTasks> editor_;
+    double editorTime_ = 0;
+    std::uint64_t editorUpdates_ = 0;
+};
+
+#define PLAY_MODE_ONLY(why) \
+    if (!PlayMode()) GTEST_SKIP() << why
+
+TEST_P(Runner, DelayRepeatsAndReverseFireCallbacksInOrder) {
+    Recorder r = Recording();
     auto i = Make(r, 0, 10, 0.1f);
     i->SetStartDelay(0.05f).SetRepeatCount(2).SetLoopType(LoopTypes::Reverse);
     i->Start();
-    world.RunForRealTime(0.04);
+    RunForRealTime(0.03);
     EXPECT_TRUE(r.events.empty());
-    world.RunForRealTime(1.0);
+    RunForRealTime(1.0);
 
     EXPECT_EQ(r.events, (Strings{"start", "complete", "complete", "complete", "terminate"}));
     // The start callback and the first step share a frame; progress 0 is never set by a step.
@@ -38,58 +146,68 @@ TEST_F(Runner, DelayRepeatsAndReverseFireCallbacksInOrder) {
     EXPECT_EQ(i->StartValue(), 10.0f);
     EXPECT_EQ(i->EndValue(), 0.0f);
     EXPECT_TRUE(i->IsTerminated());
-    EXPECT_EQ(FloatPool()->availableCount(), 5u);
+    if (PlayMode()) {
+        EXPECT_EQ(FloatPool()->availableCount(), 5u) << "back in its pool";
+    } else {
+        EXPECT_EQ(Veyra::interpolationManager(), nullptr) << "no pools outside play mode";
+        EXPECT_TRUE(i->IsCached());
+    }
 }
 
 // A reversing loop's values read back swapped from the end of each pass on, while it runs.
-TEST_F(Runner, ReversingLoopShowsItsSwappedValuesAtEveryPassEnd) {
+TEST_P(Runner, ReversingLoopShowsItsSwappedValuesAtEveryPassEnd) {
     std::vector<std::pair<float, float>> seen;
     auto i = Veyra::To<float>(0, 10, 0.1f, [](float) {});
     i->SetRepeatCount(2).SetLoopType(LoopTypes::Reverse);
     i->OnComplete([&](Interpolable&) { seen.emplace_back(i->StartValue(), i->EndValue()); });
     i->Start();
-    world.RunFor(0.05);
+    RunFor(0.05);
     EXPECT_EQ(std::make_pair(i->StartValue(), i->EndValue()), std::make_pair(0.0f, 10.0f));
-    world.RunFor(1.0);
+    RunFor(1.0);
     EXPECT_EQ(seen, (std::vector<std::pair<float, float>>{{10, 0}, {0, 10}, {10, 0}}));
 }
 
-TEST_F(Runner, DurationZeroNeverCallsTheSetter) {
-    Recorder r;
+TEST_P(Runner, DurationZeroNeverCallsTheSetter) {
+    Recorder r = Recording();
     Make(r, 0, 1, 0)->Start();
-    world.Step(5);
+    Step(5);
     EXPECT_EQ(r.events, (Strings{"start", "complete", "terminate"}));
     EXPECT_TRUE(r.values.empty());
 }
 
-TEST_F(Runner, TerminateMidPassEndsAtOnceWithoutComplete) {
-    Recorder r;
+TEST_P(Runner, TerminateMidPassEndsAtOnceWithoutComplete) {
+    Recorder r = Recording();
     auto i = Make(r, 0, 1, 1.0f);
     i->Start();
-    world.Step(10);
+    Step(10);
     InterpolationBase* raw = i.get();
     i->Terminate();
     EXPECT_EQ(r.events, (Strings{"start", "terminate"}));
     i->Terminate();  // second call: no effect
     EXPECT_EQ(r.events.size(), 2u);
-    EXPECT_EQ(FloatPool()->availableCount(), 5u);  // pushed back once
+    if (PlayMode()) {
+        EXPECT_EQ(FloatPool()->availableCount(), 5u) << "pushed back once";
+    }
     const std::size_t steps = r.values.size();
-    world.Step(10);
+    Step(10);
     EXPECT_EQ(r.values.size(), steps);
     EXPECT_EQ(r.events.size(), 2u);
-    EXPECT_EQ(Veyra::To<float>(0, 1, 1, nullptr).get(), raw);
+    if (PlayMode()) {
+        EXPECT_EQ(Recycled().get(), raw);
+    }
 }
 
-TEST_F(Runner, TimeScaleZeroHoldsProgressUnlessPauseIsIgnored) {
+TEST_P(Runner, TimeScaleZeroHoldsProgressUnlessPauseIsIgnored) {
+    PLAY_MODE_ONLY("the editor clock has no time scale");
     engine::Time::timeScale(0);
-    Recorder held, moving;
+    Recorder held = Recording(), moving = Recording();
     auto a = Make(held, 0, 1, 0.5f);
     a->SetStartDelay(0.1f);
     a->Start();
     auto b = Make(moving, 0, 1, 0.5f);
     b->SetDisableOnPause(false);
     b->Start();
-    world.RunForRealTime(1.0);
+    RunForRealTime(1.0);
 
     // The start delay runs out in real time; the steps then stand still at progress 0.
     EXPECT_EQ(held.events, (Strings{"start"}));
@@ -99,97 +217,101 @@ TEST_F(Runner, TimeScaleZeroHoldsProgressUnlessPauseIsIgnored) {
     EXPECT_EQ(moving.values.back(), 1.0f);
 }
 
-TEST_F(Runner, TimeScaleTwoHalvesThePass) {
-    Recorder r;
+TEST_P(Runner, TimeScaleTwoHalvesThePass) {
+    Recorder r = Recording();
     auto i = Make(r, 0, 1, 1.0f);
     i->TimeScale(2);
     i->Start();
-    world.RunFor(0.45);
+    RunFor(0.45);
     EXPECT_EQ(r.events, (Strings{"start"}));
-    world.RunFor(0.1);
+    RunFor(0.1);
     EXPECT_EQ(r.events, (Strings{"start", "complete", "terminate"}));
 }
 
-TEST_F(Runner, HiddenAncestorPausesThePass) {
-    engine::GameObject* parent = world.Create("parent");
-    engine::GameObject* child = world.Create("child", &parent->transform());
-    Recorder r;
+TEST_P(Runner, HiddenAncestorPausesThePass) {
+    PLAY_MODE_ONLY("scene objects need a world");
+    engine::GameObject* parent = World().Create("parent");
+    engine::GameObject* child = World().Create("child", &parent->transform());
+    Recorder r = Recording();
     auto i = Make(r, 0, 1, 1.0f);
     i->SetSceneObject(child);
     i->Start();
-    world.RunFor(0.5);
+    RunFor(0.5);
     parent->SetActive(false);
     const std::size_t stepsBeforeHiding = r.values.size();
-    world.RunFor(0.5);
+    RunFor(0.5);
     EXPECT_EQ(r.values.size(), stepsBeforeHiding);
     EXPECT_FALSE(i->IsPlaying());
     parent->SetActive(true);
-    world.RunFor(0.4);
+    RunFor(0.4);
     EXPECT_EQ(r.events, (Strings{"start"}));
-    world.RunFor(0.2);
+    RunFor(0.2);
     EXPECT_EQ(r.events, (Strings{"start", "complete", "terminate"}));
 }
 
-TEST_F(Runner, DestroyedSceneObjectTerminatesWithoutComplete) {
-    engine::GameObject* go = world.Create("target");
-    Recorder r;
+TEST_P(Runner, DestroyedSceneObjectTerminatesWithoutComplete) {
+    PLAY_MODE_ONLY("scene objects need a world");
+    engine::GameObject* go = World().Create("target");
+    Recorder r = Recording();
     auto i = Make(r, 0, 1, 1.0f);
     i->SetSceneObject(go);
     i->Start();
-    world.Step(3);
+    Step(3);
     engine::Destroy(go);
-    world.Step(3);
+    Step(3);
     EXPECT_EQ(r.events, (Strings{"start", "terminate"}));
     EXPECT_TRUE(i->IsTerminated());
 }
 
-TEST_F(Runner, ClearStopsRunningInterpolationsSilently) {
-    Recorder r;
+TEST_P(Runner, ClearStopsRunningInterpolationsSilently) {
+    PLAY_MODE_ONLY("Clear stops the play-mode facade's tasks");
+    Recorder r = Recording();
     auto i = Make(r, 0, 1, 1.0f);
     i->SetCached();
     i->Start();
-    world.Step(3);
+    Step(3);
     Veyra::Clear();
     const std::size_t steps = r.values.size();
-    world.Step(5);
+    Step(5);
     EXPECT_EQ(r.values.size(), steps);
     EXPECT_EQ(r.events, (Strings{"start"}));
     // The stopped run no longer holds the interpolation: a cached one can run again.
     i->Start();
-    world.RunFor(1.1);
+    RunFor(1.1);
     EXPECT_EQ(r.events, (Strings{"start", "start", "complete", "terminate"}));
 }
 
-// Open point: a second Start while a frame task drives the run is ignored: no second driver,
-// and the running pass goes on where it stands.
-TEST_F(Runner, SecondStartWhileRunningIsIgnored) {
-    Recorder r;
+// A second Start while the run is driven is ignored: no second driver, and the running pass goes
+// on where it stands.
+TEST_P(Runner, SecondStartWhileRunningIsIgnored) {
+    Recorder r = Recording();
     auto i = Make(r, 0, 1, 1.0f);
     i->Start();
-    world.RunFor(0.5);
+    RunFor(0.5);
     i->Start();
-    world.RunFor(0.45);
+    RunFor(0.45);
     EXPECT_EQ(r.events, (Strings{"start"}));
-    world.RunFor(0.1);
+    RunFor(0.1);
     EXPECT_EQ(r.events, (Strings{"start", "complete", "terminate"}));
     std::vector<std::uint64_t> frames = r.valueFrames;
     EXPECT_EQ(std::unique(frames.begin(), frames.end()), frames.end()) << "one value per frame";
 }
 
-// Open point: the frame task of an ended run never drives the object once the pool hands it out again.
-TEST_F(Runner, StaleFrameTaskLeavesAReusedObjectAlone) {
-    Recorder first;
+// The driver of an ended run never drives the object once the pool hands it out again.
+TEST_P(Runner, StaleDriverLeavesAReusedObjectAlone) {
+    PLAY_MODE_ONLY("only pools hand an object out again");
+    Recorder first = Recording();
     auto i = Make(first, 0, 1, 1.0f);
     i->Start();
-    world.Step(2);
+    Step(2);
     i->Terminate();
-    Recorder second;
+    Recorder second = Recording();
     auto again = Make(second, 5, 6, 1.0f);
     ASSERT_EQ(again.get(), i.get());
-    world.Step(5);
+    Step(5);
     EXPECT_TRUE(second.values.empty()) << "not started, so nothing may set its value";
     again->Start();
-    world.Step(5);
+    Step(5);
     std::vector<std::uint64_t> frames = second.valueFrames;
     EXPECT_EQ(std::unique(frames.begin(), frames.end()), frames.end());
     EXPECT_TRUE(std::all_of(second.values.begin(), second.values.end(), [](float v) { return v >= 5 && v <= 6; }));
@@ -197,9 +319,10 @@ TEST_F(Runner, StaleFrameTaskLeavesAReusedObjectAlone) {
 
 // A setter or callback that ends its own run and asks for a new interpolation of the same type
 // gets another object: the running one is handed out again only once it has returned.
-TEST_F(Runner, EndingARunFromItsOwnCallbackIsSafe) {
+TEST_P(Runner, EndingARunFromItsOwnCallbackIsSafe) {
     for (bool fromSetter : {false, true}) {
-        Recorder r;
+        SCOPED_TRACE(fromSetter ? "setter" : "update callback");
+        Recorder r = Recording();
         std::shared_ptr<Interpolation<float>> replacement;
         std::shared_ptr<Interpolation<float>> i;
         const auto endAndReplace = [&](InterpolationBase& self) {
@@ -218,76 +341,80 @@ TEST_F(Runner, EndingARunFromItsOwnCallbackIsSafe) {
             i->UpdateCallback([&](Interpolable& self) { endAndReplace(static_cast<InterpolationBase&>(self)); });
         }
         i->Start();
-        world.Step(5);
+        Step(5);
         ASSERT_NE(replacement, nullptr);
         EXPECT_NE(replacement, i);
         EXPECT_TRUE(i->IsTerminated());
+        EXPECT_GT(r.values.size(), 1u);
         EXPECT_TRUE(std::all_of(r.values.begin() + 1, r.values.end(), [](float v) { return v >= 3 && v <= 4; }));
-        EXPECT_EQ(Veyra::To<float>(0, 1, 1, nullptr), i) << "back on top once its call returned";
+        if (PlayMode()) {
+            EXPECT_EQ(Recycled(), i) << "back on top once its call returned";
+        }
         replacement->Terminate();
     }
 }
 
-TEST_F(Runner, CustomEaseNeedsACurve) {
-    Recorder r;
+TEST_P(Runner, CustomEaseNeedsACurve) {
+    Recorder r = Recording();
     auto i = Make(r, 0, 1, 0.5f);
     i->SetEaseType(EaseTypes::Custom);
     i->Start();
-    world.Step(3);
+    Step(3);
     EXPECT_FALSE(i->IsStarted());
     EXPECT_TRUE(r.events.empty());
     i->SetCustomEase(std::make_shared<engine::AnimationCurve>(engine::AnimationCurve::Linear(0, 0, 1, 1)));
     i->Start();
-    world.RunFor(0.6);
+    RunFor(0.6);
     EXPECT_EQ(r.events, (Strings{"start", "complete", "terminate"}));
     EXPECT_EQ(r.values.back(), 1.0f);
 }
 
 // Settings changed while a pass runs reach the runner at once: a reversed pass heads back from
 // where it stands, a doubled time scale ends it early.
-TEST_F(Runner, SettingsChangedWhileRunningTakeEffect) {
-    Recorder r;
+TEST_P(Runner, SettingsChangedWhileRunningTakeEffect) {
+    Recorder r = Recording();
     auto i = Make(r, 0, 10, 1.0f);
     i->Start();
-    world.RunFor(0.5);
+    RunFor(0.5);
     const float halfway = r.values.back();
     i->Reverse();
     i->TimeScale(2);
-    world.Step();
+    Step();
     EXPECT_LT(r.values.back(), halfway);
-    world.RunFor(0.3);
+    RunFor(0.3);
     EXPECT_EQ(r.events, (Strings{"start", "complete", "terminate"}));
     EXPECT_EQ(r.values.back(), 0.0f);
 }
 
 // A setter that throws ends its own run with an error; other runs go on, and the interpolation
 // can be started again.
-TEST_F(Runner, ThrowingSetterEndsOnlyItsRun) {
+TEST_P(Runner, ThrowingSetterEndsOnlyItsRun) {
     bool fail = true;
     auto failing = Veyra::To<float>(0, 1, 0.2f, [&](float) {
         if (fail) throw std::runtime_error("setter broke");
     });
     failing->SetCached();
-    Recorder other;
+    Recorder other = Recording();
     failing->Start();
     Make(other, 0, 1, 0.2f)->Start();
-    world.RunFor(0.3);
-    EXPECT_TRUE(world.log().Contains("setter broke", engine::LogLevel::Error));
+    RunFor(0.3);
+    EXPECT_TRUE(log.Contains("setter broke", engine::LogLevel::Error));
     EXPECT_EQ(other.events, (Strings{"start", "complete", "terminate"}));
     fail = false;
     bool completed = false;
     failing->OnComplete([&](Interpolable&) { completed = true; });
     failing->Start();
-    world.RunFor(0.3);
+    RunFor(0.3);
     EXPECT_TRUE(completed);
 }
 
 // The runner keeps a run's setter while the run is in it: a setter that restarts its own run,
 // clears the runner or starts many more runs goes on setting values to the end, and so do the
 // runs it started.
-TEST_F(Runner, SetterThatRestartsClearsOrStartsMoreKeepsSetting) {
+TEST_P(Runner, SetterThatRestartsClearsOrStartsMoreKeepsSetting) {
     enum class Act { Restart, Clear, StartMany };
     for (Act act : {Act::Restart, Act::Clear, Act::StartMany}) {
+        if (act == Act::Clear && !PlayMode()) continue;  // Clear stops the play-mode facade's tasks
         SCOPED_TRACE(static_cast<int>(act));
         std::vector<float> values;
         std::vector<float> moreValues(64, -1.0f);
@@ -313,12 +440,12 @@ TEST_F(Runner, SetterThatRestartsClearsOrStartsMoreKeepsSetting) {
         });
         i->SetCached();
         i->Start();
-        world.Step(3);
+        Step(3);
         if (act == Act::Clear) {
             EXPECT_EQ(values.size(), 1u) << "cleared: no further values";
             i->Start();
         }
-        world.RunFor(0.6);
+        RunFor(0.6);
         EXPECT_EQ(values.back(), 1.0f);
         EXPECT_TRUE(i->IsTerminated());
         EXPECT_TRUE(std::all_of(moreValues.begin(), moreValues.end(), [&](float m) { return m == (more.empty() ? -1.0f : 1.0f); }));
@@ -327,8 +454,9 @@ TEST_F(Runner, SetterThatRestartsClearsOrStartsMoreKeepsSetting) {
 
 // Clear from inside a callback ends every run, the one calling included; a run started right
 // after it in the same callback is not taken with them.
-TEST_F(Runner, ClearFromACallbackSparesRunsStartedAfterIt) {
-    Recorder cleared, survivor, late;
+TEST_P(Runner, ClearFromACallbackSparesRunsStartedAfterIt) {
+    PLAY_MODE_ONLY("Clear stops the play-mode facade's tasks");
+    Recorder cleared = Recording(), survivor = Recording(), late = Recording();
     auto a = Make(cleared, 0, 1, 1.0f);
     auto b = Make(late, 0, 1, 1.0f);  // started before the Clear, stepped after it in the frame
     std::shared_ptr<Interpolation<float>> fresh;
@@ -340,22 +468,49 @@ TEST_F(Runner, ClearFromACallbackSparesRunsStartedAfterIt) {
     });
     a->Start();
     b->Start();
-    world.RunFor(0.5);
+    RunFor(0.5);
     EXPECT_EQ(cleared.events, (Strings{"start"}));
     EXPECT_TRUE(late.events.empty());
     EXPECT_EQ(survivor.events, (Strings{"start", "complete", "terminate"}));
 }
 
+// A callback that clears the facade may let go of the last holds on its own interpolation; the
+// object outlives the callback and goes once it has returned.
+TEST_P(Runner, ClearFromTheCallbackOfAnUnheldInterpolation) {
+    PLAY_MODE_ONLY("Clear stops the play-mode facade's tasks");
+    // Freed with the interpolation's setter, that is with the interpolation.
+    struct Sentinel {
+        bool& freed;
+        ~Sentinel() { freed = true; }
+    };
+    bool freed = false, freedDuringCallback = false;
+    int updates = 0;
+    {
+        const std::shared_ptr<Sentinel> sentinel(new Sentinel{freed});
+        auto i = Veyra::To<float>(0, 1, 1.0f, [sentinel](float) {});
+        i->UpdateCallback([&](Interpolable&) {
+            ++updates;
+            Veyra::Clear();
+            freedDuringCallback = freed;
+        });
+        i->Start();
+    }
+    Step(3);
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(freedDuringCallback);
+    EXPECT_TRUE(freed);
+}
+
 // A loop with nothing to call at its pass ends sets the same values on the same frames as one
 // with a complete callback, waits included.
-TEST_F(Runner, LoopWithoutCallbacksStepsLikeOneWithThem) {
+TEST_P(Runner, LoopWithoutCallbacksStepsLikeOneWithThem) {
     struct Case {
         LoopTypes loop;
         std::int32_t repeats;
         float interval;
     };
     for (const Case c : {Case{LoopTypes::Reverse, 3, 0}, Case{LoopTypes::Restart, 2, 0.05f}}) {
-        Recorder quiet, watched;
+        Recorder quiet = Recording(), watched = Recording();
         int completes = 0;
         auto a = Veyra::To<float>(0, 10, 0.1f, quiet.Setter());
         a->TerminateCallback([&](Interpolable&) { quiet.Event("terminate"); });
@@ -364,7 +519,7 @@ TEST_F(Runner, LoopWithoutCallbacksStepsLikeOneWithThem) {
         for (auto* i : {a.get(), b.get()}) i->SetRepeatCount(c.repeats).SetLoopType(c.loop).SetRepeatInterval(c.interval);
         a->Start();
         b->Start();
-        world.RunForRealTime(2.0);
+        RunForRealTime(2.0);
         EXPECT_EQ(completes, c.repeats + 1);
         EXPECT_EQ(quiet.events, (Strings{"terminate"}));
         EXPECT_EQ(quiet.values, watched.values);
@@ -376,42 +531,71 @@ TEST_F(Runner, LoopWithoutCallbacksStepsLikeOneWithThem) {
 // Callbacks given to a quiet loop while it runs are called from the next pass end on: a complete
 // callback added by its setter or set from outside, and an update callback its setter sets on
 // the first frame of a pass, which is called on that frame.
-TEST_F(Runner, CallbacksGivenToAQuietLoopWhileItRunsAreCalled) {
+TEST_P(Runner, CallbacksGivenToAQuietLoopWhileItRunsAreCalled) {
     std::vector<float> values;
     std::vector<std::uint64_t> updateFrames, setFrames;
     int completes = 0, added = 0;
     std::size_t firstOfSecondPass = 0;
     std::shared_ptr<Interpolation<float>> i;
     i = Veyra::To<float>(0, 10, 0.1f, [&](float v) {
-        setFrames.push_back(engine::Time::frameCount());
+        setFrames.push_back(Frame());
         const bool turned = !values.empty() && v < values.back();
         values.push_back(v);
         if (turned && added == 0) {
             ++added;
             firstOfSecondPass = values.size() - 1;
             i->OnComplete([&](Interpolable&) { ++completes; });
-            i->UpdateCallback([&](Interpolable&) { updateFrames.push_back(engine::Time::frameCount()); });
+            i->UpdateCallback([&](Interpolable&) { updateFrames.push_back(Frame()); });
         }
     });
     i->SetRepeatCount(-1).SetLoopType(LoopTypes::Reverse);
     i->Start();
-    world.RunFor(0.15);  // into the second pass
+    RunFor(0.15);  // into the second pass
     ASSERT_EQ(added, 1);
     EXPECT_EQ(updateFrames, std::vector<std::uint64_t>(setFrames.begin() + static_cast<std::ptrdiff_t>(firstOfSecondPass), setFrames.end()));
-    world.RunFor(0.1);
+    RunFor(0.1);
     EXPECT_EQ(completes, 1);
     i->CompleteCallback(nullptr);
     i->UpdateCallback(nullptr);  // quiet again
-    world.RunFor(0.25);
+    RunFor(0.25);
     i->OnComplete([&](Interpolable&) { completes += 10; });
-    world.RunFor(0.25);
+    RunFor(0.25);
     EXPECT_GE(completes, 11);
     i->CompleteCallback(nullptr);
     i->UpdateCallback(nullptr);  // quiet again
     i->CompleteCallback([&](Interpolable&) { completes = 100; });
-    world.RunFor(0.25);
+    RunFor(0.25);
     EXPECT_EQ(completes, 100);
     i->Terminate();
+}
+
+// An update callback that a plain run's setter sets in the middle of a pass is called on that
+// frame, as after every step that set a value.
+TEST_P(Runner, UpdateCallbackSetMidPassIsCalledOnThatFrame) {
+    std::vector<std::uint64_t> setFrames, updateFrames;
+    std::shared_ptr<Interpolation<float>> i;
+    i = Veyra::To<float>(0, 1, 0.2f, [&](float) {
+        setFrames.push_back(Frame());
+        if (setFrames.size() == 3)
+            i->UpdateCallback([&](Interpolable&) { updateFrames.push_back(Frame()); });
+    });
+    i->Start();
+    RunFor(0.3);
+    ASSERT_GT(setFrames.size(), 3u);
+    EXPECT_EQ(updateFrames, std::vector<std::uint64_t>(setFrames.begin() + 2, setFrames.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothClocks, Runner, ::testing::Values(Clock::PlayMode, Clock::Editor),
+                         [](const ::testing::TestParamInfo<Clock>& info) {
+                             return info.param == Clock::PlayMode ? "PlayMode" : "Editor";
+                         });
+
+// Outside play mode the editor support runs the facade's editor tasks; without it nothing runs.
+TEST(EditorClock, WithoutAnEditorTaskRunnerNothingStarts) {
+    ASSERT_FALSE(engine::World::HasCurrent());
+    auto i = Veyra::To<float>(0, 1, 1, nullptr);
+    i->Start();
+    EXPECT_FALSE(i->IsStarted());
 }
 
 }  // namespace
