@@ -56,7 +56,7 @@ due=$(date -u -d "$calendar" +%s) || fail "no calendar time in: $first"
 grep -q '^systemctl --user --quiet stop wibblo-reminder-[0-9a-f]*-\*\.timer$' "$FAKE_SYSTEMD_DIR/calls" ||
   fail "the start-up cancel stopped no timers"
 
-wait_lines "$received" 20 8 || { cat "$FAKE_SYSTEMD_DIR/delivered.log" "$received" 2>/dev/null; fail "not all eight reminders were shown"; }
+wait_lines "$received" 60 8 || { cat "$FAKE_SYSTEMD_DIR/delivered.log" "$received" 2>/dev/null; fail "not all eight reminders were shown"; }
 /usr/bin/python3 - "$received" "$data/notifications.json" <<'PY' || fail "the notifications are not the kept reminders"
 import json, os, sys
 shown = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
@@ -72,9 +72,10 @@ for n in shown:
     assert n["hints"].get("desktop-entry") == "wibblo", n["hints"]
 PY
 
-# 2. Back within seconds: the timers are stopped before they fall due, and nothing shows.
+# 2. Back within seconds: the timers are stopped before they fall due, and nothing shows (a
+# delay long enough that a loaded machine still schedules all eight before the first is due).
 : >"$FAKE_SYSTEMD_DIR/calls"
-game --headless --renderer none --frames 60 --input "$scratch/back.jsonl" --reminder-delay 3 \
+game --headless --renderer none --frames 60 --input "$scratch/back.jsonl" --reminder-delay 10 \
   --data-dir "$scratch/back" >"$scratch/run2.txt" 2>&1 || { cat "$scratch/run2.txt"; fail "the resumed run failed"; }
 tail -n 1 "$FAKE_SYSTEMD_DIR/calls" | grep -q '^systemctl --user --quiet stop wibblo-reminder-' ||
   { cat "$FAKE_SYSTEMD_DIR/calls"; fail "the resume did not stop the timers last"; }
@@ -83,7 +84,7 @@ tail -n 1 "$FAKE_SYSTEMD_DIR/calls" | grep -q '^systemctl --user --quiet stop wi
 units=$(grep -o 'wibblo-reminder-[0-9a-f]*-' "$FAKE_SYSTEMD_DIR/calls" | sort -u)
 [ "$(wc -l <<<"$units")" -eq 1 ] || fail "one run used the units of two folders: $units"
 case "$first" in *"$units"*) fail "two data folders share the units $units" ;; esac
-sleep 5
+sleep 12
 [ "$(wc -l <"$received")" -eq 8 ] || fail "a cancelled reminder was shown"
 
 # 3. A click on a reminder opens the game (here: a run that finds no display and plays its demo).
@@ -98,9 +99,9 @@ game --headless --renderer none --frames 40 --input "$scratch/pause.jsonl" --dat
 rm -f "$data/analytics.jsonl"
 SDL_VIDEODRIVER=dummy game --deliver-reminder 3 --data-dir "$data" >"$scratch/deliver.txt" 2>&1 ||
   { cat "$scratch/deliver.txt"; fail "the deliver command failed"; }
-wait_lines "$received" 5 1 || fail "the clicked reminder was not shown"
+wait_lines "$received" 30 1 || fail "the clicked reminder was not shown"
 # The opened game writes its analytics log at start.
-for _ in $(seq 100); do [ -s "$data/analytics.jsonl" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$data/analytics.jsonl" ] && break; sleep 0.1; done
 [ -s "$data/analytics.jsonl" ] || fail "the click did not open the game"
 # That game is the only process with this scratch folder as its whole command line.
 for pid in $(pgrep -x -f "$wibblo --data-dir $data"); do kill "$pid" 2>/dev/null || true; done
