@@ -86,7 +86,7 @@ void ChainLines::HeadGuard::Refresh() {
         [this](GameManager& gm) { heads.push_back(&gm.gameObject()); });
     for (const engine::GameObject* head : heads)
         for (const auto& component : head->components())
-            if (const auto* collider = dynamic_cast<const engine::Collider2D*>(component.get()))
+            if (const auto* collider = engine::ComponentAs<engine::Collider2D>(component.get()))
                 if (const auto box = engine::Physics2D::BoxOf(*collider)) boxes.push_back(*box);
 }
 
