@@ -46,22 +46,20 @@ static Vector2 EstimateText(std::string_view text, int fontSize, FontStyle style
     return {std::ceil(widest), lineHeight * static_cast<float>(lines)};
 }
 
-// The size of the rendered picture (cached by the rasteriser, so layout and drawing share it).
+// The size the rendered picture will have, laid out but not drawn.
 Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style, int wrapWidth) {
     if (text.empty() || fontSize <= 0) return {0, 0};
-    const TextPicture picture = RenderText(text, fontSize, style, TextAnchor::UpperLeft, std::max(wrapWidth, 0));
-    if (picture.missingGlyphs > 0 && picture.missingGlyphs >= static_cast<int>(text.size()))
-        return EstimateText(text, fontSize, style);
-    return {static_cast<float>(picture.texture->width()), static_cast<float>(picture.texture->height())};
+    const TextMetrics m = MeasureTextPicture(text, fontSize, style, std::max(wrapWidth, 0));
+    if (m.missingGlyphs > 0 && m.missingGlyphs >= static_cast<int>(text.size())) return EstimateText(text, fontSize, style);
+    return {static_cast<float>(m.width), static_cast<float>(m.height)};
 }
 
 int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle style, Vector2 box) {
     smallest = std::max(1, std::min(smallest, largest));
     const int wrapWidth = static_cast<int>(std::floor(box.x));
     auto fits = [&](int size) {
-        const TextPicture picture = RenderText(text, size, style, TextAnchor::UpperLeft, wrapWidth);
-        return picture.brokenWords == 0 && !picture.orphan && static_cast<float>(picture.texture->width()) <= box.x &&
-               static_cast<float>(picture.texture->height()) <= box.y;
+        const TextMetrics m = MeasureTextPicture(text, size, style, wrapWidth);
+        return m.brokenWords == 0 && !m.orphan && static_cast<float>(m.width) <= box.x && static_cast<float>(m.height) <= box.y;
     };
     if (text.empty() || wrapWidth <= 0 || fits(largest)) return largest;
     // Fitting shrinks as the size grows; find the largest size that fits by halving.
