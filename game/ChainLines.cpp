@@ -83,8 +83,13 @@ void ChainLines::StopDrawing() {
     drawnIn_ = nullptr;
 }
 
-// Renderers lie apart in memory: each one's handle, then the renderer, then its transform are
-// asked for a few steps before it is drawn. A renderer that is batched but not drawn (switched
+namespace {
+void PrefetchParts(const engine::SpriteRenderer& sprite) { __builtin_prefetch(&sprite.transform()); }
+void PrefetchParts(const engine::LineRenderer& line) { __builtin_prefetch(line.positions().data()); }
+}  // namespace
+
+// Renderers lie apart in memory: each one's handle, then the renderer, then its transform (a
+// line's points) are asked for a few steps before it is drawn. A renderer that is batched but not drawn (switched
 // off) is skipped, as the render system would.
 void ChainLines::Render(engine::DrawList& out, const engine::CameraView& view, engine::Renderer::Rank rank) {
     constexpr std::size_t kAhead = 4;
@@ -95,7 +100,7 @@ void ChainLines::Render(engine::DrawList& out, const engine::CameraView& view, e
             if (i + 2 * kAhead < n)
                 if (const auto* r = (entries_[i + 2 * kAhead].*member).get()) __builtin_prefetch(r);
             if (i + kAhead < n)
-                if (const auto* r = (entries_[i + kAhead].*member).get()) __builtin_prefetch(&r->transform());
+                if (const auto* r = (entries_[i + kAhead].*member).get()) PrefetchParts(*r);
             const auto* r = (entries_[i].*member).get();
             if (r && r->drawn()) r->Render(out, view);
         }
@@ -111,12 +116,20 @@ void ChainLines::Compact() {
 }
 
 // Circles lie apart in memory: each one is asked for a few steps before its check, and its
-// transform a few steps after that.
+// transform a few steps after that; so are its line (handle, renderer, points), which the check
+// redraws.
 void ChainLines::Prefetch(std::size_t i, std::size_t n) const {
     constexpr std::size_t kAhead = 8;
-    if (i + kAhead < n) __builtin_prefetch(entries_[i + kAhead].circle);
-    if (i + kAhead / 2 < n)
+    if (i + kAhead < n) {
+        __builtin_prefetch(entries_[i + kAhead].circle);
+        entries_[i + kAhead].line.Prefetch();
+    }
+    if (i + kAhead / 2 < n) {
         if (const Circle* c = entries_[i + kAhead / 2].circle) __builtin_prefetch(&c->transform());
+        if (const auto* line = entries_[i + kAhead / 2].line.get()) __builtin_prefetch(line);
+    }
+    if (i + kAhead / 4 < n)
+        if (const auto* line = entries_[i + kAhead / 4].line.get()) __builtin_prefetch(line->positions().data());
 }
 
 void ChainLines::CheckAll() {
