@@ -22,7 +22,8 @@ void BM_FloatTweens(benchmark::State& state) {
     std::vector<Glow> glows(n);
     for (std::size_t i = 0; i < n; ++i) {
         Glow* g = &glows[i];
-        engine::Tweens::To(g, [g] { return g->value; }, [g](float v) { g->value = v; }, 1.0f, compare::DurationSeconds(i))
+        engine::Tweens::To(
+            g, [g] { return g->value; }, [g](float v) { g->value = v; }, 1.0f, compare::DurationSeconds(i))
             .SetEase(engine::Ease::OutQuad)
             .SetLoops(-1, engine::LoopType::Yoyo);
     }

@@ -50,7 +50,8 @@ static Vector2 EstimateText(std::string_view text, int fontSize, FontStyle style
 Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style, int wrapWidth) {
     if (text.empty() || fontSize <= 0) return {0, 0};
     const TextMetrics m = MeasureTextPicture(text, fontSize, style, std::max(wrapWidth, 0));
-    if (m.missingGlyphs > 0 && m.missingGlyphs >= static_cast<int>(text.size())) return EstimateText(text, fontSize, style);
+    if (m.missingGlyphs > 0 && m.missingGlyphs >= static_cast<int>(text.size()))
+        return EstimateText(text, fontSize, style);
     return {static_cast<float>(m.width), static_cast<float>(m.height)};
 }
 
@@ -59,7 +60,8 @@ int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle 
     const int wrapWidth = static_cast<int>(std::floor(box.x));
     auto fits = [&](int size) {
         const TextMetrics m = MeasureTextPicture(text, size, style, wrapWidth);
-        return m.brokenWords == 0 && !m.orphan && static_cast<float>(m.width) <= box.x && static_cast<float>(m.height) <= box.y;
+        return m.brokenWords == 0 && !m.orphan && static_cast<float>(m.width) <= box.x &&
+               static_cast<float>(m.height) <= box.y;
     };
     if (text.empty() || wrapWidth <= 0 || fits(largest)) return largest;
     // Fitting shrinks as the size grows; find the largest size that fits by halving.
