@@ -29,7 +29,8 @@ class Circle;
 class ChainLines final : public engine::RenderBatch {
 public:
     ChainLines() = default;
-    ChainLines(const ChainLines&) = delete;
+    // A copied controller starts with nothing watched: its circles watch it as they start.
+    ChainLines(const ChainLines&) : ChainLines() {}
     ChainLines& operator=(const ChainLines&) = delete;
     ~ChainLines() { StopDrawing(); }
 
