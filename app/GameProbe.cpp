@@ -45,10 +45,25 @@ CircleView View(const Circle& c, const engine::Camera* camera) {
     return v;
 }
 
+// The oldest enabled controller, as the scene made them; the index by type lists only what is
+// on active objects, so a frame's probe never walks the scene.
 GameManager* FindGame(engine::World& world) {
-    for (engine::MonoBehaviour* b : world.behaviours())
-        if (auto* game = dynamic_cast<GameManager*>(b); game && game->isActiveAndEnabled()) return game;
-    return nullptr;
+    GameManager* first = nullptr;
+    world.activeComponents().ForEach<GameManager>([&first](GameManager& game) {
+        if (game.enabled() && (!first || engine::ComponentIndex::Before(game, *first))) first = &game;
+    });
+    return first;
+}
+
+// The loose circles in the order they were made (the player picks among them in that order).
+void FindLoose(engine::World& world, const Circle* head, std::vector<const Circle*>& out) {
+    out.clear();
+    world.activeComponents().ForEach<Circle>([&](const Circle& c) {
+        // A circle on its way to the tail has lost its collider: it is no longer loose.
+        if (&c != head && !c.is_clear && !c.isOnSnake && c._collider && c._collider->enabled()) out.push_back(&c);
+    });
+    std::sort(out.begin(), out.end(),
+              [](const Circle* a, const Circle* b) { return engine::ComponentIndex::Before(*a, *b); });
 }
 }  // namespace
 
@@ -99,12 +114,10 @@ void ProbeGame(engine::World& world, GameView& view) {
     const engine::Camera* camera = engine::Camera::main();
     for (const auto& ref : game->listCirles)
         if (const Circle* c = ref.get()) view.chain.push_back(View(*c, camera));
-    for (engine::MonoBehaviour* b : world.behaviours()) {
-        const auto* c = dynamic_cast<const Circle*>(b);
-        if (!c || c == head || c->is_clear || !c->gameObject().activeInHierarchy()) continue;
-        // A circle on its way to the tail has lost its collider: it is no longer loose.
-        if (!c->isOnSnake && c->_collider && c->_collider->enabled()) view.loose.push_back(View(*c, camera));
-    }
+    // Kept between probes for its storage, like the view's lists (main thread only).
+    static std::vector<const Circle*> found;
+    FindLoose(world, head, found);
+    for (const Circle* c : found) view.loose.push_back(View(*c, camera));
 }
 
 }  // namespace wibblo

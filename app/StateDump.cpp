@@ -125,9 +125,8 @@ json DumpState(engine::World& world, const GameView& game, long frame, const Gam
     for (const Label& l : ActiveLabels(world)) {
         texts[l.name] = l.text->text();
         // Which fonts draw a character does not depend on the size or the box.
-        missingGlyphs += engine::RenderText(l.text->text(), kGlyphCheckPixels, engine::FontStyle::Normal,
-                                            engine::TextAnchor::UpperLeft, 0)
-                             .missingGlyphs;
+        missingGlyphs +=
+            engine::MeasureTextPicture(l.text->text(), kGlyphCheckPixels, engine::FontStyle::Normal, 0).missingGlyphs;
         if (const auto* rect = l.text->gameObject().GetComponent<engine::RectTransform>()) {
             const engine::Rect screen = rect->ScreenRect();
             json box = Box(screen);

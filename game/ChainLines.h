@@ -4,34 +4,61 @@
 // casts that line; a cast whose first hit is the head ends the game (so a loose circle nearer on
 // the line shields the head). Casts that cannot reach the head are skipped: the pass keeps the
 // boxes physics holds around the head's colliders and casts only the lines that touch one.
+//
+// It also draws the watched circles (all but the head): their discs and lines go to the draw
+// list in one pass over its list each, as a render batch, rather than one renderer at a time.
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderBatch.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 class GameObject;
+class World;
 }
 
 namespace Zelvo::Wibblo {
 
 class Circle;
 
-class ChainLines {
+class ChainLines final : public engine::RenderBatch {
 public:
+    ChainLines() = default;
+    // A copied controller starts with nothing watched: its circles watch it as they start.
+    ChainLines(const ChainLines&) : ChainLines() {}
+    ChainLines& operator=(const ChainLines&) = delete;
+    ~ChainLines() { StopDrawing(); }
+
     // The circle's line is checked from the next frame's pass on, until it is unwatched.
     void Watch(Circle& circle);
     void Unwatch(Circle& circle);
     // One frame's pass. Casts may end the game; circles unwatched meanwhile are skipped.
     void CheckAll();
     std::size_t watched() const { return entries_.size() - holes_; }
+    // Hands every circle's renderers back to the render system (the controller is going).
+    void StopDrawing();
+    void Render(engine::DrawList& out, const engine::CameraView& view, engine::Renderer::Rank rank) override;
 
 private:
     struct Entry {
         Circle* circle;            // nullptr once unwatched, until the next compaction
         std::uint64_t firstFrame;  // the first frame whose pass checks it
+        // The circle's renderers this batch draws; empty for the head and for a renderer of
+        // another sortingOrder than the batch's, which the render system draws.
+        engine::Ref<engine::SpriteRenderer> sprite;
+        engine::Ref<engine::LineRenderer> line;
     };
+    // The batch's sortingOrder for sprites and lines: those of the first circle watched.
+    struct Orders {
+        int sprite = 0, line = 0;
+    };
+    void Batch(Entry& entry);
+    static void Unbatch(Entry& entry);
     // What a cast could end the game on: the objects of the game controllers (a line cast from
     // one of them ends it on any hit) and the boxes of their colliders.
     struct HeadGuard {
@@ -48,6 +75,8 @@ private:
     std::vector<Entry> entries_;
     std::size_t holes_ = 0;
     HeadGuard guard_;
+    engine::World* drawnIn_ = nullptr;  // the world whose render system has the batch
+    Orders orders_;
 };
 
 }  // namespace Zelvo::Wibblo

@@ -81,6 +81,7 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
     engine::World::Current().HoldBack(false);
+    lines_.StopDrawing();
     if (languageToken_ != 0) QELLocalization::onLanguageChanged.Remove(languageToken_);
     languageToken_ = 0;
 }

@@ -27,11 +27,11 @@ constexpr float kExtraSpawnChance = 60.0f;  // ...and a draw of 0..100 above 60
 
 // True when no active circle of the scene is still loose.
 bool NoLooseCircleLeft() {
-    for (engine::MonoBehaviour* b : engine::World::Current().behaviours()) {
-        const auto* c = dynamic_cast<const Circle*>(b);
-        if (c && !c->isOnSnake && c->gameObject().activeInHierarchy()) return false;
-    }
-    return true;
+    bool none = true;
+    engine::World::Current().activeComponents().ForEach<Circle>([&none](const Circle& c) {
+        if (!c.isOnSnake) none = false;
+    });
+    return none;
 }
 
 // The top of the spawn band in world units: the playfield's top edge, or the score label's lower

@@ -1,11 +1,21 @@
 #include "engine/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldInternals.h"
 
 namespace engine {
+
+// Exact types are numbered once for the whole program (main thread only, like the worlds).
+std::uint32_t Component::NumberExactType() const {
+    static std::unordered_map<std::type_index, std::uint32_t> ids;
+    exactType_ = ids.try_emplace(typeid(*this), static_cast<std::uint32_t>(ids.size())).first->second;
+    return exactType_;
+}
 
 Component::~Component() {
     // Normally unlisted when destroyed or deactivated; this keeps the index clean whatever frees it.

@@ -22,6 +22,10 @@ public:
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
 
+    // A number for its most derived type, the same in every world of the program: type checks
+    // answered by table (ComponentAs.h) rather than by dynamic_cast.
+    std::uint32_t exactType() const { return exactType_ != ~0u ? exactType_ : NumberExactType(); }
+
     ~Component() override;
 
 protected:
@@ -38,13 +42,14 @@ protected:
     virtual bool enabledFlag() const { return true; }
 
 private:
+    std::uint32_t NumberExactType() const;
     friend class ComponentIndex;
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;      // its object's, kept here as every frame asks for it
     std::uint64_t order_ = 0;             // when it was attached, among all components of the world
-    std::uint32_t exactType_ = ~0u;       // the index's number for its most derived type
+    mutable std::uint32_t exactType_ = ~0u;  // exactType(), numbered on first use
     std::int32_t indexSlot_ = -1;         // its place in that type's list; -1 while not listed
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable went out and OnDisable has not yet

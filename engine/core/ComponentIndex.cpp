@@ -1,19 +1,8 @@
 #include "engine/core/ComponentIndex.h"
 
-#include <typeindex>
-#include <unordered_map>
-
 #include "engine/core/GameObject.h"
 
 namespace engine {
-
-namespace {
-// Exact types are numbered once for the whole program (main thread only, like the worlds).
-std::uint32_t ExactTypeId(const Component& c) {
-    static std::unordered_map<std::type_index, std::uint32_t> ids;
-    return ids.try_emplace(typeid(c), static_cast<std::uint32_t>(ids.size())).first->second;
-}
-}  // namespace
 
 std::size_t ComponentIndex::NextQueryTypeId() {
     static std::size_t next = 0;
@@ -27,11 +16,11 @@ bool ComponentIndex::Before(const Component& a, const Component& b) {
 
 void ComponentIndex::Set(Component& c, bool listed) {
     if (listed == (c.indexSlot_ >= 0)) return;
-    if (c.exactType_ == ~0u) c.exactType_ = ExactTypeId(c);
-    if (exact_.size() <= c.exactType_) exact_.resize(c.exactType_ + 1);
-    ExactType& type = exact_[c.exactType_];
+    const std::uint32_t exactId = c.exactType();
+    if (exact_.size() <= exactId) exact_.resize(exactId + 1);
+    ExactType& type = exact_[exactId];
     if (listed) {
-        if (type.classified < queries_.size()) Classify(type, c.exactType_, c);
+        if (type.classified < queries_.size()) Classify(type, exactId, c);
         c.indexSlot_ = static_cast<std::int32_t>(type.members.size());
         type.members.push_back(&c);
     } else {

@@ -65,6 +65,10 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     void reset() { *this = Ref(); }
+    // Asks the memory for the handle ahead of a get() a few steps later (passes over long lists).
+    void Prefetch() const {
+        if (handle_) __builtin_prefetch(handle_);
+    }
 
 private:
     detail::Handle* handle_ = nullptr;

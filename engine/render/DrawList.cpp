@@ -9,6 +9,8 @@ const TextItem kNoText;
 
 void DrawList::Begin(int width, int height, Color background) {
     commands_.clear();
+    discs_.clear();
+    lines_.clear();
     textures_.clear();
     textCount_ = 0;
     width_ = width;
@@ -59,6 +61,16 @@ const std::shared_ptr<Texture2D>& DrawList::textureOf(const DrawCommand& quad) c
 
 const TextItem& DrawList::textOf(const DrawCommand& text) const {
     return text.text > 0 && text.text <= textCount_ ? texts_[text.text - 1] : kNoText;
+}
+
+std::span<const Disc> DrawList::discsOf(const DrawCommand& run) const {
+    if (run.kind != DrawCommand::Kind::Discs || run.first + std::size_t{run.count} > discs_.size()) return {};
+    return {discs_.data() + run.first, run.count};
+}
+
+std::span<const LineSegment> DrawList::linesOf(const DrawCommand& run) const {
+    if (run.kind != DrawCommand::Kind::Lines || run.first + std::size_t{run.count} > lines_.size()) return {};
+    return {lines_.data() + run.first, run.count};
 }
 
 }  // namespace engine

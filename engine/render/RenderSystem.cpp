@@ -8,6 +8,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderBatch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -52,7 +53,7 @@ void RenderSystem::AddRenderer(Renderer& renderer) {
     if (renderer.slot_ >= 0) return;
     renderer.slot_ = static_cast<int>(renderers_.size());
     renderers_.push_back(&renderer);
-    if (resort_) return;
+    if (resort_ || renderer.batched_) return;
     const SortKey key = KeyOf(renderer);
     std::vector<SortKey>& sorted = layers_[LayerOf(renderer)].sorted;
     if (sorted.empty() || Before(sorted.back(), key))
@@ -68,7 +69,7 @@ void RenderSystem::RemoveRenderer(Renderer& renderer) {
     renderers_[slot]->slot_ = slot;
     renderers_.pop_back();
     renderer.slot_ = -1;
-    if (resort_) return;
+    if (resort_ || renderer.batched_) return;
     // Its key is unchanged since it was placed (a change of order sets resort_).
     const SortKey key = KeyOf(renderer);
     Layer& layer = layers_[LayerOf(renderer)];
@@ -87,7 +88,8 @@ void RenderSystem::Draw(World&) {
     if (resort_) {
         // Keys are read once per renderer, so the sort itself touches no renderer.
         for (Layer& layer : layers_) layer.sorted.clear();
-        for (const Renderer* r : renderers_) layers_[LayerOf(*r)].sorted.push_back(KeyOf(*r));
+        for (const Renderer* r : renderers_)
+            if (!r->batched_) layers_[LayerOf(*r)].sorted.push_back(KeyOf(*r));
         for (Layer& layer : layers_) {
             std::sort(layer.sorted.begin(), layer.sorted.end(), Before);
             layer.holes = false;
@@ -101,8 +103,10 @@ void RenderSystem::Draw(World&) {
         }
     if (!camera) return;
     const CameraView view = camera->view();
-    // The three lists merged by sortingOrder: at each order its sprites, then lines, then texts.
+    // The three lists and the batches merged by sortingOrder: at each order its sprites, then
+    // lines, then texts, each kind's batches first.
     std::array<std::size_t, 3> at{};
+    std::size_t batch = 0;
     for (;;) {
         bool any = false;
         int order = 0;
@@ -111,11 +115,33 @@ void RenderSystem::Draw(World&) {
                 order = layers_[k].sorted[at[k]].order;
                 any = true;
             }
+        if (batch < batches_.size() && (!any || batches_[batch].order < order)) {
+            order = batches_[batch].order;
+            any = true;
+        }
         if (!any) break;
+        const auto batchesOf = [&](Renderer::Rank rank) {
+            for (std::size_t b = batch; b < batches_.size() && batches_[b].order == order; ++b)
+                if (batches_[b].rank == rank) batches_[b].batch->Render(list_, view, rank);
+        };
+        batchesOf(Renderer::Rank::Sprite);
         at[0] = DrawRun<SpriteRenderer>(layers_[0], at[0], order, view);
+        batchesOf(Renderer::Rank::Line);
         at[1] = DrawRun<LineRenderer>(layers_[1], at[1], order, view);
+        batchesOf(Renderer::Rank::Text);
         at[2] = DrawRun<TextMesh>(layers_[2], at[2], order, view);
+        while (batch < batches_.size() && batches_[batch].order == order) ++batch;
     }
+}
+
+void RenderSystem::AddBatch(RenderBatch& batch, Renderer::Rank rank, int order) {
+    const auto after = std::upper_bound(batches_.begin(), batches_.end(), order,
+                                        [](int o, const BatchSlot& slot) { return o < slot.order; });
+    batches_.insert(after, {&batch, rank, order});
+}
+
+void RenderSystem::RemoveBatch(RenderBatch& batch) {
+    std::erase_if(batches_, [&](const BatchSlot& slot) { return slot.batch == &batch; });
 }
 
 template <class Kind>

@@ -19,6 +19,7 @@
 namespace engine {
 
 class Camera;
+class RenderBatch;
 class Renderer;
 struct CameraView;
 class Texture2D;
@@ -53,6 +54,9 @@ public:
     void RemoveCamera(Camera& camera);
     void AddRenderer(Renderer& renderer);
     void RemoveRenderer(Renderer& renderer);
+    // A batch draws at `order` among the renderers of `rank` (RenderBatch.h), until removed.
+    void AddBatch(RenderBatch& batch, Renderer::Rank rank, int order);
+    void RemoveBatch(RenderBatch& batch);
     // An enabled renderer's sortingOrder changed: the order is rebuilt before the next drawing.
     void OrderChanged() { resort_ = true; }
 
@@ -84,6 +88,12 @@ private:
     template <class Kind>
     std::size_t DrawRun(const Layer& layer, std::size_t from, int order, const CameraView& view);
     bool resort_ = false;  // the layers are stale: rebuild them from renderers_
+    struct BatchSlot {
+        RenderBatch* batch;
+        Renderer::Rank rank;
+        int order;
+    };
+    std::vector<BatchSlot> batches_;  // by order, then as added
     std::vector<std::pair<int, ImagePass>> imagePasses_;
     int lastPassId_ = 0;
     DrawList passedList_;  // the processed picture as one quad

@@ -24,6 +24,19 @@ void Renderer::sortingOrder(int order) {
     if (slot_ >= 0) gameObject().world().GetSystem<RenderSystem>().OrderChanged();
 }
 
+// Taken out and put back, so that the render system's kept order learns of it.
+void Renderer::batched(bool on) {
+    if (on == batched_) return;
+    if (slot_ < 0) {
+        batched_ = on;
+        return;
+    }
+    RenderSystem& system = gameObject().world().GetSystem<RenderSystem>();
+    system.RemoveRenderer(*this);
+    batched_ = on;
+    system.AddRenderer(*this);
+}
+
 void Renderer::OnEnableInternal() { gameObject().world().GetSystem<RenderSystem>().AddRenderer(*this); }
 void Renderer::OnDisableInternal() { gameObject().world().GetSystem<RenderSystem>().RemoveRenderer(*this); }
 

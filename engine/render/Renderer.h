@@ -27,6 +27,12 @@ public:
     enum class Rank { Sprite, Line, Text };
     virtual Rank rank() const = 0;
 
+    // Enabled on an active object: the render system has it.
+    bool drawn() const { return slot_ >= 0; }
+    // While set, a RenderBatch draws it and the render system's own pass leaves it out.
+    bool batched() const { return batched_; }
+    void batched(bool on);
+
 protected:
     Renderer() = default;
     Renderer(const Renderer& other);
@@ -39,6 +45,7 @@ private:
     int sortingOrder_ = 0;
     std::shared_ptr<Material> sharedMaterial_;
     int slot_ = -1;  // place in the render system's list while enabled
+    bool batched_ = false;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ const bool CanvasGroup::registered_ = RegisterComponent<CanvasGroup, Behaviour>(
 
 CanvasGroupState CanvasGroup::Apply(CanvasGroupState state, const GameObject& object) {
     for (const auto& c : object.components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+        const auto* group = ComponentAs<const CanvasGroup>(c.get());
         if (!group || !group->enabled()) continue;
         // Tweens may overshoot; a group never adds light or goes negative.
         const float a = std::isfinite(group->alpha_) ? std::clamp(group->alpha_, 0.0f, 1.0f) : 0.0f;

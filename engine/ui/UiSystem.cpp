@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 bool ActiveAndEnabled(const Component& c) {
-    if (const auto* b = dynamic_cast<const Behaviour*>(&c)) return b->isActiveAndEnabled();
+    if (const auto* b = ComponentAs<Behaviour>(&c)) return b->isActiveAndEnabled();
     return c.gameObject().activeInHierarchy();
 }
 }  // namespace
@@ -88,7 +88,7 @@ void UiSystem::CollectElements() {
     VisitAll([this, held](const GameObject& go, const UiBox& box, const CanvasGroupState& state, float screenHeight) {
         const float shade = IsWithin(go, held) ? kPressedShade : 1.0f;
         for (const auto& c : go.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
+            if (auto* g = ComponentAs<Graphic>(c.get()); g && g->enabled())
                 elements_.push_back({g, {box.ToScreen(screenHeight), box.scale, state.alpha, shade}, state.blocksRaycasts});
     });
 }
@@ -110,7 +110,7 @@ Graphic* UiSystem::TopmostAt(Vector2 p) const {
 
 Component* UiSystem::HandlerOf(const GameObject& go) {
     for (const auto& c : go.components())
-        if (dynamic_cast<IPointerClickHandler*>(c.get()) && ActiveAndEnabled(*c)) return c.get();
+        if (ComponentAs<IPointerClickHandler>(c.get()) && ActiveAndEnabled(*c)) return c.get();
     return nullptr;
 }
 

@@ -4,6 +4,8 @@
 #include "GameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -185,6 +187,42 @@ TEST(Chain, OnlyTheHeadHearsContacts) {
     s.Step(3);
     EXPECT_EQ(s.SoundsPlayed("fail"), 0);
     EXPECT_FALSE(s.Ended());
+}
+
+// The chain's pass draws every circle but the head; each circle is drawn once a frame, by the
+// batch or by the render system, and a copied controller starts with nothing of its own.
+TEST(Chain, EveryCircleIsDrawnOnceAndTheHeadAboveTheRest) {
+    GameScene s;
+    s.ClickStart();
+    NoLineGameOver(s);
+    ASSERT_NE(s.Join(E_CircleType::add_scroe_length), nullptr);
+    ASSERT_NE(s.Join(E_CircleType::add_scroe_length), nullptr);
+    s.Step(2);
+    engine::World& world = s.tw.world();
+    std::size_t sprites = 0;
+    world.activeComponents().ForEach<engine::SpriteRenderer>([&](engine::SpriteRenderer& r) {
+        if (!r.drawn()) return;
+        ++sprites;
+        const bool onHead = &r.gameObject() == &s.head().gameObject();
+        EXPECT_EQ(r.batched(), !onHead) << r.gameObject().name();
+    });
+    ASSERT_GE(sprites, 4u) << "the head, two segments and a loose circle";
+    const engine::DrawList& list = world.GetSystem<engine::RenderSystem>().drawList();
+    std::size_t discs = 0;
+    const engine::Disc* last = nullptr;
+    for (const engine::DrawCommand& c : list.commands())
+        for (const engine::Disc& d : list.discsOf(c)) {
+            ++discs;
+            last = &d;
+        }
+    EXPECT_EQ(discs, sprites);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->centre.x, s.ScreenOf(s.head().transform().position()).x) << "the head is drawn last";
+
+    engine::GameObject* copy = engine::Instantiate(s.gm().gameObject());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetComponent<Zelvo::Wibblo::GameManager>(), nullptr) << "the controller copies";
+    engine::Destroy(copy);
 }
 
 TEST(CircleKinds, QueriesForEveryKindAndAnUnknownValue) {

@@ -202,7 +202,7 @@ struct WindowBackend::Impl {
         }
     }
 
-    void Line(const DrawCommand& c) {
+    void Line(const LineSegment& c) {
         const Vector2 d = c.b - c.a;
         const float length = d.magnitude();
         const float wa = std::max(c.widthA, 0.0f), wb = std::max(c.widthB, 0.0f);
@@ -235,7 +235,7 @@ struct WindowBackend::Impl {
 
     // A line as one quad across the atlas's profile for its width (the wider end's, when they
     // differ).
-    bool LineQuad(const DrawCommand& c, Vector2 n) {
+    bool LineQuad(const LineSegment& c, Vector2 n) {
         const float wa = std::max(c.widthA, 0.0f), wb = std::max(c.widthB, 0.0f);
         const auto placed = std::max(wa, wb) <= atlasLimit ? atlas.Line(std::max(wa, wb)) : std::nullopt;
         if (!placed) return false;
@@ -392,8 +392,12 @@ void WindowBackend::Draw(const DrawList& list) {
     SDL_RenderClear(r.renderer);
     for (const DrawCommand& c : list.commands()) {
         switch (c.kind) {
-            case DrawCommand::Kind::Circle: r.Disc(c.a, c.radius, c.colorA); break;
-            case DrawCommand::Kind::Line: r.Line(c); break;
+            case DrawCommand::Kind::Discs:
+                for (const Disc& d : list.discsOf(c)) r.Disc(d.centre, d.radius, d.color);
+                break;
+            case DrawCommand::Kind::Lines:
+                for (const LineSegment& l : list.linesOf(c)) r.Line(l);
+                break;
             case DrawCommand::Kind::Quad:
                 if (const auto& picture = list.textureOf(c)) {
                     if (SDL_Texture* t = r.Upload(picture)) r.TexturedQuad(t, c.a, c.b, c.colorA, c.uv);

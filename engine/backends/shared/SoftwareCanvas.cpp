@@ -170,8 +170,13 @@ void SoftwareCanvas::Draw(const DrawList& list) {
     Clear(list.background());
     for (const DrawCommand& c : list.commands()) {
         switch (c.kind) {
-            case DrawCommand::Kind::Circle: FillCircle(c.a, c.radius, c.colorA); break;
-            case DrawCommand::Kind::Line: FillLine(c.a, c.b, c.widthA, c.widthB, c.colorA, c.colorB, c.cap); break;
+            case DrawCommand::Kind::Discs:
+                for (const Disc& d : list.discsOf(c)) FillCircle(d.centre, d.radius, d.color);
+                break;
+            case DrawCommand::Kind::Lines:
+                for (const LineSegment& l : list.linesOf(c))
+                    FillLine(l.a, l.b, l.widthA, l.widthB, l.colorA, l.colorB, l.cap);
+                break;
             case DrawCommand::Kind::Quad: FillQuad(c.a, c.b, c.colorA, list.textureOf(c).get(), c.uv); break;
             case DrawCommand::Kind::Text: DrawText(list, c); break;
             case DrawCommand::Kind::PushClip: PushClip(c.a, c.b); break;

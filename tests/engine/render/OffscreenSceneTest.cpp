@@ -88,7 +88,7 @@ TEST_F(OffscreenSceneTest, CircleLineAndTextLandOnTheirPixels) {
     EXPECT_TRUE(PixelIs(p, 60 + 15, 120 + 15, kBackground));  // outside the disc, inside its square
     const auto& commands = tw->world().GetSystem<engine::RenderSystem>().drawList().commands();
     EXPECT_TRUE(std::any_of(commands.begin(), commands.end(), [](const engine::DrawCommand& c) {
-        return c.kind == engine::DrawCommand::Kind::Circle;
+        return c.kind == engine::DrawCommand::Kind::Discs;
     }));
 
     // The line: y = -2 is row 280, 10 px wide, from x 20 to 180 with square ends.

@@ -168,7 +168,30 @@ TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAn
     out.texts = std::move(texts);
     return out;
 }
+
+// Measures are cached apart from pictures, by the picture's key without the alignment (which
+// moves lines inside the picture but never changes its size).
+std::map<Key, TextMetrics, KeyLess>& MetricsCache() {
+    static std::map<Key, TextMetrics, KeyLess> cache;
+    return cache;
+}
 }  // namespace
+
+TextMetrics MeasureTextPicture(std::string_view text, int pixels, FontStyle style, int wrapWidth) {
+    pixels = std::clamp(pixels, 1, kMaxPixels);
+    wrapWidth = std::max(wrapWidth, 0);
+    const std::string& language = TextLanguage();
+    const KeyView key{text, pixels, static_cast<int>(style), 0, wrapWidth, language};
+    auto& cache = MetricsCache();
+    if (auto hit = cache.find(key); hit != cache.end()) return hit->second;
+    const TextLayout layout = LayOutText(text, pixels, style, wrapWidth, language);
+    const TextMetrics metrics{std::max(layout.width, 1), std::max(layout.height, 1), layout.missingGlyphs,
+                              layout.brokenWords, IsOrphan(layout)};
+    // Texts come from a few labels' strings: a bound keeps a stream of new ones in check.
+    if (cache.size() >= kMaxCached) cache.clear();
+    cache.emplace(Key{std::string(text), key.pixels, key.style, key.align, key.wrap, language}, metrics);
+    return metrics;
+}
 
 TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth) {
     pixels = std::clamp(pixels, 1, kMaxPixels);
@@ -205,11 +228,13 @@ Vector2 PlaceText(const DrawList& list, const DrawCommand& c, const TextPicture&
 
 void UseFontFiles(std::vector<FontFile> files) {
     Cache().clear();
+    MetricsCache().clear();
     FontLibrary::Instance().UseFiles(std::move(files));
 }
 
 void UseSystemFonts() {
     Cache().clear();
+    MetricsCache().clear();
     FontLibrary::Instance().UseSystem();
 }
 
@@ -217,6 +242,7 @@ void OnFontFileWanted(std::function<void(const std::string& path)> fetch) { Font
 
 void FontFileFetched(const std::string& path) {
     Cache().clear();  // texts drawn with boxes for its letters
+    MetricsCache().clear();
     FontLibrary::Instance().Fetched(path);
 }
 

@@ -39,6 +39,17 @@ struct TextPicture {
     std::vector<std::string> texts;  // each line's text as it was cut, in reading order
 };
 
+// What a text's picture would be, without drawing it: layout and state reports measure texts
+// that a run without pictures (renderer none) never draws. The size of RenderText's lines box
+// (its picture may reach past it where a font inks beyond the line box).
+struct TextMetrics {
+    int width = 1, height = 1;  // pixels, at least 1 each, like a picture
+    int missingGlyphs = 0;
+    int brokenWords = 0;
+    bool orphan = false;
+};
+TextMetrics MeasureTextPicture(std::string_view text, int pixels, FontStyle style, int wrapWidth);
+
 // wrapWidth 0: no wrapping. Lines line up by the alignment's column (left, centre, right).
 TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth);
 // The picture of a Text command of `list`, and where its top left corner goes (whole pixels)

@@ -216,4 +216,31 @@ TEST_F(TextTest, SteadyTextIsRenderedOnce) {
     EXPECT_LE(engine::CachedTextCount(), 600u);
 }
 
+// Layout measures what the picture will be without drawing it (a run without pictures draws none),
+// wrapped or not, in any script, with the picture's own flags.
+TEST_F(TextTest, MeasuringGivesThePicturesSizeWithoutDrawingIt) {
+    struct Case {
+        std::string text;
+        int pixels, wrap;
+        FontStyle style;
+    };
+    const Case cases[] = {{"Best 12", 24, 0, FontStyle::Normal},
+                          {"a longer line that wraps at the box", 20, 90, FontStyle::Bold},
+                          {"பின்தொடர்", 28, 150, FontStyle::Normal},
+                          {"ウェブサイト", 28, 150, FontStyle::Normal},
+                          {"line one\nline two", 18, 0, FontStyle::Italic}};
+    for (const Case& c : cases) {
+        const std::size_t pictures = engine::CachedTextCount();
+        const engine::TextMetrics m = engine::MeasureTextPicture(c.text, c.pixels, c.style, c.wrap);
+        EXPECT_EQ(engine::CachedTextCount(), pictures) << c.text << ": measured, not drawn";
+        const engine::TextPicture p = engine::RenderText(c.text, c.pixels, c.style, TextAnchor::MiddleCenter, c.wrap);
+        // The measure is the lines' box; the picture may reach past it where a font inks beyond.
+        EXPECT_EQ(m.width, std::max(1, static_cast<int>(p.lines.width))) << c.text;
+        EXPECT_EQ(m.height, std::max(1, static_cast<int>(p.lines.height))) << c.text;
+        EXPECT_EQ(m.brokenWords, p.brokenWords) << c.text;
+        EXPECT_EQ(m.orphan, p.orphan) << c.text;
+        EXPECT_EQ(m.missingGlyphs, p.missingGlyphs) << c.text;
+    }
+}
+
 }  // namespace
