@@ -9,7 +9,7 @@ play=(g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev nlohmann-json3-dev
   libicu-dev libfontconfig-dev libdbus-1-dev
   fonts-noto-core fonts-noto-cjk fonts-wqy-microhei)
-test=(clang libclang-rt-14-dev git python3 binutils icu-devtools
+test=(clang libclang-rt-14-dev clang-format git python3 binutils icu-devtools
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   dpkg-dev file lintian desktop-file-utils man-db dbus-daemon python3-dbus python3-gi)
 web=(emscripten node-acorn binaryen nodejs brotli gzip python3 python3-fonttools icu-devtools
