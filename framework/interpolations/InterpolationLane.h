@@ -28,7 +28,7 @@ public:
     // The run in `slot` is over: its record is skipped from now on.
     virtual void Drop(std::uint32_t slot) = 0;
     // Resumes every record whose wait is over; false when a Clear happened meanwhile.
-    virtual bool Step(const StepClock& clock, const std::uint64_t& epoch) = 0;
+    virtual bool Step(const StepClock& clock, const std::uint64_t& generation) = 0;
     // Forgets every record without a callback; their interpolations can be started again.
     virtual void Clear() = 0;
 };

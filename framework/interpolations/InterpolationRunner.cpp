@@ -30,22 +30,22 @@ void InterpolationRunner::Step() {
     const StepClock clock = clock_();
     // By index: a setter may start the first run of a new type.
     for (std::size_t k = 0; k < lanes_.size(); ++k)
-        if (!lanes_[k].lane->Step(clock, epoch_)) return;
+        if (!lanes_[k].lane->Step(clock, generation_)) return;
 }
 
 void InterpolationRunner::Clear() {
-    ++epoch_;
+    ++generation_;
     hasTask_ = false;
     for (std::size_t k = 0; k < lanes_.size(); ++k) lanes_[k].lane->Clear();
 }
 
 std::uint64_t InterpolationRunner::TaskStarted() {
     hasTask_ = true;
-    return epoch_;
+    return generation_;
 }
 
-void InterpolationRunner::TaskEnded(std::uint64_t epoch) {
-    if (epoch == epoch_) Clear();
+void InterpolationRunner::TaskEnded(std::uint64_t generation) {
+    if (generation == generation_) Clear();
 }
 
 }  // namespace VeyraEngine::Interpolations

@@ -39,17 +39,17 @@ public:
     class TaskHold {
     public:
         explicit TaskHold(std::shared_ptr<InterpolationRunner> runner)
-            : runner_(std::move(runner)), epoch_(runner_->TaskStarted()) {}
+            : runner_(std::move(runner)), generation_(runner_->TaskStarted()) {}
         TaskHold(TaskHold&&) noexcept = default;  // the moved-from hold lets go of nothing
         TaskHold& operator=(TaskHold&&) = delete;
         ~TaskHold() {
-            if (runner_) runner_->TaskEnded(epoch_);
+            if (runner_) runner_->TaskEnded(generation_);
         }
         InterpolationRunner& runner() const { return *runner_; }
 
     private:
         std::shared_ptr<InterpolationRunner> runner_;
-        std::uint64_t epoch_;
+        std::uint64_t generation_;
     };
     // Whether a task holds the runner (else the next start makes one).
     bool HasTask() const { return hasTask_; }
@@ -61,11 +61,11 @@ private:
     };
     InterpolationLane& LaneFor(const InterpolationBase& interpolation);
     std::uint64_t TaskStarted();
-    void TaskEnded(std::uint64_t epoch);
+    void TaskEnded(std::uint64_t generation);
 
     ClockSource clock_;
     std::vector<Lane> lanes_;
-    std::uint64_t epoch_ = 0;  // moves on with every Clear: a step that sees it move stops
+    std::uint64_t generation_ = 0;  // moves on with every Clear: a step that sees it move stops
     bool hasTask_ = false;
 };
 

@@ -67,8 +67,8 @@ public:
         ++dropped_;
     }
 
-    bool Step(const StepClock& clock, const std::uint64_t& epoch) override {
-        const std::uint64_t mine = epoch;
+    bool Step(const StepClock& clock, const std::uint64_t& generation) override {
+        const std::uint64_t mine = generation;
         // Records added from here on (by setters and callbacks) wait for the next tick.
         const std::size_t count = steps_.size();
         stepping_ = true;
@@ -80,24 +80,24 @@ public:
                 if (r.phase == Phase::Pass && r.timer < r.duration) {
                     // A plain run has nothing to check: it played when its pass began.
                     if (r.plain) {
-                        Advance(i, clock, epoch);
+                        Advance(i, clock, generation);
                     } else {
-                        PassFrame(i, clock, epoch);
+                        PassFrame(i, clock, generation);
                     }
                 } else {
-                    Resume(i, clock, epoch);
+                    Resume(i, clock, generation);
                 }
             } catch (const std::exception& e) {
-                Fail(i, e.what(), epoch == mine);
+                Fail(i, e.what(), generation == mine);
             } catch (...) {
-                Fail(i, "unknown error", epoch == mine);
+                Fail(i, "unknown error", generation == mine);
             }
-            if (epoch != mine) break;
+            if (generation != mine) break;
         }
         stepping_ = false;
         for (Record& r : arrivals_) steps_.push_back(std::move(r));
         arrivals_.clear();
-        if (epoch != mine) return false;
+        if (generation != mine) return false;
         if (dropped_ > 0 && dropped_ * 2 >= steps_.size()) Compact();
         return true;
     }
@@ -170,9 +170,9 @@ private:
     // --- The step rules: every tick of a run goes through these --------------------------------------
 
     // A wait is over (the start delay, or a repeat interval: the next pass begins), or a pass is.
-    void Resume(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
-        if (steps_[i].phase == Phase::Pass) return EndPass(i, clock, epoch);
-        if (steps_[i].phase == Phase::Delay && !Call(i, steps_[i].object->mStartCallback, epoch)) return;
+    void Resume(std::size_t i, const StepClock& clock, const std::uint64_t& generation) {
+        if (steps_[i].phase == Phase::Pass) return EndPass(i, clock, generation);
+        if (steps_[i].phase == Phase::Delay && !Call(i, steps_[i].object->mStartCallback, generation)) return;
         const Aside& a = asides_[i];
         if (a.repeatCount != -1 && a.repeatCount < a.loopCount) {
             steps_[i].object->Terminate();
@@ -182,28 +182,28 @@ private:
         r.phase = Phase::Pass;
         r.timer = 0;
         if (r.timer < r.duration) {
-            PassFrame(i, clock, epoch);
+            PassFrame(i, clock, generation);
         } else {
-            EndPass(i, clock, epoch);
+            EndPass(i, clock, generation);
         }
     }
 
     // One frame of a pass that needs its hide check first (a scene object, an update callback,
     // or the first frame of a pass: a plain run is checked once, so that it reads as playing).
-    void PassFrame(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
+    void PassFrame(std::size_t i, const StepClock& clock, const std::uint64_t& generation) {
         const Record& r = steps_[i];
         if ((!r.plain || !r.playing) && !HideCheckPasses(i)) return;
-        Advance(i, clock, epoch);
+        Advance(i, clock, generation);
     }
 
     // The pass step, the same on every path: the tick's time into the timer, the eased value to
     // the setter, then the update callback, which the setter may just have given it.
-    void Advance(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
+    void Advance(std::size_t i, const StepClock& clock, const std::uint64_t& generation) {
         Record& r = steps_[i];
         WIBBLO_ASSERT(r.playing, "a pass stepped without a hide check that let it play");
         r.timer += Delta(r, clock) * r.timeScale;
         // Still current, so `r` has not moved.
-        if (Set(i, r.timer / r.duration, epoch) && !r.plain) Call(i, r.object->mUpdateCallback, epoch);
+        if (Set(i, r.timer / r.duration, generation) && !r.plain) Call(i, r.object->mUpdateCallback, generation);
     }
 
     // False when the pass stands still this frame: its scene object is hidden, or was destroyed
@@ -220,12 +220,12 @@ private:
     }
 
     // The pass is over: count it, turn a reversing loop, CompleteCallback, then the interval.
-    void EndPass(std::size_t i, const StepClock& clock, const std::uint64_t& epoch) {
+    void EndPass(std::size_t i, const StepClock& clock, const std::uint64_t& generation) {
         Record& r = steps_[i];
         Aside& a = asides_[i];
         if (a.repeatCount != -1) ++a.loopCount;
         if (a.loop == LoopTypes::Reverse) std::swap(r.from, r.to);
-        if (!r.quietEnds && !Call(i, r.object->mCompleteCallback, epoch)) return;
+        if (!r.quietEnds && !Call(i, r.object->mCompleteCallback, generation)) return;
         Record& after = steps_[i];
         after.phase = Phase::Interval;
         Aside& wait = asides_[i];
@@ -235,7 +235,7 @@ private:
 
     // The eased value for `time` to the run's setter. False when the run ended or the lane was
     // cleared meanwhile: the record may be gone, so the caller touches nothing more.
-    bool Set(std::size_t i, float time, const std::uint64_t& epoch) {
+    bool Set(std::size_t i, float time, const std::uint64_t& generation) {
         // Easing has no rule for rectangle offsets: leave the caller's value alone.
         if constexpr (std::is_same_v<T, engine::RectOffset>) {
             return true;
@@ -248,7 +248,7 @@ private:
             const T value = Easing::Ease<T>(r.ease, r.from, r.to, time, curve, rotation);
             bool current = false;
             {
-                const Calling calling(*this, i, epoch, current);
+                const Calling calling(*this, i, generation, current);
                 r.setter(value);
             }
             return current;
@@ -257,13 +257,13 @@ private:
 
     // One of the run's callbacks, if set; false as for Set. Out of line, off the plain pass.
     [[gnu::noinline]] bool Call(std::size_t i, const InterpolationBase::SharedCallback& callback,
-                                const std::uint64_t& epoch) {
+                                const std::uint64_t& generation) {
         if (!callback) return true;
-        const std::uint64_t mine = epoch;
+        const std::uint64_t mine = generation;
         Interpolation<T>* const it = steps_[i].object;
         [[maybe_unused]] const Record* const before = steps_.data();
         it->Fire(callback);
-        if (epoch != mine) return false;
+        if (generation != mine) return false;
         WIBBLO_ASSERT(steps_.data() == before, "the records moved while a callback ran");
         return steps_[i].object == it;
     }
@@ -274,16 +274,16 @@ private:
     // restart or clear its run, and a Drop or Clear meanwhile leaves the setter in the record.
     // When it returns, it goes on to where its interpolation now keeps its setter.
     struct Calling {
-        Calling(RunningInterpolations& lane, std::size_t slot, const std::uint64_t& epoch, bool& current)
-            : lane(lane), slot(slot), record(&lane.steps_[slot]), object(record->object), epoch(epoch), mine(epoch),
+        Calling(RunningInterpolations& lane, std::size_t slot, const std::uint64_t& generation, bool& current)
+            : lane(lane), slot(slot), record(&lane.steps_[slot]), object(record->object), generation(generation), mine(generation),
               current(current), outer(std::exchange(InterpolationBase::sRunnerCalling, object)) {
             lane.calling_ = slot;
         }
         ~Calling() {
             InterpolationBase::sRunnerCalling = outer;
             // Slots are never reused during a step: the record holds this run or, once it ended, none.
-            current = epoch == mine && record->object;
-            WIBBLO_ASSERT(epoch != mine || &lane.steps_[slot] == record, "a record moved while its setter ran");
+            current = generation == mine && record->object;
+            WIBBLO_ASSERT(generation != mine || &lane.steps_[slot] == record, "a record moved while its setter ran");
             if (current) {
                 lane.calling_ = kNone;
                 return;
@@ -297,7 +297,7 @@ private:
         std::size_t slot;
         Record* record;  // in steps_, or in retired_ after a Clear: the buffer moved, not the record
         Interpolation<T>* object;
-        const std::uint64_t& epoch;
+        const std::uint64_t& generation;
         std::uint64_t mine;
         bool& current;  // set when the call is over: the run is still in its record
         // Meanwhile the pool does not hand the object out again.
