@@ -38,6 +38,11 @@ TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextA
 TextPicture RenderText(const DrawList& list, const DrawCommand& text);
 Vector2 PlaceText(const DrawList& list, const DrawCommand& text, const Texture2D& picture);
 
+// The writing systems (ISO 15924 tags: "Thai", "Hani"; "Zyyy" for digits and signs) of the
+// characters of `text` that no font has, each once, in the order they first appear. Drawing the
+// text would show those characters as boxes (TextPicture::missingGlyphs).
+std::vector<std::string> ScriptsWithoutFont(std::string_view text);
+
 struct CharRange {
     char32_t first, last;
 };
