@@ -37,7 +37,11 @@ std::string FontPackageFor(std::string_view script) {
     return cjk ? kCjkPackage : kCorePackage;
 }
 
-std::optional<std::string> MissingFontsMessage() {
+std::string MissingFonts::Message() const {
+    return "the fonts for the " + language + " texts are missing: install " + packages + " (" + command + ")";
+}
+
+std::optional<MissingFonts> FindMissingFonts() {
     std::vector<std::string> packages;
     for (const std::string& script : engine::ScriptsWithoutFont(CurrentTexts())) {
         std::string package = FontPackageFor(script);
@@ -52,8 +56,7 @@ std::optional<std::string> MissingFontsMessage() {
         command += ' ';
         command += package;
     }
-    const std::string language = VeyraEngine::Localization::ToString(QELLocalization::CurrentLanguage());
-    return "the fonts for the " + language + " texts are missing: install " + names + " (" + command + ")";
+    return MissingFonts{VeyraEngine::Localization::ToString(QELLocalization::CurrentLanguage()), names, command};
 }
 
 }  // namespace wibblo

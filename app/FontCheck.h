@@ -11,8 +11,15 @@ namespace wibblo {
 // for digits and signs), as the game's font look-up finds them and the .deb depends on them.
 std::string FontPackageFor(std::string_view script);
 
-// None when every text of the current language can be drawn; else a line naming the language
-// and the package to install.
-std::optional<std::string> MissingFontsMessage();
+struct MissingFonts {
+    std::string language;  // "Thai"
+    std::string packages;  // "fonts-noto-core", "fonts-wqy-microhei (or fonts-noto-cjk)"
+    std::string command;   // "sudo apt install fonts-noto-core"
+    // The console's line: the language, the packages and the command.
+    std::string Message() const;
+};
+
+// None when every text of the current language can be drawn.
+std::optional<MissingFonts> FindMissingFonts();
 
 }  // namespace wibblo

@@ -1,7 +1,6 @@
 #include "app/Session.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -164,14 +163,13 @@ void Session::CheckFontsOnce() {
     // The language is chosen in the first frame's Start, from the stored choice or the device's.
     if (!VeyraEngine::Localization::QELLocalization::IsInitialized()) return;
     fontsToCheck_ = false;
-    const auto missing = MissingFontsMessage();
+    const auto missing = FindMissingFonts();
     if (!missing) return;
-    if (!window_) return Fail(*missing);
-    std::fprintf(stderr, "wibblo: %s\n", missing->c_str());
-    // In English: the fonts that are there more likely draw it than the player's language.
-    std::string line = *missing;
-    line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
-    VeyraEngine::Toast::MakeText(line, kFontToastSeconds, VeyraEngine::Toast::Position::Center);
+    if (!window_) return Fail(missing->Message());
+    std::fprintf(stderr, "wibblo: %s\n", missing->Message().c_str());
+    // Short, and in English: the fonts that are there more likely draw it than the player's language.
+    VeyraEngine::Toast::MakeText("Missing fonts for " + missing->language + ": install " + missing->packages,
+                                 kFontToastSeconds, VeyraEngine::Toast::Position::Center);
 }
 
 nlohmann::json Session::State() { return DumpState(*world_, ProbeGame(*world_), frame_, tracker_); }
