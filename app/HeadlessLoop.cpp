@@ -15,6 +15,7 @@ int RunHeadless(const Options& options, std::vector<ScriptEvent> script,
     backends.reminders = std::move(reminders);
     if (options.renderer != "none") backends.render = std::make_unique<engine::OffscreenBackend>();
     backends.adCloseAfter = kHeadlessAdSeconds;
+    backends.checkFonts = true;
     Session session(options, std::move(script), std::move(backends));
     if (!session.Start()) return 1;
     while (!session.done()) session.Frame(Session::kHeadlessFrameSeconds);

@@ -56,7 +56,7 @@ std::optional<std::string> Lookup(const Named<T> (&names)[N], std::string_view n
 std::optional<std::string> TextField(const json& j, const char* key, std::string& out) {
     const auto it = j.find(key);
     if (it == j.end()) return std::nullopt;
-    if (!it->is_string()) return "\"" + std::string(key) + "\" must be a text";
+    if (!it->is_string()) return '"' + std::string(key) + "\" must be a text";
     out = it->get<std::string>();
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app/FontCheck.h"
 #include "app/GameProbe.h"
 #include "app/HouseAdPanel.h"
 #include "app/SettingsMerge.h"
@@ -24,6 +25,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/localization/QELLocalization.h"
+#include "framework/ui/Toast.h"
 #include "game/FindFirst.h"
 #include "game/GameManager.h"
 #include "game/LongChain.h"
@@ -33,6 +36,7 @@ namespace wibblo {
 
 namespace {
 constexpr double kAdLoadSeconds = 2.0;
+constexpr float kFontToastSeconds = 20;  // over the menu, long enough to read and note the package
 
 std::uint64_t SeedFromClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -48,7 +52,9 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
       tracker_((options.headless || options.autoplay) && !options.quiet),
       screenshots_(options.screenshot, options.screenshotEvery, options.screenshotDir),
       frameLimit_(options.frames),
-      gameLimit_(options.games) {
+      gameLimit_(options.games),
+      window_(backends.window),
+      fontsToCheck_(backends.checkFonts) {
     // Both generators: the engine's (theme colour, ads) and the game's own (spawns, kinds).
     engine::Random::InitState(seed_);
     Zelvo::Wibblo::Util::Seed(seed_);
@@ -142,6 +148,7 @@ void Session::Frame(double realDeltaSeconds) {
     }
     if (!world_->paused()) world_->Frame(realDeltaSeconds);
     if (options_.chain > 0 && !chainStarted_) StartLongChainOnce();
+    if (fontsToCheck_) CheckFontsOnce();
     ProbeGame(*world_, view_);
     tracker_.Update(view_);
     if (!screenshots_.AfterFrame(*world_, frame_)) Fail(screenshots_.error());
@@ -152,6 +159,19 @@ void Session::StartLongChainOnce() {
     if (!gm) return;
     chainStarted_ = true;
     if (!Zelvo::Wibblo::StartWithLongChain(*gm, options_.chain)) Fail("the game could not make its chain for --chain");
+}
+
+void Session::CheckFontsOnce() {
+    // The language is chosen in the first frame's Start, from the stored choice or the device's.
+    if (!VeyraEngine::Localization::QELLocalization::IsInitialized()) return;
+    fontsToCheck_ = false;
+    const auto missing = FindMissingFonts();
+    if (!missing) return;
+    if (!window_) return Fail(missing->Message());
+    std::fprintf(stderr, "wibblo: %s\n", missing->Message().c_str());
+    // Short, and in English: the fonts that are there more likely draw it than the player's language.
+    VeyraEngine::Toast::MakeText("Missing fonts for " + missing->language + ": install " + missing->packages,
+                                 kFontToastSeconds, VeyraEngine::Toast::Position::Center);
 }
 
 nlohmann::json Session::State() { return DumpState(*world_, ProbeGame(*world_), frame_, tracker_); }

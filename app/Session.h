@@ -39,6 +39,7 @@ struct Backends {
     std::unique_ptr<engine::SharePlugin> share;     // nullptr: the desktop's
     std::unique_ptr<engine::HapticsBackend> haptics;  // nullptr: pulses are recorded
     engine::DesktopNotificationsSettings reminders;   // default: kept in the schedule file only
+    bool checkFonts = false;  // the desktop's: once the language is chosen, say which fonts are missing
 };
 
 class Session {
@@ -81,6 +82,8 @@ private:
     // --chain: once the game's controller is there, its game starts with the long chain.
     void StartLongChainOnce();
     void Fail(const std::string& message);
+    // A window shows the message over the menu; a headless run ends with it.
+    void CheckFontsOnce();
     // The options' folder; the checkout's when none was given (tests build sessions directly).
     std::string assetsDir() const;
 
@@ -98,6 +101,8 @@ private:
     long frame_ = 0;
     bool failed_ = false;
     bool chainStarted_ = false;
+    bool window_ = false;
+    bool fontsToCheck_ = false;
 };
 
 // The game's window (or the page's canvas) for these options.

@@ -33,6 +33,7 @@ int RunWindow(const Options& options, std::vector<ScriptEvent> script, std::uniq
     backends.audio = std::make_unique<engine::MixerAudioBackend>();
     backends.haptics = std::make_unique<engine::SdlHaptics>();
     backends.window = true;
+    backends.checkFonts = true;
     Session session(options, std::move(script), std::move(backends));
     if (!session.Start()) return 1;
 

@@ -38,7 +38,10 @@ std::vector<ScoreEntry> Parse(std::string_view text) {
 
 std::string Text(const std::vector<ScoreEntry>& top) {
     std::string text;
-    for (const ScoreEntry& e : top) text += (text.empty() ? "" : ";") + std::to_string(e.score) + " " + e.date;
+    for (const ScoreEntry& e : top) {
+        if (!text.empty()) text += ';';
+        text += std::to_string(e.score) + ' ' + e.date;
+    }
     return text;
 }
 

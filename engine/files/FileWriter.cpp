@@ -88,7 +88,7 @@ void FlushFolder(const fs::path& folder) {
     ::close(dir);
 }
 
-std::string TemporaryPrefix(const fs::path& file) { return "." + file.filename().string() + ".tmp-"; }
+std::string TemporaryPrefix(const fs::path& file) { return '.' + file.filename().string() + ".tmp-"; }
 
 // Once per file and run: temporaries that an earlier run left behind when it died mid-write.
 void RemoveStaleTemporaries(const fs::path& file) {

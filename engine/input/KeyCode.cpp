@@ -32,7 +32,7 @@ const std::string& PatternName(KeyCode key) {
         std::array<std::string, KeyCodeLimit> out{};
         for (int i = 0; i < 26; ++i) out[static_cast<int>(KeyCode::A) + i] = std::string(1, static_cast<char>('A' + i));
         for (int i = 0; i < 10; ++i) out[static_cast<int>(KeyCode::Alpha0) + i] = "Alpha" + std::to_string(i);
-        for (int i = 0; i < 12; ++i) out[static_cast<int>(KeyCode::F1) + i] = "F" + std::to_string(i + 1);
+        for (int i = 0; i < 12; ++i) out[static_cast<int>(KeyCode::F1) + i] = 'F' + std::to_string(i + 1);
         return out;
     }();
     static const std::string empty;

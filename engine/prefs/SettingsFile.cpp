@@ -98,7 +98,7 @@ std::string MarkInvalidUtf8(std::string_view text, const std::string& mark) {
 
 // A key as a log line shows it: each mark as "?".
 std::string Unmarked(std::string key, const std::string& mark) {
-    for (std::size_t at; (at = key.find(mark)) != std::string::npos;) key.replace(at, mark.size(), "?");
+    for (std::size_t at; (at = key.find(mark)) != std::string::npos;) key.replace(at, mark.size(), 1, '?');
     return key;
 }
 
@@ -123,7 +123,7 @@ SettingsText ReadSettingsText(std::string_view text) {
     for (auto& [key, entry] : entries) {
         PrefValue value;
         const bool again = !seen.insert(key).second;
-        const std::string name = "\"" + (mark ? Unmarked(key, *mark) : key) + "\"";
+        const std::string name = '"' + (mark ? Unmarked(key, *mark) : key) + '"';
         if (mark && (key.find(*mark) != std::string::npos ||
                      entry.dump(-1, ' ', false, json::error_handler_t::ignore).find(*mark) != std::string::npos))
             out.problems.push_back(name + ": a text that is not UTF-8");

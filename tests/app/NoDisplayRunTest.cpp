@@ -17,7 +17,7 @@ int UnusedDisplayNumber() {
 
 TEST(NoDisplayRun, ADisplayThatDoesNotAnswerGivesTheDemo) {
     const app_tests::WibbloRun run("no_display");
-    const std::string display = ":" + std::to_string(UnusedDisplayNumber());
+    const std::string display = ':' + std::to_string(UnusedDisplayNumber());
     // Only the environment says where to draw: SDL picks its driver itself, as on a desktop.
     const auto result = app_tests::WibbloRun::RunCommand(
         "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display + " '" + WIBBLO_BINARY +

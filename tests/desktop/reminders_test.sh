@@ -45,6 +45,8 @@ data=$scratch/paused
 before=$(date -u +%s)
 game --headless --renderer none --frames 40 --input "$scratch/pause.jsonl" --reminder-delay 2 --data-dir "$data" \
   >"$scratch/run1.txt" 2>&1 || { cat "$scratch/run1.txt"; fail "the paused run failed"; }
+# The game does not wait for its last commands when it ends: the start-up cancel and eight timers.
+wait_lines "$FAKE_SYSTEMD_DIR/calls" 10 9 || { cat "$FAKE_SYSTEMD_DIR/calls"; fail "the commands did not all run"; }
 [ "$(grep -c '^systemd-run ' "$FAKE_SYSTEMD_DIR/calls")" -eq 8 ] || { cat "$FAKE_SYSTEMD_DIR/calls"; fail "not eight timers"; }
 first=$(grep -m1 '^systemd-run ' "$FAKE_SYSTEMD_DIR/calls")
 for part in "--user" "--unit=wibblo-reminder-" "-- $wibblo --deliver-reminder 1 --data-dir $data"; do
@@ -77,6 +79,7 @@ PY
 : >"$FAKE_SYSTEMD_DIR/calls"
 game --headless --renderer none --frames 60 --input "$scratch/back.jsonl" --reminder-delay 10 \
   --data-dir "$scratch/back" >"$scratch/run2.txt" 2>&1 || { cat "$scratch/run2.txt"; fail "the resumed run failed"; }
+wait_lines "$FAKE_SYSTEMD_DIR/calls" 10 10 || { cat "$FAKE_SYSTEMD_DIR/calls"; fail "the commands did not all run"; }
 tail -n 1 "$FAKE_SYSTEMD_DIR/calls" | grep -q '^systemctl --user --quiet stop wibblo-reminder-' ||
   { cat "$FAKE_SYSTEMD_DIR/calls"; fail "the resume did not stop the timers last"; }
 [ "$(grep -c '^systemd-run ' "$FAKE_SYSTEMD_DIR/calls")" -eq 8 ] || fail "the pause did not schedule eight"

@@ -61,9 +61,10 @@ SystemdReminderTimers::SystemdReminderTimers(std::filesystem::path dataFolder, s
       systemctl_(std::move(systemctl)),
       unitPrefix_("wibblo-reminder-" + TagOf(dataFolder_.string()) + "-") {}
 
-// The timers are the service manager's and stay when the game ends; only the commands still
-// setting them up are waited for.
-SystemdReminderTimers::~SystemdReminderTimers() { Collect(true); }
+// The timers are the service manager's and stay when the game ends. The commands still setting
+// them up are not waited for: they finish on their own once init adopts them, and waiting for a
+// busy service manager kept a closed game alive for seconds.
+SystemdReminderTimers::~SystemdReminderTimers() { Collect(false); }
 
 std::string SystemdReminderTimers::CalendarTime(double unixSeconds) {
     const double clamped = std::isfinite(unixSeconds) ? std::clamp(std::ceil(unixSeconds), 0.0, 253402300799.0) : 0.0;

@@ -12,11 +12,6 @@
 namespace engine {
 
 namespace {
-// Characters drawn with no glyph of their own: joiners, variation selectors, controls.
-bool NeedsGlyph(char32_t c) {
-    return c > U' ' && c != 0x200B && c != 0x200C && c != 0x200D && c != 0x2060 && c != 0xFEFF && !(c >= 0xFE00 && c <= 0xFE0F);
-}
-
 // Spaces that end a line are not part of its width.
 bool IsTrailingSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; }
 

@@ -59,6 +59,11 @@ Vector2 PlaceText(const DrawList& list, const DrawCommand& text, const TextPictu
 // The same for a text in the box at `topLeft` of `size`.
 Vector2 PlaceText(Vector2 topLeft, Vector2 size, TextAnchor alignment, const TextPicture& picture);
 
+// The writing systems (ISO 15924 tags: "Thai", "Hani"; "Zyyy" for digits and signs) of the
+// characters of `text` that no font has, each once, in the order they first appear. Drawing the
+// text would show those characters as boxes (TextPicture::missingGlyphs).
+std::vector<std::string> ScriptsWithoutFont(std::string_view text);
+
 struct CharRange {
     char32_t first, last;
 };

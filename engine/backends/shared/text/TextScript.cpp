@@ -12,6 +12,10 @@
 
 namespace engine {
 
+bool NeedsGlyph(char32_t c) {
+    return c > U' ' && c != 0x200B && c != 0x200C && c != 0x200D && c != 0x2060 && c != 0xFEFF && !(c >= 0xFE00 && c <= 0xFE0F);
+}
+
 namespace {
 constexpr UChar32 kReplacement = 0xFFFD;
 

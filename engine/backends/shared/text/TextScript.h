@@ -16,6 +16,10 @@ std::string ToUtf8(std::u16string_view utf16);
 // The code point at i and the index after it (a lone surrogate reads as itself).
 char32_t CodePointAt(std::u16string_view text, std::size_t& i);
 
+// False for characters drawn with no glyph of their own: spaces, joiners, variation selectors,
+// controls.
+bool NeedsGlyph(char32_t c);
+
 // The writing system of each unit, as ICU script codes: characters common to every script
 // (spaces, digits, punctuation) and marks take the script of the letters before them (at the
 // start, of the letters after them).

@@ -212,7 +212,7 @@ TEST_F(TextTest, SteadyTextIsRenderedOnce) {
     engine::SetTextLanguage("ja");
     EXPECT_NE(Render("Score 7").texture, first);
     // The cache stays bounded.
-    for (int i = 0; i < 2000; ++i) Render("n" + std::to_string(i), 10);
+    for (int i = 0; i < 2000; ++i) Render('n' + std::to_string(i), 10);
     EXPECT_LE(engine::CachedTextCount(), 600u);
 }
 

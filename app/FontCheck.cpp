@@ -1,0 +1,62 @@
+#include "app/FontCheck.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/backends/shared/text/TextRasterizer.h"
+#include "framework/localization/QELLocalization.h"
+
+namespace wibblo {
+
+namespace {
+using VeyraEngine::Localization::QELLocalization;
+
+// Chinese, Japanese and Korean come from one CJK font; the package depends on the smaller one.
+constexpr std::string_view kCjkScripts[] = {"Hani", "Hans", "Hant", "Hira", "Kana", "Hrkt", "Jpan", "Hang", "Kore", "Bopo"};
+constexpr const char* kCjkPackage = "fonts-wqy-microhei";
+constexpr const char* kCjkAlternative = "fonts-noto-cjk";
+constexpr const char* kCorePackage = "fonts-noto-core";  // Latin, Cyrillic, Greek, Arabic, Indic, Thai
+
+// Every text of the language the game shows now, one a line.
+std::string CurrentTexts() {
+    std::string texts;
+    QELLocalization* store = QELLocalization::InstanceReference.get();
+    if (!store) return texts;
+    const auto language = QELLocalization::CurrentLanguage();
+    for (const auto& table : store->LocalizedLanguages()) {
+        if (table.Language() != language) continue;
+        for (const auto& entry : table.LocalizedStrings()) texts += entry.Value() + '\n';
+        break;
+    }
+    return texts;
+}
+}  // namespace
+
+std::string FontPackageFor(std::string_view script) {
+    const bool cjk = std::find(std::begin(kCjkScripts), std::end(kCjkScripts), script) != std::end(kCjkScripts);
+    return cjk ? kCjkPackage : kCorePackage;
+}
+
+std::string MissingFonts::Message() const {
+    return "the fonts for the " + language + " texts are missing: install " + packages + " (" + command + ")";
+}
+
+std::optional<MissingFonts> FindMissingFonts() {
+    std::vector<std::string> packages;
+    for (const std::string& script : engine::ScriptsWithoutFont(CurrentTexts())) {
+        std::string package = FontPackageFor(script);
+        if (std::find(packages.begin(), packages.end(), package) == packages.end()) packages.push_back(std::move(package));
+    }
+    if (packages.empty()) return std::nullopt;
+    std::string names, command = "sudo apt install";
+    for (const std::string& package : packages) {
+        if (!names.empty()) names += " and ";
+        names += package;
+        if (package == kCjkPackage) names += std::string(" (or ") + kCjkAlternative + ")";
+        command += ' ';
+        command += package;
+    }
+    return MissingFonts{VeyraEngine::Localization::ToString(QELLocalization::CurrentLanguage()), names, command};
+}
+
+}  // namespace wibblo
