@@ -5,7 +5,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/data/Register.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ColorBase.h"
 
 namespace Zelvo::Wibblo {
@@ -23,6 +25,8 @@ void ColorManager::mainColorChange() {
     const int index = std::clamp(static_cast<int>(std::floor(engine::Random::value() * static_cast<float>(m_color.size()))), 0, last);
     mainColor = m_color[index];
     if (ColorBase* target = ColorBase::Instance.get()) target->SetColor(mainColor);
+    // Panels and controls take their colours from the same theme.
+    engine::World::Current().GetSystem<engine::UiSystem>().FollowTheme(mainColor);
 }
 
 namespace {

@@ -11,7 +11,8 @@ play=(g++ cmake ninja-build pkg-config
   fonts-noto-core fonts-noto-cjk fonts-wqy-microhei)
 test=(clang libclang-rt-14-dev clang-format git python3 binutils icu-devtools
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-  dpkg-dev file lintian desktop-file-utils man-db dbus-daemon python3-dbus python3-gi xvfb)
+  dpkg-dev file lintian desktop-file-utils man-db dbus-daemon python3-dbus python3-gi xvfb
+  python3-pil)
 web=(emscripten node-acorn binaryen nodejs brotli gzip python3 python3-fonttools icu-devtools
   chromium firefox-esr xvfb libgl1-mesa-dri)
 [ $# -gt 0 ] || set -- play test web

@@ -10,8 +10,6 @@
 namespace Zelvo::Plus {
 
 namespace {
-constexpr engine::Color kChosenRow{1.0f, 0.835f, 0.29f, 0.45f};  // the gold of a new best, half seen
-
 const bool registered =
     engine::RegisterComponent<TransEntry, engine::MonoBehaviour>("Zelvo.Plus.TransEntry", "Zelvo.Plus", [](auto& t) {
         t.Field("languageName", &TransEntry::languageName);
@@ -29,8 +27,8 @@ void TransEntry::Changelanguage() {
 void TransEntry::MarkChosen(bool on) {
     chosen_ = on;
     if (auto* row = gameObject().GetComponent<engine::Image>()) {
-        if (!rowColor_) rowColor_ = row->color();
-        row->color(on ? kChosenRow : *rowColor_);
+        if (!rowRole_) rowRole_ = row->role();
+        row->role(on ? engine::UiRole::Accent : *rowRole_);
     }
     for (engine::Transform* child : transform().children())
         if (auto* name = child->GetComponent<engine::Text>()) name->fontStyle(on ? engine::FontStyle::Bold : engine::FontStyle::Normal);

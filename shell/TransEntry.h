@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
-#include "engine/math/Color.h"
+#include "engine/ui/UiStyle.h"
 
 namespace Zelvo::Plus {
 
@@ -22,7 +22,7 @@ public:
 
 private:
     bool chosen_ = false;
-    std::optional<engine::Color> rowColor_;  // as the scene set it, for when the mark goes
+    std::optional<engine::UiRole> rowRole_;  // as the scene set it, for when the mark goes
 };
 
 }  // namespace Zelvo::Plus

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the shell's button icons, in the style of the cross-promotion icons (make_pictures.py):
-96x96 rounded squares in a colour with a white motif, byte-for-byte reproducible.
+"""Writes the shell's button icons: a white motif on a clear 96x96 picture, byte-for-byte
+reproducible. The button under it draws the rounded fill every control shares (docs/style.md), so
+icon and text buttons are one family.
 
   sprites/shell/share.png        the share button: three linked dots
   sprites/shell/website.png      the maker's web page: a globe
@@ -15,8 +16,15 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder among the assets
-from make_pictures import SIZE, pixel  # noqa: E402
-from raster import both, disc, polygon, rect, ring, union, write_png  # noqa: E402
+from make_pictures import SIZE  # noqa: E402
+from raster import SUPERSAMPLE, both, disc, polygon, rect, ring, union, write_png  # noqa: E402
+
+
+def motif_pixel(x, y, motif):
+    """White, with the share of the pixel's samples inside the motif as its alpha."""
+    n = SUPERSAMPLE
+    hits = sum(motif(x + (sx + 0.5) / n, y + (sy + 0.5) / n) for sy in range(n) for sx in range(n))
+    return (255, 255, 255, round(hits / (n * n) * 255))
 
 
 def bar(x0, y0, x1, y1, width):
@@ -31,16 +39,16 @@ SPEAKER = union(rect(20, 38, 34, 58), polygon([(30, 38), (50, 22), (50, 74), (30
 RIGHT_OF_SPEAKER = lambda x, y: x > 56 and abs(y - 48) < (x - 48) * 1.1
 
 ICONS = [
-    ("share", (0.3, 0.6, 0.9),
+    ("share",
      union(disc(66, 26, 11), disc(30, 48, 11), disc(66, 70, 11), bar(30, 48, 66, 26, 6), bar(30, 48, 66, 70, 6))),
-    ("website", (0.35, 0.7, 0.5),
+    ("website",
      union(ring(48, 48, 32, 26), rect(18, 45, 78, 51), rect(45, 18, 51, 78),
            lambda x, y: 0.72 <= ((x - 48) / 15) ** 2 + ((y - 48) / 30) ** 2 < 1.0)),
-    ("leaderboard", (0.95, 0.65, 0.2),
+    ("leaderboard",
      union(rect(18, 50, 38, 78), rect(38, 26, 58, 78), rect(58, 58, 78, 78))),
-    ("sound_on", (0.55, 0.45, 0.85),
+    ("sound_on",
      union(SPEAKER, both(union(ring(48, 48, 20, 15), ring(48, 48, 32, 27)), RIGHT_OF_SPEAKER))),
-    ("sound_off", (0.5, 0.5, 0.58),
+    ("sound_off",
      union(SPEAKER, bar(58, 36, 78, 60, 6), bar(58, 60, 78, 36, 6))),
 ]
 
@@ -48,8 +56,8 @@ ICONS = [
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..")
-    for name, background, motif in ICONS:
-        rows = [[pixel(x, y, background, [motif]) for x in range(SIZE)] for y in range(SIZE)]
+    for name, motif in ICONS:
+        rows = [[motif_pixel(x, y, motif) for x in range(SIZE)] for y in range(SIZE)]
         write_png(os.path.join(assets, "sprites", "shell", name + ".png"), rows)
 
 

@@ -35,16 +35,23 @@ OWN_NAMES = dict(zip(LANGS, ["English", "Français", "Español", "Italiano", "De
  "Hrvatski", "Magyar", "Bahasa Indonesia", "Nederlands", "Slovenčina", "Shqip", "Српски", "Svenska", "Kiswahili",
  "தமிழ்", "ไทย", "Türkçe", "Tiếng Việt", "العربية", "繁體中文"]))
 
+# The look (docs/style.md): colours are roles of the UI's palette (engine/ui/UiStyle.h), which
+# follows the game's theme colour; every card and control has the same corner; cards cast a shadow.
 # Panels are an opaque card over a dimmed backdrop: nothing behind them shows through.
-BACKDROP = "#000000B3"
-CARD = "#1F2A40FF"
-BUTTON = "#FFFFFF33"
-BUTTON_QUIET = "#FFFFFF1A"
+BACKDROP, CARD, HEADER, BUTTON, BUTTON_QUIET, ACCENT = "backdrop", "card", "cardHeader", "button", "buttonQuiet", "accent"
+CORNER = 16
+# The type scale, in canvas units (engine::UiType); the language grid's names are the smallest text.
+TITLE, LABEL, BODY, SMALL = 44, 30, 26, 22
+# A panel appears with a short scale-and-fade, usable from its first frame.
+APPEAR = {"type": "engine.AppearEase"}
 
 def rt(amin, amax, pivot, size, pos):
     return {"type": "engine.RectTransform", "fields": {"anchorMin": amin, "anchorMax": amax, "pivot": pivot,
             "sizeDelta": size, "anchoredPosition": pos}}
 STRETCH = rt([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
+# Containers whose children have a reading order lay them out mirrored in right-to-left languages.
+def mirrored(rect):
+    return {"type": rect["type"], "fields": {"mirrorForRightToLeft": True, **rect["fields"]}}
 # The canvas is 540 units wide on a phone 360 points wide, so a unit can be as small as 2/3 of a
 # point: a tap target is at least TAP units high and wide (44 points), and no text is smaller than
 # MIN_TEXT units (12 points).
@@ -52,16 +59,32 @@ TAP = 68
 MIN_TEXT = 18
 # Texts shrink, to 60 % at most and never below MIN_TEXT, where a language's words need more room
 # than the box has.
-def text(size, align=4, bold=False, literal=""):
+def text(size, align=4, bold=False, literal="", role="text"):
     f = {"text": literal, "fontSize": size, "alignment": align, "raycastTarget": False, "bestFit": True,
-         "minFontSize": max(int(size * 0.6), min(size, MIN_TEXT))}
+         "minFontSize": max(int(size * 0.6), min(size, MIN_TEXT)), "role": role}
     if bold:
         f["fontStyle"] = 1
     return {"type": "engine.Text", "fields": f}
 def localized(key):
     return {"type": "VeyraEngine.Localization.LocalizedString", "fields": {"type": 0, "key": key}}
-def image(color):
-    return {"type": "engine.Image", "fields": {"color": color}}
+def image(role, corner=CORNER, shadow=False):
+    f = {"role": role}
+    if corner: f["cornerRadius"] = corner
+    if shadow: f["shadow"] = True
+    return {"type": "engine.Image", "fields": f}
+def backdrop():
+    return image(BACKDROP, corner=0)
+def card(size, pos=(0, 0)):
+    return {"name": "Card", "components": [centre(size, list(pos)), image(CARD, shadow=True)]}
+# Every card's header: its title, underlined by a short accent bar.
+def header(key, size, pos):
+    return [{"name": "Title", "components": [centre(size, pos), text(TITLE, bold=True), localized(key)]},
+            {"name": "TitleBar", "components": [centre([64, 5], [0, pos[1] - size[1] / 2 - 2]),
+                                                {"type": "engine.Image", "fields": {"role": ACCENT, "cornerRadius": 2,
+                                                                                    "raycastTarget": False}}]}]
+# An icon button: the motif (white on clear) over the family's rounded fill.
+def icon_button(x, texture):
+    return [icon_rect(x), image(BUTTON), raw(texture)]
 def button(*targets):
     return {"type": "engine.Button", "fields": {"onClick": [
         {"target": {"ref": ref, "component": comp}, "method": m} for ref, comp, m in targets]}}
@@ -112,69 +135,69 @@ write("RatePanel", {
     {"type": "Zelvo.Plus.RateUsManger", "fields": {"RateUI": {"ref": "panel"}, "NeverBtn": {"ref": "never"}}},
     {"type": "Zelvo.Plus.RateUsOnGameOver"}],
   "children": [{
-    "name": "RatePanel", "id": "panel", "active": False, "components": [STRETCH, image(BACKDROP)],
+    "name": "RatePanel", "id": "panel", "active": False, "components": [STRETCH, backdrop(), APPEAR],
     "children": [{
-      "name": "Card", "components": [centre([480, 500], [0, 0]), image(CARD)],
+      "name": "Card", "components": [mirrored(centre([480, 500], [0, 0])), image(CARD, shadow=True)],
       "children": [
-        {"name": "Message", "components": [rt([0.5, 1], [0.5, 1], [0.5, 1], [430, 170], [0, -24]), text(30), localized("RateUsTxt")]},
-        text_button("RateYesButton", centre([320, TAP], [0, 0]), "#4CAF7DFF", "BtnYes", 30,
+        {"name": "Message", "components": [rt([0.5, 1], [0.5, 1], [0.5, 1], [430, 170], [0, -24]), text(LABEL), localized("RateUsTxt")]},
+        text_button("RateYesButton", centre([320, TAP], [0, 0]), ACCENT, "BtnYes", LABEL,
                     RATE + ("OpenUrl",), RATE + ("RateUIHide",)),
-        text_button("RateLaterButton", centre([320, TAP], [0, -80]), BUTTON, "BtnLater", 26, RATE + ("RateUIHide",)),
-        text_button("RateNeverButton", centre([320, TAP], [0, -160]), BUTTON_QUIET, "BtnNever", 26, RATE + ("NeverShow",), id="never"),
+        text_button("RateLaterButton", centre([320, TAP], [0, -80]), BUTTON, "BtnLater", LABEL, RATE + ("RateUIHide",)),
+        text_button("RateNeverButton", centre([320, TAP], [0, -160]), BUTTON_QUIET, "BtnNever", LABEL, RATE + ("NeverShow",), id="never"),
       ]}]}]})
 
 TRANS = ("trans", "Zelvo.Plus.TransManager")
 def entry(lang):
     eid = "entry" + lang
     return {"name": lang, "id": eid,
-            "components": [{"type": "engine.RectTransform", "fields": {"sizeDelta": [168, TAP]}}, image("#FFFFFF1F"),
+            "components": [mirrored({"type": "engine.RectTransform", "fields": {"sizeDelta": [168, TAP]}}), image(BUTTON_QUIET, corner=CORNER // 2),
                            button((eid, "Zelvo.Plus.TransEntry", "Changelanguage")),
                            {"type": "Zelvo.Plus.TransEntry", "fields": {"languageName": lang}}],
             "children": [
               {"name": "Flag", "components": [rt([0, 0.5], [0, 0.5], [0, 0.5], [36, 23], [8, 0]),
                  {"type": "engine.RawImage", "fields": {"texture": "localization/flags/" + lang.lower() + "_flag",
                                                         "raycastTarget": False}}]},
-              {"name": "Name", "components": [rt([0, 0], [1, 1], [0.5, 0.5], [-52, 0], [22, 0]), text(18, align=3, literal=OWN_NAMES[lang])]}]}
+              {"name": "Name", "components": [rt([0, 0], [1, 1], [0.5, 0.5], [-52, 0], [22, 0]), text(MIN_TEXT, align=3, literal=OWN_NAMES[lang])]}]}
 write("LanguagePanel", {
   "name": "Language", "id": "trans",
-  "components": [STRETCH, {"type": "Zelvo.Plus.TransManager", "fields": {"TransUI": {"ref": "panel"}, "TransList": {"ref": "list"}}}],
+  "components": [mirrored(STRETCH), {"type": "Zelvo.Plus.TransManager", "fields": {"TransUI": {"ref": "panel"}, "TransList": {"ref": "list"}}}],
   "children": [
-    text_button("LanguageButton", rt([0, 0], [0, 0], [0, 0], [170, TAP], [16, 16]), BUTTON, "TxtLanguage", 26,
+    text_button("LanguageButton", rt([0, 0], [0, 0], [0, 0], [170, TAP], [16, 16]), BUTTON, "TxtLanguage", LABEL,
                 TRANS + ("UIShow",)),
-    {"name": "LanguagePanel", "id": "panel", "active": False, "components": [STRETCH, image(BACKDROP)],
+    {"name": "LanguagePanel", "id": "panel", "active": False, "components": [STRETCH, backdrop(), APPEAR],
      # Twelve rows of three tap-sized entries fill a 360 x 640 phone's height: the close button
      # shares the title's row.
      "children": [
-       {"name": "Card", "components": [centre([524, 944], [0, 0]), image(CARD)]},
-       {"name": "Title", "components": [centre([360, TAP], [0, 432]), text(36, bold=True), localized("TxtLanguage")]},
+       card([524, 944]),
+       *header("TxtLanguage", [360, TAP], [0, 432]),
        {"name": "List", "id": "list",
-        "components": [centre([512, 860], [0, -40]),
+        "components": [mirrored(centre([512, 860], [0, -40])),
                        {"type": "Zelvo.Plus.ChildGrid", "fields": {"columns": 3, "cellSize": [168, TAP], "spacing": [4, 4], "top": 0}}],
         "children": [entry(l) for l in LANGS]},
-       {"name": "LanguageCloseButton", "components": [centre([TAP, TAP], [222, 432]), image(BUTTON), button(TRANS + ("UIHide",))],
-        "children": [{"name": "Label", "components": [STRETCH, text(36, bold=True, literal="X")]}]}]}]})
+       {"name": "LanguageCloseButton", "components": [centre([TAP, TAP], [218, 430]), image(BUTTON_QUIET), button(TRANS + ("UIHide",))],
+        "children": [{"name": "Label", "components": [STRETCH, text(40, bold=True, literal="X")]}]}]}]})
 
 write("ShareButton", {
   "name": "ShareButton", "id": "share",
-  "components": [icon_rect(-16), raw("sprites/shell/share"),
+  "components": [*icon_button(-16, "sprites/shell/share"),
                  button(("share", "Zelvo.Plus.ShareManager", "ShareString")), {"type": "Zelvo.Plus.ShareManager"}]})
 
 write("LinkButtons", {
-  "name": "LinkButtons", "components": [STRETCH],
+  "name": "LinkButtons", "components": [mirrored(STRETCH)],
   "children": [
     {"name": "LeaderboardButton", "id": "leaderboard",
-     "components": [icon_rect(-92), raw("sprites/shell/leaderboard"),
+     "components": [*icon_button(-92, "sprites/shell/leaderboard"),
                     button(("leaderboard", "ButtonLeaderboard", "OnClickedOpenLeaderboard")), {"type": "ButtonLeaderboard"}]},
     {"name": "HomePageButton",
-     "components": [icon_rect(-168), raw("sprites/shell/website"), {"type": "engine.Button"}, {"type": "ButtonOpenUrl"}]}]})
+     "components": [*icon_button(-168, "sprites/shell/website"), {"type": "engine.Button"}, {"type": "ButtonOpenUrl"}]}]})
 
 SCORES = ("scores", "Zelvo.Plus.ScoresPanel")
 ROWS = 10
 def score_row(i):
-    return {"name": "Row%d" % (i + 1), "components": [centre([400, 46], [0, 250 - 52 * i])],
+    return {"name": "Row%d" % (i + 1), "components": [mirrored(centre([400, 46], [0, 250 - 52 * i]))],
             "children": [
-              {"name": "Score", "id": "score%d" % i, "components": [STRETCH, text(26, align=3, bold=True)]},
-              {"name": "Date", "id": "date%d" % i, "components": [STRETCH, text(22, align=5)]}]}
+              {"name": "Score", "id": "score%d" % i, "components": [STRETCH, text(BODY, align=3, bold=True)]},
+              {"name": "Date", "id": "date%d" % i, "components": [STRETCH, text(SMALL, align=5, role="textQuiet")]}]}
 write("ScoresPanel", {
   "name": "Scores", "id": "scores",
   "components": [STRETCH, {"type": "Zelvo.Plus.ScoresPanel", "fields": {
@@ -183,17 +206,19 @@ write("ScoresPanel", {
       "dates": [{"ref": "date%d" % i, "component": "engine.Text"} for i in range(ROWS)],
       "empty": {"ref": "empty"}}}],
   "children": [{
-    "name": "ScoresPanel", "id": "panel", "active": False, "components": [STRETCH, image(BACKDROP)],
+    "name": "ScoresPanel", "id": "panel", "active": False, "components": [STRETCH, backdrop(), APPEAR],
     "children": [
-      {"name": "Card", "components": [centre([480, 760], [0, 0]), image(CARD)]},
-      {"name": "Title", "components": [centre([440, 60], [0, 320]), text(34, bold=True), localized("TxtBestScores")]},
+      card([480, 760]),
+      *header("TxtBestScores", [440, 80], [0, 324]),
       *[score_row(i) for i in range(ROWS)],
-      {"name": "NoScores", "id": "empty", "components": [centre([440, 60], [0, 60]), text(26), localized("TxtNoScores")]},
-      text_button("ScoresCloseButton", centre([240, TAP], [0, -320]), BUTTON, "BtnClose", 28, SCORES + ("Hide",))]}]})
+      {"name": "NoScores", "id": "empty", "components": [centre([440, 60], [0, 60]), text(BODY, role="textQuiet"), localized("TxtNoScores")]},
+      text_button("ScoresCloseButton", centre([240, TAP], [0, -320]), BUTTON, "BtnClose", LABEL, SCORES + ("Hide",))]}]})
 
 write("ShellCanvas", {
   "name": "ShellCanvas",
-  "components": [{"type": "engine.Canvas", "fields": {"sortingOrder": 10}},
+  "components": [{"type": "engine.RectTransform", "fields": {"mirrorForRightToLeft": True, "anchorMin": [0, 0],
+                                                              "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+                 {"type": "engine.Canvas", "fields": {"sortingOrder": 10}},
                  {"type": "engine.CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [540, 960], "matchWidthOrHeight": 0}},
                  {"type": "Pellorin.Plus.CanvasFit"},
                  {"type": "engine.CanvasGroup"},

@@ -2,6 +2,7 @@
 // Fades and switches off a whole UI subtree: alpha multiplies down the hierarchy, and a group that
 // is not interactable or does not block raycasts passes that on to everything below it.
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ struct CanvasGroupState {
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    // An appearing panel's zoom (AppearEase) about a point in screen pixels: drawing only, never
+    // hit-testing or layout.
+    float zoom = 1;
+    Vector2 zoomCentre{};
 };
 
 class CanvasGroup : public Behaviour {

@@ -6,6 +6,7 @@
 #include "engine/data/Register.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/RoundedBox.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ const bool Image::registered_ = RegisterComponent<Image, Graphic>("engine.Image"
     t.Field("fillAmount", &Image::fillAmount_);
     t.Field("fillClockwise", &Image::fillClockwise_);
     t.Field("preserveAspect", &Image::preserveAspect_);
+    t.Field("cornerRadius", &Image::cornerRadius_);
+    t.Field("shadow", &Image::shadow_);
 });
 
 float Image::fillAmount() const { return std::isfinite(fillAmount_) ? std::clamp(fillAmount_, 0.0f, 1.0f) : 0.0f; }
@@ -26,6 +29,10 @@ void Image::Draw(DrawList& out, const GraphicPlacement& where) const {
     const Color tint = Tint(where);
     if (r.width <= 0 || r.height <= 0 || tint.a <= 0) return;
 
+    if (type_ == Type::Simple && !sprite_ && cornerRadius_ > 0) {
+        DrawRounded(out, where, tint);
+        return;
+    }
     std::shared_ptr<Texture2D> texture;
     Rect uv{0, 0, 1, 1};
     if (sprite_ && sprite_->texture && sprite_->texture->width() > 0 && sprite_->texture->height() > 0) {
@@ -48,6 +55,19 @@ void Image::Draw(DrawList& out, const GraphicPlacement& where) const {
         return;
     }
     AppendFilledQuads(out, r, tint, texture, uv, {fillMethod_, fillOrigin_, fillAmount(), fillClockwise_});
+}
+
+void Image::DrawRounded(DrawList& out, const GraphicPlacement& where, Color tint) const {
+    const float unit = std::fabs(where.pixelScale.y);
+    const float radius = cornerRadius_ * unit;
+    if (shadow_ && where.palette) {
+        const Color shade = where.palette->shadow;
+        const float spread = UiShape::kShadowSpread * unit, drop = UiShape::kShadowOffset * unit;
+        const Rect& r = where.screen;
+        AppendRoundedBox(out, {r.x - spread, r.y + drop, r.width + 2 * spread, r.height + spread}, radius + spread,
+                         shade.WithAlpha(shade.a * where.alpha));
+    }
+    AppendRoundedBox(out, where.screen, radius, tint);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// A sprite (or a plain tinted rectangle when there is none) drawn over its rectangle; the filled
-// type shows only fillAmount of it, for bars and clock-like timers.
+// A sprite (or a plain tinted rectangle when there is none, its corners rounded when asked) drawn
+// over its rectangle; the filled type shows only fillAmount of it, for bars and clock-like timers.
 #include <memory>
 
 #include "engine/ui/Graphic.h"
@@ -30,10 +30,19 @@ public:
     // Fits the sprite into the rectangle without stretching it, centred.
     bool preserveAspect() const { return preserveAspect_; }
     void preserveAspect(bool on) { preserveAspect_ = on; }
+    // Canvas units; rounds a plain simple rectangle (a sprite brings its own shape).
+    float cornerRadius() const { return cornerRadius_; }
+    void cornerRadius(float r) { cornerRadius_ = r; }
+    // A soft shadow under a rounded rectangle, in the palette's shadow colour: cards lift off the
+    // dimmed screen.
+    bool shadow() const { return shadow_; }
+    void shadow(bool on) { shadow_ = on; }
 
     void Draw(DrawList& out, const GraphicPlacement& where) const override;
 
 private:
+    void DrawRounded(DrawList& out, const GraphicPlacement& where, Color tint) const;
+
     static const bool registered_;
     std::shared_ptr<Sprite> sprite_;
     Type type_ = Type::Simple;
@@ -42,6 +51,8 @@ private:
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    float cornerRadius_ = 0;
+    bool shadow_ = false;
 };
 
 }  // namespace engine

@@ -8,10 +8,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/AppearEase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -53,7 +55,9 @@ void UiSystem::Visit(const GameObject& go, const UiBox& box, CanvasGroupState st
         const GameObject& c = child->gameObject();
         if (!c.activeSelf()) continue;
         const UiBox childBox = RectTransform::Place(box, c.GetComponent<RectTransform>(), child->localScale(), mirrored);
-        Visit(c, childBox, CanvasGroup::Apply(state, c), screenHeight, fn);
+        const CanvasGroupState childState =
+            AppearEase::Apply(CanvasGroup::Apply(state, c), c, childBox.ToScreen(screenHeight));
+        Visit(c, childBox, childState, screenHeight, fn);
     }
 }
 
@@ -89,7 +93,8 @@ void UiSystem::CollectElements() {
         const float shade = IsWithin(go, held) ? kPressedShade : 1.0f;
         for (const auto& c : go.components())
             if (auto* g = ComponentAs<Graphic>(c.get()); g && g->enabled())
-                elements_.push_back({g, {box.ToScreen(screenHeight), box.scale, state.alpha, shade}, state.blocksRaycasts});
+                elements_.push_back({g, {box.ToScreen(screenHeight), box.scale, state.alpha, shade, &palette_},
+                                     state.blocksRaycasts, state.zoom, state.zoomCentre});
     });
 }
 
@@ -235,8 +240,24 @@ bool UiSystem::ClickButton(std::string_view name) {
 
 void UiSystem::DrawInto(DrawList& out) {
     CollectElements();
-    for (const Element& e : elements_)
-        if (e.place.alpha > 0) e.graphic->Draw(out, e.place);
+    for (const Element& e : elements_) {
+        if (!(e.place.alpha > 0)) continue;
+        if (e.zoom == 1) {
+            e.graphic->Draw(out, e.place);
+            continue;
+        }
+        // Shapes shrink about the centre; texts only move with them, at their laid-out size and
+        // box, so their lines and sizes (what a state report reads) are the final ones throughout.
+        GraphicPlacement zoomed = e.place;
+        const Rect& r = e.place.screen;
+        const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+        const Vector2 moved{e.zoomCentre.x + (centre.x - e.zoomCentre.x) * e.zoom,
+                            e.zoomCentre.y + (centre.y - e.zoomCentre.y) * e.zoom};
+        const float size = dynamic_cast<const Text*>(e.graphic) ? 1 : e.zoom;
+        zoomed.screen = {moved.x - r.width * size / 2, moved.y - r.height * size / 2, r.width * size, r.height * size};
+        zoomed.pixelScale = {e.place.pixelScale.x * size, e.place.pixelScale.y * size};
+        e.graphic->Draw(out, zoomed);
+    }
 }
 
 DrawList& UiSystem::frameList() {

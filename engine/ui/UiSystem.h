@@ -16,6 +16,7 @@
 #include "engine/ui/GUISkin.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiBox.h"
+#include "engine/ui/UiStyle.h"
 
 namespace engine {
 
@@ -76,6 +77,12 @@ public:
     DrawList* guiTarget() { return guiOpen_ ? target_ : nullptr; }
     GUISkin& skin() { return skin_; }
 
+    // --- Style -----------------------------------------------------------------------------------
+    // The palette graphics with a role are drawn in; the game hands its theme colour over as it
+    // picks one, so panels and controls follow the background.
+    const UiPalette& palette() const { return palette_; }
+    void FollowTheme(Color theme) { palette_ = UiPalette::FromTheme(theme); }
+
     // The boxes of text drawn over the UI this frame (GUI boxes, and what the app draws on top the
     // same way), for state reports: screen pixels, y down. Started afresh by each frame's draw.
     struct GuiBox {
@@ -103,8 +110,10 @@ public:
 private:
     struct Element {
         Graphic* graphic;
-        GraphicPlacement place;
+        GraphicPlacement place;  // as laid out: hit-testing reads this
         bool blocksRaycasts;
+        float zoom;  // drawn scaled about zoomCentre while its panel appears
+        Vector2 zoomCentre;
     };
     struct Widget {
         Component* handler;
@@ -153,6 +162,8 @@ private:
     DrawList* target_ = nullptr;
     bool guiOpen_ = false;
     GUISkin skin_;
+    // Until a game picks its colour: the blue the scene's camera starts on.
+    UiPalette palette_ = UiPalette::FromTheme({0.2f, 0.45f, 0.8f});
     std::vector<GuiBox> guiBoxes_;
 };
 

@@ -1,9 +1,15 @@
 // The chain: eating each kind, halving, the pulse, segments' lines, contacts only at the head.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+
 #include "GameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -200,9 +206,11 @@ TEST(Chain, EveryCircleIsDrawnOnceAndTheHeadAboveTheRest) {
     s.Step(2);
     engine::World& world = s.tw.world();
     std::size_t sprites = 0;
+    std::vector<engine::Vector2> centres;  // on screen: the UI draws discs too (rounded corners)
     world.activeComponents().ForEach<engine::SpriteRenderer>([&](engine::SpriteRenderer& r) {
         if (!r.drawn()) return;
         ++sprites;
+        centres.push_back(s.ScreenOf(r.transform().position()));
         const bool onHead = &r.gameObject() == &s.head().gameObject();
         EXPECT_EQ(r.batched(), !onHead) << r.gameObject().name();
     });
@@ -210,11 +218,20 @@ TEST(Chain, EveryCircleIsDrawnOnceAndTheHeadAboveTheRest) {
     const engine::DrawList& list = world.GetSystem<engine::RenderSystem>().drawList();
     std::size_t discs = 0;
     const engine::Disc* last = nullptr;
+    const auto isCircle = [&](const engine::Disc& d) {
+        return std::any_of(centres.begin(), centres.end(), [&](engine::Vector2 p) {
+            // The draw list's y grows upwards; the screen's downwards.
+            const float h = static_cast<float>(engine::Screen::height());
+            return std::fabs(p.x - d.centre.x) < 0.5f &&
+                   (std::fabs(p.y - d.centre.y) < 0.5f || std::fabs(h - p.y - d.centre.y) < 0.5f);
+        });
+    };
     for (const engine::DrawCommand& c : list.commands())
-        for (const engine::Disc& d : list.discsOf(c)) {
-            ++discs;
-            last = &d;
-        }
+        for (const engine::Disc& d : list.discsOf(c))
+            if (isCircle(d)) {
+                ++discs;
+                last = &d;
+            }
     EXPECT_EQ(discs, sprites);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->centre.x, s.ScreenOf(s.head().transform().position()).x) << "the head is drawn last";

@@ -1,4 +1,4 @@
-// Images: straight and radial fills, tints, whole pictures, preserved aspect.
+// Images: straight and radial fills, tints, whole pictures, preserved aspect, palette roles, rounded boxes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -132,3 +132,38 @@ TEST_F(ImageTest, PreserveAspectFitsTheSpriteInsideItsRect) {
 }
 
 }  // namespace
+
+// The look: a role takes its colour from the UI's palette, which follows the theme.
+TEST(ImageStyle, RoleColourFollowsTheThemeAndRoundedBoxCoversEachPixelOnce) {
+    const engine::UiPalette deepBlue = engine::UiPalette::FromTheme({0.17f, 0.23f, 0.33f});
+    const engine::UiPalette deepRed = engine::UiPalette::FromTheme({0.29f, 0.18f, 0.25f});
+    EXPECT_NE(deepBlue.card, deepRed.card);
+    // Cards sit lighter than the background, buttons lighter than cards, white text on all.
+    EXPECT_GT(deepBlue.card.b, 0.33f);
+    EXPECT_GT(deepBlue.button.g, deepBlue.card.g);
+    // A light theme is taken down so that white text stays readable on its accent.
+    const engine::UiPalette pale = engine::UiPalette::FromTheme({1, 1, 0.6f});
+    EXPECT_LT(0.2126f * pale.accent.r + 0.7152f * pale.accent.g + 0.0722f * pale.accent.b, 0.75f);
+
+    engine::Image image;
+    image.role(engine::UiRole::Card);
+    image.cornerRadius(10);
+    engine::DrawList list;
+    list.Begin(200, 200, engine::Color::clear());
+    image.Draw(list, {{10.4f, 20, 100, 60}, {1, 1}, 0.5f, 1, &deepBlue});
+    int quads = 0, discs = 0, clips = 0;
+    float area = 0;
+    for (const engine::DrawCommand& c : list.commands()) {
+        if (c.kind == engine::DrawCommand::Kind::Quad) ++quads, area += c.b.x * c.b.y;
+        for (const engine::Disc& d : list.discsOf(c)) {
+            ++discs;
+            EXPECT_EQ(d.color, deepBlue.card.WithAlpha(deepBlue.card.a * 0.5f));
+        }
+        if (c.kind == engine::DrawCommand::Kind::PushClip) ++clips, area += c.b.x * c.b.y;
+    }
+    EXPECT_EQ(quads, 3);
+    EXPECT_EQ(discs, 4);
+    EXPECT_EQ(clips, 4);
+    // The pieces tile the box snapped to whole pixels, with no overlap a translucent fill would show.
+    EXPECT_FLOAT_EQ(area, 100 * 60);
+}
