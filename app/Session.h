@@ -79,6 +79,7 @@ private:
     // --chain: once the game's controller is there, its game starts with the long chain.
     void StartLongChainOnce();
     void Fail(const std::string& message);
+    void StopOnUnresolvedReference();
     // The options' folder; the checkout's when none was given (tests build sessions directly).
     std::string assetsDir() const;
 

@@ -6,10 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/backends/shared/text/FontLibrary.h"
 #include "engine/backends/shared/text/TextLayout.h"
+#include "engine/backends/shared/text/TextScript.h"
+#include "engine/core/Debug.h"
 #include "engine/render/TextLanguage.h"
 #include "engine/render/Texture2D.h"
 
@@ -103,9 +106,33 @@ bool IsOrphan(const TextLayout& layout) {
     return glyphs == 1;
 }
 
+// --- Missing fonts ----------------------------------------------------------------------------
+
+// The Debian package whose fonts draw a script: the game's fonts come from these two.
+const char* FontPackageFor(int script) {
+    const std::string_view tag = ScriptTag(script);
+    const bool eastAsian = tag == "Hani" || tag == "Hira" || tag == "Kana" || tag == "Hang" || tag == "Bopo";
+    return eastAsian ? "fonts-wqy-microhei" : "fonts-noto-core";
+}
+
+// Boxes on screen with nothing in the log leave a player's report unexplained: said once per
+// language and script. Not while a fetched font is on its way, as its boxes are only for now.
+void SayMissingFontsOnce(const TextLayout& layout, const std::string& language) {
+    if (layout.missingGlyphs == 0 || FontFilesPending()) return;
+    static std::set<std::pair<std::string, int>> said;
+    for (const LaidLine& line : layout.lines)
+        for (const LaidRun& run : line.runs) {
+            if (run.face || run.glyphs == 0 || !said.emplace(language, run.script).second) continue;
+            Debug::LogWarning(std::string("Text drawing: no font has the ") + ScriptName(run.script) + " letters of the " +
+                              (language.empty() ? std::string("interface") : "\"" + language + "\"") +
+                              " texts, drawn as boxes; the fonts of " + FontPackageFor(run.script) + " draw them");
+        }
+}
+
 TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth,
                       const std::string& language) {
     const TextLayout layout = LayOutText(text, pixels, style, wrapWidth, language);
+    SayMissingFontsOnce(layout, language);
     const int width = std::max(layout.width, 1);
     auto picture = std::make_shared<Texture2D>(width, std::max(layout.height, 1));
     for (std::size_t i = 0; i < picture->pixels().size(); i += 4)  // white, so edges blend to the tint

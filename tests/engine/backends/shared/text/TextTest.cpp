@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/backends/shared/text/TextLayout.h"
+#include "engine/core/Debug.h"
 #include "engine/backends/shared/text/TextRasterizer.h"
 #include "engine/backends/shared/text/TextScript.h"
 #include "engine/render/TextLanguage.h"
@@ -85,6 +86,30 @@ TEST_F(TextTest, GivenFontFilesAreTheOnlyFonts) {
     EXPECT_EQ(boxes.missingGlyphs, 2 + 5 + 2 + 1);
     EXPECT_GT(Inked(*boxes.texture), 20);
     EXPECT_GT(boxes.texture->height(), Render("Hi").texture->height());  // two lines
+}
+
+// Boxes are explained once per language and script, with the package whose fonts draw them;
+// a size or text of its own draws again without saying it twice.
+TEST_F(TextTest, AScriptNoFontHasIsSaidOncePerLanguage) {
+    if (!Installed(kNoto / "NotoSans-Regular.ttf")) return;
+    engine::UseFontFiles({{(kNoto / "NotoSans-Regular.ttf").string()}});
+    engine::LogCapture log;
+    engine::SetTextLanguage("th");
+    Render("คะแนน 12");
+    Render("สูงสุด", 30);
+    Render("Score 12");
+    engine::SetTextLanguage("ja");
+    Render("ベスト 最高");
+    std::vector<std::string> said;
+    for (const engine::LogEntry& e : log.entries())
+        if (e.message.starts_with("Text drawing: no font")) said.push_back(e.message);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Text drawing: no font has the Thai letters of the \"th\" texts, drawn as boxes; the fonts of "
+                        "fonts-noto-core draw them",
+                        "Text drawing: no font has the Katakana letters of the \"ja\" texts, drawn as boxes; the fonts of "
+                        "fonts-wqy-microhei draw them",
+                        "Text drawing: no font has the Han letters of the \"ja\" texts, drawn as boxes; the fonts of "
+                        "fonts-wqy-microhei draw them"}));
 }
 
 // A file that comes later is asked for once, by the first text that needs one of its letters
