@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/audio/OggVorbisInfo.h"
+#include "engine/audio/SoundLimits.h"
 #include "engine/backends/shared/WavFile.h"
 #include "engine/core/Debug.h"
 #include "engine/data/Resources.h"
@@ -49,6 +50,11 @@ float AudioClip::length() const {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<std::uint8_t> bytes) {
+    const std::string origin = "\"" + name + "\"";
+    return Read(std::move(name), std::move(bytes), origin);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Read(std::string name, std::vector<std::uint8_t> bytes, const std::string& origin) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     std::string error = "neither a WAV nor an Ogg Vorbis stream";
     std::optional<StreamInfo> info;
@@ -57,10 +63,15 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<st
         if (const auto wav = ReadWavInfo(bytes, error)) info = StreamInfo{wav->frequency, wav->channels, wav->samples};
     } else if (StartsWith(bytes, "OggS")) {
         clip->format_ = Format::OggVorbis;
-        if (const auto ogg = ReadOggVorbisInfo(bytes, error)) info = StreamInfo{ogg->frequency, ogg->channels, ogg->samples};
+        if (const auto ogg = ReadOggVorbisInfo(bytes, error)) {
+            // The mixer decodes the whole stream: its length must be one it can keep.
+            const auto refusal = SoundLengthRefusal(static_cast<std::uint64_t>(ogg->samples), ogg->channels, ogg->frequency);
+            if (refusal) error = *refusal;
+            else info = StreamInfo{ogg->frequency, ogg->channels, ogg->samples};
+        }
     }
     if (!info) {
-        Debug::LogError("Audio clip \"" + name + "\" cannot be read: " + error);
+        Debug::LogError("Audio clip " + origin + " cannot be read: " + error);
         return nullptr;
     }
     clip->name = std::move(name);
@@ -72,13 +83,13 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<st
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
-    const FileText file = FileReader::Read(path);
+    const FileText file = FileReader::Read(path, kMaxSoundFileBytes);
     if (!file.ok()) {
         Debug::LogError("Audio clip " + path + " cannot be opened (" + file.error + ")");
         return nullptr;
     }
     std::vector<std::uint8_t> bytes(file.text.begin(), file.text.end());
-    return FromBytes(std::filesystem::path(path).stem().string(), std::move(bytes));
+    return Read(std::filesystem::path(path).stem().string(), std::move(bytes), path);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::int64_t samples, int channels, int frequency) {

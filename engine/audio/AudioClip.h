@@ -23,7 +23,8 @@ public:
     // Distinguishes clips for backends that cache what they decoded.
     std::uint64_t id() const { return id_; }
 
-    // nullptr with a log line when the bytes are no readable WAV or Ogg Vorbis stream.
+    // nullptr with a log line when the bytes are no readable WAV or Ogg Vorbis stream, or one
+    // longer than SoundLimits.h allows (read from its header, before decoding).
     static std::shared_ptr<AudioClip> FromBytes(std::string name, std::vector<std::uint8_t> bytes);
     static std::shared_ptr<AudioClip> LoadFile(const std::string& path);
     // Silence of the given length (16-bit WAV), for tests and generated sounds.
@@ -31,6 +32,8 @@ public:
 
 private:
     AudioClip();
+    // `origin` names the clip in messages: its file, or its name in quotes.
+    static std::shared_ptr<AudioClip> Read(std::string name, std::vector<std::uint8_t> bytes, const std::string& origin);
     Format format_ = Format::Wav;
     int frequency_ = 0;
     int channels_ = 0;

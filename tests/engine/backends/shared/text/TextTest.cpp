@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/backends/shared/text/TextLayout.h"
 #include "engine/core/Debug.h"
@@ -110,6 +111,37 @@ TEST_F(TextTest, AScriptNoFontHasIsSaidOncePerLanguage) {
                         "fonts-wqy-microhei draw them",
                         "Text drawing: no font has the Han letters of the \"ja\" texts, drawn as boxes; the fonts of "
                         "fonts-wqy-microhei draw them"}));
+}
+
+// A font file that claims tables past its end, or is bigger than any font, is refused before
+// the font library opens it, with the file and the reason said once: its texts get boxes.
+TEST_F(TextTest, ADamagedOrHugeFontFileIsRefusedWithTheReason) {
+    if (!Installed(kNoto / "NotoSans-Regular.ttf")) return;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "wibblo-bad-fonts";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string claims = (folder / "claims.ttf").string(), huge = (folder / "huge.ttf").string();
+    std::filesystem::copy_file(kNoto / "NotoSans-Regular.ttf", claims);
+    {  // the first table's length (directory at 12, 16 bytes a record, length last) made 2 GB
+        std::fstream f(claims, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(12 + 12);
+        f.write("\x7f\xff\xff\xff", 4);
+    }
+    std::filesystem::copy_file(kNoto / "NotoSans-Regular.ttf", huge);
+    std::filesystem::resize_file(huge, (64u << 20) + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {claims, "Font file " + claims + " is not used: its table "},
+        {huge, "Font file " + huge + " is not used: 67108865 bytes, more than the 64 MB a font may be"},
+    };
+    for (const auto& [file, said] : cases) {
+        engine::LogCapture log;
+        engine::UseFontFiles({{file}});
+        EXPECT_EQ(Render("Score").missingGlyphs, 5) << file;
+        int times = 0;
+        for (const engine::LogEntry& e : log.entries()) times += e.message.starts_with(said) ? 1 : 0;
+        EXPECT_EQ(times, 1) << said;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // A file that comes later is asked for once, by the first text that needs one of its letters
