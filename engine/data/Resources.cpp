@@ -99,7 +99,8 @@ std::string FileStamp(const std::string& file) {
     const auto size = std::filesystem::file_size(file, ec);
     if (ec) return "none";
     const auto time = std::filesystem::last_write_time(file, ec);
-    return std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
+    return std::to_string(static_cast<unsigned long long>(size)) + "@" +
+           std::to_string(static_cast<long long>(time.time_since_epoch().count()));
 }
 }  // namespace
 
