@@ -71,6 +71,8 @@ public:
     void RequestLoadScene(int buildIndex);
     bool LoadSceneNow(const std::string& name);
     Scene& activeScene() { return *activeScene_; }
+    // The roots DontDestroyOnLoad moved out of every scene, which no load unloads.
+    Scene& keptScene() { return *keptScene_; }
     const std::vector<std::string>& buildScenes() const { return buildScenes_; }
     Event<Scene&>& sceneLoaded() { return sceneLoaded_; }
 
