@@ -82,7 +82,6 @@ EM_JS(void, wibblo_storage_save, (), {
         store.busy = false;
         if (error) {
             var why = error && error.name ? error.name + (error.message ? ': ' + error.message : '') : String(error);
-            console.warn('wibblo: the stored data could not be written (' + why + ')');
             var text = allocateUTF8(why);
             Module._wibblo_storage_refused(text);
         }
@@ -222,8 +221,10 @@ void WebStorage::OnLoaded(bool ok) {
     if (auto ready = std::move(g_ready)) ready(ok);
 }
 
+// The write that follows takes every file as it is now, the merged settings too.
 void WebStorage::Merge() {
     if (g_merge) g_merge();
+    g_changed = false;
 }
 
 // The save path is free again (the page's code says so); the player hears it once, as a later
