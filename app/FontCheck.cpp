@@ -11,11 +11,9 @@ namespace wibblo {
 namespace {
 using VeyraEngine::Localization::QELLocalization;
 
-// Chinese, Japanese and Korean come from one CJK font; the package depends on the smaller one.
-constexpr std::string_view kCjkScripts[] = {"Hani", "Hans", "Hant", "Hira", "Kana", "Hrkt", "Jpan", "Hang", "Kore", "Bopo"};
-constexpr const char* kCjkPackage = "fonts-wqy-microhei";
+// The CJK package the game depends on has a larger alternative that draws the same texts.
+constexpr std::string_view kCjkPackage = "fonts-wqy-microhei";
 constexpr const char* kCjkAlternative = "fonts-noto-cjk";
-constexpr const char* kCorePackage = "fonts-noto-core";  // Latin, Cyrillic, Greek, Arabic, Indic, Thai
 
 // Every text of the language the game shows now, one a line.
 std::string CurrentTexts() {
@@ -32,11 +30,6 @@ std::string CurrentTexts() {
 }
 }  // namespace
 
-std::string FontPackageFor(std::string_view script) {
-    const bool cjk = std::find(std::begin(kCjkScripts), std::end(kCjkScripts), script) != std::end(kCjkScripts);
-    return cjk ? kCjkPackage : kCorePackage;
-}
-
 std::string MissingFonts::Message() const {
     return "the fonts for the " + language + " texts are missing: install " + packages + " (" + command + ")";
 }
@@ -44,7 +37,7 @@ std::string MissingFonts::Message() const {
 std::optional<MissingFonts> FindMissingFonts() {
     std::vector<std::string> packages;
     for (const std::string& script : engine::ScriptsWithoutFont(CurrentTexts())) {
-        std::string package = FontPackageFor(script);
+        std::string package = engine::FontPackageFor(script);
         if (std::find(packages.begin(), packages.end(), package) == packages.end()) packages.push_back(std::move(package));
     }
     if (packages.empty()) return std::nullopt;

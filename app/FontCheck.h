@@ -7,10 +7,6 @@
 
 namespace wibblo {
 
-// The Debian package whose fonts draw a writing system (an ISO 15924 tag such as "Thai"; "Zyyy"
-// for digits and signs), as the game's font look-up finds them and the .deb depends on them.
-std::string FontPackageFor(std::string_view script);
-
 struct MissingFonts {
     std::string language;  // "Thai"
     std::string packages;  // "fonts-noto-core", "fonts-wqy-microhei (or fonts-noto-cjk)"

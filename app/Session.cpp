@@ -18,6 +18,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/data/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/plugins/Plugins.h"
@@ -111,6 +112,7 @@ bool Session::Start() {
         Fail("no playable scene in " + assetsDir() + "/scenes (build.json lists them)");
         return false;
     }
+    StopOnUnresolvedReference();
     if (!options_.seed && options_.headless)
         std::fprintf(stderr, "wibblo: playing with --seed %llu\n", static_cast<unsigned long long>(seed_));
     return true;
@@ -152,6 +154,15 @@ void Session::Frame(double realDeltaSeconds) {
     ProbeGame(*world_, view_);
     tracker_.Update(view_);
     if (!screenshots_.AfterFrame(*world_, frame_)) Fail(screenshots_.error());
+    StopOnUnresolvedReference();
+}
+
+// A game missing one of its objects cannot finish: a headless run says why at once instead of
+// playing on to its frame cap. A window plays on with what was built.
+void Session::StopOnUnresolvedReference() {
+    const auto& unresolved = world_->resources().unresolvedReferences;
+    if (!options_.headless || failed_ || unresolved.empty()) return;
+    Fail("the assets refer to what is not there, so the run stops: " + unresolved.front());
 }
 
 void Session::StartLongChainOnce() {

@@ -84,6 +84,7 @@ private:
     void Fail(const std::string& message);
     // A window shows the message over the menu; a headless run ends with it.
     void CheckFontsOnce();
+    void StopOnUnresolvedReference();
     // The options' folder; the checkout's when none was given (tests build sessions directly).
     std::string assetsDir() const;
 

@@ -1,12 +1,7 @@
 #include "fuzz/FuzzWorld.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/backends/platform_recording/RecordingPlatform.h"
 #include "engine/core/Debug.h"
@@ -50,39 +45,6 @@ Run::~Run() {
     for (engine::GameObject* root : world_.keptScene().GetRootGameObjects())
         if (std::find(keptBefore_.begin(), keptBefore_.end(), root) == keptBefore_.end()) engine::DestroyImmediate(root);
     world_.LoadSceneNow(kEmptyScene);
-}
-
-namespace {
-// Links every entry of `from` into `to`, but descends along `replaced` (relative) to copy its folders.
-void LinkAllBut(const fs::path& from, const fs::path& to, const fs::path& replaced) {
-    fs::create_directories(to);
-    const std::string head = replaced.begin()->string();
-    for (const auto& entry : fs::directory_iterator(from)) {
-        const std::string name = entry.path().filename().string();
-        if (name != head) fs::create_symlink(entry.path(), to / name);
-        else if (std::distance(replaced.begin(), replaced.end()) > 1)
-            LinkAllBut(entry.path(), to / name, replaced.lexically_relative(head));
-    }
-}
-}  // namespace
-
-FuzzAssets::FuzzAssets(const std::string& replaced) : replaced_(replaced) {
-    std::string pattern = (fs::temp_directory_path() / "wibblo-fuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    dir_ = pattern;
-    LinkAllBut(WIBBLO_ASSETS_DIR, dir_, replaced);
-    // Gone when the process ends, however it ends but a crash; the links point into the checkout.
-    static std::string toRemove;
-    toRemove = dir_;
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(toRemove, ec);
-    });
-}
-
-void FuzzAssets::Write(const std::uint8_t* data, std::size_t size) const {
-    std::ofstream out(fs::path(dir_) / replaced_, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 }  // namespace fuzz

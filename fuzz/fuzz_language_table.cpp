@@ -1,9 +1,11 @@
-// The localization store's template (the languages and their files): loaded as the game loads it,
-// then every language chosen and a formatted text looked up.
+// The localization store's template (the languages and their files): built from the input and
+// cached where the game looks for it (no file written a run), then loaded as the game loads it,
+// every language chosen and a formatted text looked up.
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
 #include "framework/localization/QELLocalization.h"
 #include "fuzz/FuzzWorld.h"
 
@@ -11,9 +13,8 @@ using VeyraEngine::Localization::Language;
 using VeyraEngine::Localization::QELLocalization;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::FuzzAssets assets(std::string(QELLocalization::TemplateName) + ".json");
-    assets.Write(data, size);
-    engine::World& world = fuzz::SharedWorld(assets.dir());
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    engine::World& world = fuzz::SharedWorld();
     const fuzz::Run run(world);
     // The store and its template are made again from this input; the texts and flags it names
     // stay loaded from the warm-up.
@@ -23,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::DestroyImmediate(cached->second.get());
         templates.erase(cached);
     }
+    const std::string key(QELLocalization::TemplateName);
+    if (!engine::SceneLoader::LoadTemplateText(world, text, key + ".json", key)) return 0;
     QELLocalization::LoadIfNotInScene();
     for (Language language : {Language::English, Language::German, Language::Arabic, Language::ChineseTW})
         if (QELLocalization::ChangeLanguage(language)) QELLocalization::GetFormatedValueOf("TxtScoreNum", 12);

@@ -2,7 +2,9 @@
 # Fuzzes one parser for a long run: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 # TARGET is a fuzz/ target without its prefix (settings, scene...), or "all": every target in
 # turn, SECONDS shared out among them, so that the whole pass takes about that long.
-# New inputs go to build-asan-clang/fuzz/long/TARGET; a crash is written into
+# Inputs are at most 4 KB (a few objects), with the plain schedule (fuzz/CMakeLists.txt says why);
+# later options override these. New inputs go to
+# build-asan-clang/fuzz/long/TARGET; a crash is written into
 # fuzz/corpus/TARGET/ (crash-*), so that once fixed it stays in the corpus the tests replay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,7 +35,7 @@ for t in $targets; do
   echo "== fuzz_$t for $each s"
   log="$build/fuzz/long/$t.log"
   result=ok
-  "$build/fuzz/fuzz_$t" -max_total_time="$each" -timeout=20 -rss_limit_mb=2048 -detect_leaks=0 -print_final_stats=1 \
+  "$build/fuzz/fuzz_$t" -max_total_time="$each" -max_len=4096 -entropic=0 -timeout=20 -rss_limit_mb=2048 -detect_leaks=0 -print_final_stats=1 \
     -artifact_prefix="fuzz/corpus/$t/crash-" "$@" "$build/fuzz/long/$t" "fuzz/corpus/$t" >"$log" 2>&1 ||
     { result=FAILED; status=1; }
   grep -E "DONE|ERROR|SUMMARY" "$log" || true

@@ -16,6 +16,8 @@
 #include "engine/backends/share_web/WebShare.h"
 #include "engine/backends/storage_web/WebStorage.h"
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
+#include "engine/prefs/FilePrefsStore.h"
 #include "engine/render/Camera.h"
 #include "framework/localization/Language.h"
 #include "framework/localization/QELLocalization.h"
@@ -42,6 +44,7 @@ public:
         : options_(options), session_(options, {}, std::move(backends)), storageKept_(storageKept) {}
 
     bool Start() { return session_.Start(); }
+    engine::World& world() { return session_.world(); }
 
     void Frame() {
         events_.Pump(session_.autoplay(), [&](const engine::InputEvent& event) { session_.Deliver(event); });
@@ -132,6 +135,14 @@ bool StartWebRun(const Options& options, bool storageKept) {
     backends.share = std::make_unique<engine::WebShare>();
     backends.haptics = std::make_unique<engine::WebHaptics>();
     g_run = std::make_unique<WebRun>(options, std::move(backends), storageKept);
+    // Other tabs may have stored settings since this one read them: a save merges with the stored
+    // file, which the storage reads in under the tabs' lock before it lets the save run.
+    if (auto* settings = dynamic_cast<engine::FilePrefsStore*>(&g_run->world().prefs()); settings && storageKept) {
+        settings->HoldSaves([] { engine::WebStorage::MarkChanged(); });
+        engine::WebStorage::MergeBeforeWriting([settings] { settings->SaveHeld(); });
+    }
+    engine::WebStorage::OnWriteRefused(
+        [] { VeyraEngine::Toast::MakeText(NotKeptMessage(), VeyraEngine::Toast::LENGHT_LONG); });
     engine::WebPage::ExposeState([] { return g_run->State(); });
     const double scene = engine::WebPage::NowSeconds();
     if (!g_run->Start()) return false;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/audio/OggVorbisInfo.h"
+#include "engine/audio/SoundLimits.h"
 #include "engine/backends/shared/WavFile.h"
 #include "engine/core/Debug.h"
 #include "engine/data/LateFiles.h"
@@ -50,13 +51,13 @@ float AudioClip::length() const {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<std::uint8_t> bytes) {
+    const std::string origin = "\"" + name + "\"";
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name = std::move(name);
-    if (!clip->Read(std::move(bytes))) return nullptr;
-    return clip;
+    return clip->Read(std::move(bytes), origin) ? clip : nullptr;
 }
 
-bool AudioClip::Read(std::vector<std::uint8_t> bytes) {
+bool AudioClip::Read(std::vector<std::uint8_t> bytes, const std::string& origin) {
     std::string error = "neither a WAV nor an Ogg Vorbis stream";
     std::optional<StreamInfo> info;
     Format format = Format::Wav;
@@ -64,10 +65,15 @@ bool AudioClip::Read(std::vector<std::uint8_t> bytes) {
         if (const auto wav = ReadWavInfo(bytes, error)) info = StreamInfo{wav->frequency, wav->channels, wav->samples};
     } else if (StartsWith(bytes, "OggS")) {
         format = Format::OggVorbis;
-        if (const auto ogg = ReadOggVorbisInfo(bytes, error)) info = StreamInfo{ogg->frequency, ogg->channels, ogg->samples};
+        if (const auto ogg = ReadOggVorbisInfo(bytes, error)) {
+            // The mixer decodes the whole stream: its length must be one it can keep.
+            const auto refusal = SoundLengthRefusal(static_cast<std::uint64_t>(ogg->samples), ogg->channels, ogg->frequency);
+            if (refusal) error = *refusal;
+            else info = StreamInfo{ogg->frequency, ogg->channels, ogg->samples};
+        }
     }
     if (!info) {
-        Debug::LogError("Audio clip \"" + name + "\" cannot be read: " + error);
+        Debug::LogError("Audio clip " + origin + " cannot be read: " + error);
         return false;
     }
     format_ = format;
@@ -79,13 +85,14 @@ bool AudioClip::Read(std::vector<std::uint8_t> bytes) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
-    const FileText file = FileReader::Read(path);
+    const FileText file = FileReader::Read(path, kMaxSoundFileBytes);
     if (!file.ok()) {
         Debug::LogError("Audio clip " + path + " cannot be opened (" + file.error + ")");
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes(file.text.begin(), file.text.end());
-    return FromBytes(std::filesystem::path(path).stem().string(), std::move(bytes));
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name = std::filesystem::path(path).stem().string();
+    return clip->Read(std::vector<std::uint8_t>(file.text.begin(), file.text.end()), path) ? clip : nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWhenArrived(const std::string& path) {
@@ -95,9 +102,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadWhenArrived(const std::string& path) {
     LateFiles::WhenArrived(path, [path, weak = std::weak_ptr<AudioClip>(clip)] {
         const std::shared_ptr<AudioClip> waiting = weak.lock();
         if (!waiting) return;  // nobody kept it
-        const FileText file = FileReader::Read(path);
+        const FileText file = FileReader::Read(path, kMaxSoundFileBytes);
         // A fetch that failed leaves the clip silent; the page has said why.
-        if (file.ok()) waiting->Read(std::vector<std::uint8_t>(file.text.begin(), file.text.end()));
+        if (file.ok()) waiting->Read(std::vector<std::uint8_t>(file.text.begin(), file.text.end()), path);
     });
     return clip;
 }

@@ -27,7 +27,8 @@ public:
     // False while the clip waits for its bytes (and for good if they never came readable).
     bool ready() const { return !encoded_.empty(); }
 
-    // nullptr with a log line when the bytes are no readable WAV or Ogg Vorbis stream.
+    // nullptr with a log line when the bytes are no readable WAV or Ogg Vorbis stream, or one
+    // longer than SoundLimits.h allows (read from its header, before decoding).
     static std::shared_ptr<AudioClip> FromBytes(std::string name, std::vector<std::uint8_t> bytes);
     static std::shared_ptr<AudioClip> LoadFile(const std::string& path);
     // LoadFile, or for a file not yet arrived an empty clip that reads it once it has.
@@ -37,8 +38,9 @@ public:
 
 private:
     AudioClip();
-    // The stream's facts and bytes; false (clip unchanged) with a log line when unreadable.
-    bool Read(std::vector<std::uint8_t> bytes);
+    // The stream's facts and bytes; false (clip unchanged) with a log line naming `origin` (its
+    // file, or its name in quotes) when unreadable or longer than SoundLimits.h allows.
+    bool Read(std::vector<std::uint8_t> bytes, const std::string& origin);
     Format format_ = Format::Wav;
     int frequency_ = 0;
     int channels_ = 0;

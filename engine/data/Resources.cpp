@@ -93,6 +93,18 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
     return asset;
 }
 
+namespace {
+// What tells a file changed: its size and time, or that it is not there.
+std::string FileStamp(const std::string& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) return "none";
+    const auto time = std::filesystem::last_write_time(file, ec);
+    return std::to_string(static_cast<unsigned long long>(size)) + "@" +
+           std::to_string(static_cast<long long>(time.time_since_epoch().count()));
+}
+}  // namespace
+
 GameObject* Resources::LoadTemplate(std::string_view path) {
     World& world = World::Current();
     auto& cache = world.resources().templates;
@@ -102,7 +114,13 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
         return nullptr;
     }
     const std::string file = world.assetsDir() + "/" + std::string(path) + ".json";
-    return SceneLoader::LoadTemplate(world, file, std::string(path));
+    auto& failed = world.resources().failedTemplates;
+    const std::string stamp = FileStamp(file);
+    if (auto hit = failed.find(path); hit != failed.end() && hit->second == stamp) return nullptr;  // said already
+    GameObject* loaded = SceneLoader::LoadTemplate(world, file, std::string(path));
+    if (loaded) failed.erase(std::string(path));
+    else failed[std::string(path)] = stamp;
+    return loaded;
 }
 
 }  // namespace engine

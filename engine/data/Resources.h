@@ -54,6 +54,12 @@ class ResourceCache {
 public:
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets;
     std::map<std::string, Ref<GameObject>, std::less<>> templates;
+    // Templates that could not be read, by the state of their file then: said once, read again
+    // only once the file has changed.
+    std::map<std::string, std::string, std::less<>> failedTemplates;
+    // References in scenes and templates that found nothing, as logged (file and place): a run
+    // that must not play on without them reads them here.
+    std::vector<std::string> unresolvedReferences;
 };
 
 }  // namespace engine

@@ -151,6 +151,23 @@ public:
     }
 
     Object* Resolve(const DataValue& v) override {
+        try {
+            return Find(v);
+        } catch (const DataError& e) {
+            world_.resources().unresolvedReferences.emplace_back(e.what());
+            throw;
+        }
+    }
+
+    std::shared_ptr<void> LoadAsset(std::type_index type, const DataValue& v) override {
+        const std::string path = v.asString();
+        auto asset = Resources::LoadAny(type, path);
+        if (!asset) v.Fail("resource \"" + path + "\" not found");
+        return asset;
+    }
+
+private:
+    Object* Find(const DataValue& v) {
         if (!v.isObject()) v.Fail("expected a reference {\"ref\": id} or {\"template\": path}");
         Object* target = nullptr;
         if (v.has("ref")) {
@@ -174,14 +191,6 @@ public:
         return target;
     }
 
-    std::shared_ptr<void> LoadAsset(std::type_index type, const DataValue& v) override {
-        const std::string path = v.asString();
-        auto asset = Resources::LoadAny(type, path);
-        if (!asset) v.Fail("resource \"" + path + "\" not found");
-        return asset;
-    }
-
-private:
     static Vector3 ReadVec3(const DataValue& v) {
         if (!v.isArray() || v.size() < 2) v.Fail("expected [x, y] or [x, y, z]");
         return {detail::ReadFloat(v[0]), detail::ReadFloat(v[1]), v.size() > 2 ? detail::ReadFloat(v[2]) : 0.0f};

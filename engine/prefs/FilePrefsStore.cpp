@@ -130,6 +130,19 @@ bool FilePrefsStore::Write(const PrefValues& values) {
 }
 
 bool FilePrefsStore::Save() {
+    if (!hold_) return SaveNow();
+    held_ = true;
+    hold_();
+    return true;
+}
+
+bool FilePrefsStore::SaveHeld() {
+    if (!held_) return true;
+    held_ = false;
+    return SaveNow();
+}
+
+bool FilePrefsStore::SaveNow() {
     const auto refuse = [this] {
         lastSaveError_ = "not saved: the settings file " + path_ + " is kept as it is, as " + *untouchable_;
         if (!refusalSaid_) Debug::LogError("Stored settings " + lastSaveError_);

@@ -15,6 +15,7 @@
 // rule (PrefsMerge.h) from what this copy last read or wrote, what it holds now and what the file
 // holds now. After a save the store holds the merged values.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,12 @@ public:
 
     explicit FilePrefsStore(std::string path, MergeRules rules = {});
     bool Save() override;
+    // Where the file is a copy of one kept elsewhere (the browser's storage), a save must merge
+    // with the kept one, which can only be read later: Save then only calls `wanted`, and the
+    // owner of the copy calls SaveHeld once the kept file is in place.
+    void HoldSaves(std::function<void()> wanted) { hold_ = std::move(wanted); }
+    // The save held since the last one, if any; true when there was none.
+    bool SaveHeld();
     const std::string& path() const { return path_; }
 
 private:
@@ -41,6 +48,7 @@ private:
     std::string FreeName(const std::string& suffix) const;
     // The settings text of `values`, within what a load accepts; false (and why) when it cannot be.
     bool Write(const PrefValues& values);
+    bool SaveNow();
 
     std::string path_;
     std::string folder_;
@@ -51,6 +59,8 @@ private:
     PrefValues loaded_;       // the entries as read, to tell a changed type
     PrefValues base_;         // the entries as this copy last read or wrote them, to merge from
     bool keptBeforeRetype_ = false;
+    std::function<void()> hold_;
+    bool held_ = false;  // a save was asked for and waits for SaveHeld
 };
 
 }  // namespace engine

@@ -48,9 +48,19 @@ long ParsePlaceholder(std::string_view format, std::size_t open, std::size_t& cl
     return index;
 }
 
+// The bad placeholder as written: up to its closing brace, a few characters at most.
+std::string Excerpt(std::string_view format, std::size_t open) {
+    constexpr std::size_t kMost = 24;
+    const std::size_t close = format.find('}', open + 1);
+    const std::size_t end = close == std::string_view::npos ? format.size() : close + 1;
+    return std::string(format.substr(open, std::min(end - open, kMost)));
+}
+
 }  // namespace
 
-std::string CompositeFormat(std::string_view format, std::span<const std::string> args) {
+std::string CompositeFormat(std::string_view format, std::span<const std::string> args, std::string* fault) {
+    if (fault) fault->clear();
+    const auto unsaid = [fault] { return fault && fault->empty(); };
     std::string out;
     out.reserve(format.size());
     CloseFinder closes{format};
@@ -69,6 +79,12 @@ std::string CompositeFormat(std::string_view format, std::span<const std::string
                 i = close;
                 continue;
             }
+            if (unsaid() && index >= 0)
+                *fault = "\"" + std::string(format.substr(i, close - i + 1)) + "\" has no argument (" +
+                         std::to_string(args.size()) + " given)";
+            else if (unsaid()) *fault = "\"" + Excerpt(format, i) + "\" is not a placeholder";
+        } else if (c == '}' && unsaid()) {
+            *fault = "a lone \"}\"";
         }
         out += c;
     }

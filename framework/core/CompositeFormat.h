@@ -13,7 +13,9 @@
 
 namespace VeyraEngine::Utils {
 
-std::string CompositeFormat(std::string_view format, std::span<const std::string> args);
+// `fault`, when given, is set to what is wrong with the first placeholder kept as written
+// ("\"{7}\" has no argument (1 given)"), and left empty when every brace was used.
+std::string CompositeFormat(std::string_view format, std::span<const std::string> args, std::string* fault = nullptr);
 
 // The text of one argument: strings as they are, numbers in their shortest form that reads back
 // (10, 2.5, 0.1), booleans as "True" and "False".

@@ -74,6 +74,7 @@ const bool LocalizedLanguage::registered_ = engine::RegisterType<LocalizedLangua
                 }
                 const auto file = std::static_pointer_cast<engine::TextAsset>(c.LoadAsset(typeid(engine::TextAsset), d));
                 self.m_localizedStrings = ReadTextTable(file->text, d.asString());
+                self.m_stringsFile = d.asString();
             }));
         t.Field("m_localizedAudio", &LocalizedLanguage::m_localizedAudio);
         t.Field("m_localizedSprites", &LocalizedLanguage::m_localizedSprites);

@@ -40,6 +40,8 @@ public:
     std::vector<StringKV>& LocalizedStrings() { return m_localizedStrings; }
     const std::vector<StringKV>& LocalizedStrings() const { return m_localizedStrings; }
     void LocalizedStrings(std::vector<StringKV> strings) { m_localizedStrings = std::move(strings); }
+    // The file the texts were read from ("localization/texts/English"); empty when written inline.
+    const std::string& StringsFile() const { return m_stringsFile; }
     std::vector<AudioClipKV>& LocalizedAudio() { return m_localizedAudio; }
     const std::vector<AudioClipKV>& LocalizedAudio() const { return m_localizedAudio; }
     void LocalizedAudio(std::vector<AudioClipKV> audio) { m_localizedAudio = std::move(audio); }
@@ -70,6 +72,7 @@ private:
     std::shared_ptr<engine::Texture2D> m_flag;
     Localization::Language m_language = Localization::Language::English;
     std::vector<StringKV> m_localizedStrings;
+    std::string m_stringsFile;
     std::vector<AudioClipKV> m_localizedAudio;
     std::vector<SpriteKV> m_localizedSprites;
     std::optional<std::string> m_languageName;

@@ -27,12 +27,6 @@ constexpr std::string_view kLanguageNotRegistered = "{0} language is not registe
 constexpr std::string_view kTextStoreNotInitialized = "QEL Localization is not initialized !";
 constexpr std::string_view kStoreNotInitialized = "QELLocalization is not initialized !";
 constexpr std::string_view kNoNextScene = "There is no specifed scene to load";
-constexpr std::string_view kMissingArguments = "The text of {0} asks for more arguments than the {1} given: {2}";
-
-// Placeholders without an argument stay as written in the formatted text; spare arguments with
-// this marker show whether there were any.
-constexpr std::string_view kSpareArgument = "\x1F";
-constexpr std::size_t kSpareArguments = 10;
 
 const engine::Object* ContextOf(const QELLocalization* store) { return store ? &store->gameObject() : nullptr; }
 
@@ -182,13 +176,9 @@ std::shared_ptr<engine::Sprite> QELLocalization::GetSprite(std::string_view name
 std::optional<std::string> QELLocalization::FormatValueOf(std::string_view key, std::span<const std::string> data) {
     std::optional<std::string> text = GetValueOf(key);
     if (!text || text->empty()) return std::nullopt;
-    std::string formatted = Utils::CompositeFormat(*text, data);
-    // Only a text that kept a brace can have a placeholder without its argument.
-    if (formatted.find('{') == std::string::npos) return formatted;
-    std::vector<std::string> padded(data.begin(), data.end());
-    padded.resize(data.size() + kSpareArguments, std::string(kSpareArgument));
-    if (Utils::CompositeFormat(*text, padded).find(kSpareArgument) != std::string::npos)
-        Debugger::LogError(kMissingArguments, ContextOf(InstanceReference.get()), key, data.size(), *text);
+    std::string fault;
+    std::string formatted = Utils::CompositeFormat(*text, data, &fault);
+    if (!fault.empty()) InstanceReference->WarnBadPlaceholderOnce(key, fault);
     return formatted;
 }
 
@@ -198,6 +188,15 @@ void QELLocalization::WarnMissingKeyOnce(std::string_view key, Language language
     if (!m_missingSaid.emplace(std::string(key), language).second) return;
     engine::Debug::LogWarning("Localization: no text \"" + std::string(key) + "\" in the " + ToString(language) +
                               " table: shown empty");
+}
+
+// The text is shown as written; the translator needs to hear which one, and where it is.
+void QELLocalization::WarnBadPlaceholderOnce(std::string_view key, const std::string& fault) {
+    const LocalizedLanguage* current = CurrentTable();
+    if (!current || !m_badPlaceholderSaid.emplace(std::string(key), current->Language()).second) return;
+    const std::string& file = current->StringsFile();
+    engine::Debug::LogWarning("Localization: " + (file.empty() ? "the " + ToString(current->Language()) + " table" : file) +
+                              ": /" + std::string(key) + ": " + fault + ", shown as written");
 }
 
 // --- The store's data ------------------------------------------------------------------------------

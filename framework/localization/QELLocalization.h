@@ -101,6 +101,7 @@ private:
     static QELLocalization* LoadedStore();
     const LocalizedLanguage* CurrentTable() const;
     void WarnMissingKeyOnce(std::string_view key, Language language);
+    void WarnBadPlaceholderOnce(std::string_view key, const std::string& fault);
     Language DefaultLanguage();
     // Upper limits of the editor's key ranges.
     int GetStringMaxRange() const { return static_cast<int>(m_stringKeys.size()); }
@@ -116,7 +117,8 @@ private:
     std::vector<std::string> m_stringKeys;
     std::vector<std::string> m_audiosKeys;
     std::vector<std::string> m_spriteKeys;
-    std::set<std::pair<std::string, Language>> m_missingSaid;  // keys already said to be missing
+    std::set<std::pair<std::string, Language>> m_missingSaid;         // keys already said to be missing
+    std::set<std::pair<std::string, Language>> m_badPlaceholderSaid;  // texts already said to be malformed
     // Editor display ranges over the key lists.
     MinMax m_stringKeysRange;
     MinMax m_spriteKeysRange;

@@ -92,4 +92,32 @@ TEST_F(SharedFileTest, TwoStoresSavingInTurnsKeepBothCopiesProgress) {
 
 }
 
+// A copy whose file mirrors one kept elsewhere holds its saves until the kept file is in place:
+// a held save writes nothing, and merges with what the file holds when it is let run.
+TEST_F(SharedFileTest, AHeldSaveMergesWithTheFileAsItIsWhenItRuns) {
+    engine::FilePrefsStore held(file, rules), other(file, rules);
+    int wanted = 0;
+    held.HoldSaves([&wanted] { ++wanted; });
+    held.Set("games", 1);
+    held.Set("best", 12);
+    ASSERT_TRUE(held.Save());
+    ASSERT_TRUE(held.Save());
+    EXPECT_EQ(wanted, 2);
+    EXPECT_FALSE(fs::exists(file)) << "nothing written before the kept file is in place";
+
+    other.Set("games", 2);
+    other.Set("best", 20);
+    ASSERT_TRUE(other.Save());
+    ASSERT_TRUE(held.SaveHeld());
+    const engine::FilePrefsStore after(file, rules);
+    EXPECT_EQ(after.GetInt("games"), 3);
+    EXPECT_EQ(after.GetInt("best"), 20);
+
+    // Nothing held: nothing written, whatever the file holds now.
+    other.Set("best", 30);
+    ASSERT_TRUE(other.Save());
+    ASSERT_TRUE(held.SaveHeld());
+    EXPECT_EQ(engine::FilePrefsStore(file, rules).GetInt("best"), 30);
+}
+
 }  // namespace

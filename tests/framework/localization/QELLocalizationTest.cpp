@@ -102,6 +102,20 @@ TEST_F(StoreInScene, FormattingFillsPlaceholdersAndGivesNoneForNoText) {
     EXPECT_EQ(QELLocalization::GetFormatedValueOf("BtnYes", 1), std::nullopt);  // empty text
 }
 
+TEST_F(StoreInScene, ABadPlaceholderIsShownAsWrittenAndSaidOncePerKeyAndLanguage) {
+    store.LocalizedLanguages()[0].SetString("TxtScoreNum", "Score {0");
+    store.LocalizedLanguages()[1].SetString("TxtScoreNum", "Points {7}");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(R3::strings::TxtScoreNum.Format(12), "Score {0");
+    ASSERT_TRUE(QELLocalization::ChangeLanguage(Language::French));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(R3::strings::TxtScoreNum.Format(12), "Points {7}");
+    std::vector<std::string> said;
+    for (const engine::LogEntry& e : world.log().entries())
+        if (e.message.find("shown as written") != std::string::npos) said.push_back(e.message);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Localization: the English table: /TxtScoreNum: \"{0\" is not a placeholder, shown as written",
+                        "Localization: the French table: /TxtScoreNum: \"{7}\" has no argument (1 given), shown as written"}));
+}
+
 TEST(LocalizedLanguage, FirstEntryOfAKeyWins) {
     LocalizedLanguage table({{"Key", "first"}, {"Key", "second"}});
     EXPECT_EQ(table.GetString("Key"), "first");

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 
+#include "engine/backends/shared/text/FontFileCheck.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ struct FontLibrary::Font {
     TTF_Font* ttf = nullptr;
     std::function<bool(char32_t)> covers;  // empty: ask the font
     int size = kOpenSize;
+    bool refused = false;  // said so when it was opened
     ~Font() {
         if (ttf) TTF_CloseFont(ttf);
     }
@@ -92,7 +94,7 @@ void FontLibrary::UseFiles(std::vector<FontFile> files) {
             candidate.italic = name.find("Italic") != std::string::npos || name.find("Oblique") != std::string::npos;
             fetchable_.insert(candidate.path);
         } else {
-            Debug::LogWarning("Font file not readable: " + candidate.path);
+            if (!open_[{candidate.path, candidate.face}]->refused) Debug::LogWarning("Font file not readable: " + candidate.path);
             continue;
         }
         files_->push_back(std::move(candidate));
@@ -118,7 +120,12 @@ FontLibrary::Font* FontLibrary::Open(const FontCandidate& candidate) {
     auto& slot = open_[{candidate.path, candidate.face}];
     if (!slot) {
         auto font = std::make_unique<Font>();
-        font->ttf = ready_ ? TTF_OpenFontIndex(candidate.path.c_str(), kOpenSize, candidate.face) : nullptr;
+        if (auto refusal = FontFileRefusal(candidate.path, candidate.face)) {
+            Debug::LogWarning("Font file " + candidate.path + " is not used: " + *refusal);
+            font->refused = true;
+        } else if (ready_) {
+            font->ttf = TTF_OpenFontIndex(candidate.path.c_str(), kOpenSize, candidate.face);
+        }
         font->covers = candidate.covers;
         slot = std::move(font);
     }

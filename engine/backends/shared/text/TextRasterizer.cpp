@@ -6,10 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/backends/shared/text/FontLibrary.h"
 #include "engine/backends/shared/text/TextLayout.h"
+#include "engine/backends/shared/text/TextScript.h"
+#include "engine/core/Debug.h"
 #include "engine/render/TextLanguage.h"
 #include "engine/render/Texture2D.h"
 
@@ -117,9 +120,26 @@ Rect InkOf(const Texture2D& t) {
             static_cast<float>(bottom - top + 1)};
 }
 
+// --- Missing fonts ----------------------------------------------------------------------------
+
+// Boxes on screen with nothing in the log leave a player's report unexplained: said once per
+// language and script. Not while a fetched font is on its way, as its boxes are only for now.
+void SayMissingFontsOnce(const TextLayout& layout, const std::string& language) {
+    if (layout.missingGlyphs == 0 || FontFilesPending()) return;
+    static std::set<std::pair<std::string, int>> said;
+    for (const LaidLine& line : layout.lines)
+        for (const LaidRun& run : line.runs) {
+            if (run.face || run.glyphs == 0 || !said.emplace(language, run.script).second) continue;
+            Debug::LogWarning(std::string("Text drawing: no font has the ") + ScriptName(run.script) + " letters of the " +
+                              (language.empty() ? std::string("interface") : "\"" + language + "\"") +
+                              " texts, drawn as boxes; the fonts of " + FontPackageFor(ScriptTag(run.script)) + " draw them");
+        }
+}
+
 TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth,
                       const std::string& language) {
     const TextLayout layout = LayOutText(text, pixels, style, wrapWidth, language);
+    SayMissingFontsOnce(layout, language);
     // Room for what the lines' fonts ink beyond the line boxes, above the first and below the last.
     int above = 0, below = 0;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {

@@ -63,6 +63,10 @@ Vector2 PlaceText(Vector2 topLeft, Vector2 size, TextAnchor alignment, const Tex
 // characters of `text` that no font has, each once, in the order they first appear. Drawing the
 // text would show those characters as boxes (TextPicture::missingGlyphs).
 std::vector<std::string> ScriptsWithoutFont(std::string_view text);
+// The Debian package whose fonts draw a writing system (an ISO 15924 tag): Chinese, Japanese and
+// Korean come from one CJK font, the package the game depends on being the smaller one; every
+// other script the game shows from fonts-noto-core.
+const char* FontPackageFor(std::string_view scriptTag);
 
 struct CharRange {
     char32_t first, last;

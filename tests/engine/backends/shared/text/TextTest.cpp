@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/backends/shared/text/TextLayout.h"
+#include "engine/core/Debug.h"
 #include "engine/backends/shared/text/TextRasterizer.h"
 #include "engine/backends/shared/text/TextScript.h"
 #include "engine/render/TextLanguage.h"
@@ -85,6 +87,61 @@ TEST_F(TextTest, GivenFontFilesAreTheOnlyFonts) {
     EXPECT_EQ(boxes.missingGlyphs, 2 + 5 + 2 + 1);
     EXPECT_GT(Inked(*boxes.texture), 20);
     EXPECT_GT(boxes.texture->height(), Render("Hi").texture->height());  // two lines
+}
+
+// Boxes are explained once per language and script, with the package whose fonts draw them;
+// a size or text of its own draws again without saying it twice.
+TEST_F(TextTest, AScriptNoFontHasIsSaidOncePerLanguage) {
+    if (!Installed(kNoto / "NotoSans-Regular.ttf")) return;
+    engine::UseFontFiles({{(kNoto / "NotoSans-Regular.ttf").string()}});
+    engine::LogCapture log;
+    engine::SetTextLanguage("th");
+    Render("คะแนน 12");
+    Render("สูงสุด", 30);
+    Render("Score 12");
+    engine::SetTextLanguage("ja");
+    Render("ベスト 最高");
+    std::vector<std::string> said;
+    for (const engine::LogEntry& e : log.entries())
+        if (e.message.starts_with("Text drawing: no font")) said.push_back(e.message);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Text drawing: no font has the Thai letters of the \"th\" texts, drawn as boxes; the fonts of "
+                        "fonts-noto-core draw them",
+                        "Text drawing: no font has the Katakana letters of the \"ja\" texts, drawn as boxes; the fonts of "
+                        "fonts-wqy-microhei draw them",
+                        "Text drawing: no font has the Han letters of the \"ja\" texts, drawn as boxes; the fonts of "
+                        "fonts-wqy-microhei draw them"}));
+}
+
+// A font file that claims tables past its end, or is bigger than any font, is refused before
+// the font library opens it, with the file and the reason said once: its texts get boxes.
+TEST_F(TextTest, ADamagedOrHugeFontFileIsRefusedWithTheReason) {
+    if (!Installed(kNoto / "NotoSans-Regular.ttf")) return;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "wibblo-bad-fonts";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string claims = (folder / "claims.ttf").string(), huge = (folder / "huge.ttf").string();
+    std::filesystem::copy_file(kNoto / "NotoSans-Regular.ttf", claims);
+    {  // the first table's length (directory at 12, 16 bytes a record, length last) made 2 GB
+        std::fstream f(claims, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(12 + 12);
+        f.write("\x7f\xff\xff\xff", 4);
+    }
+    std::filesystem::copy_file(kNoto / "NotoSans-Regular.ttf", huge);
+    std::filesystem::resize_file(huge, (64u << 20) + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {claims, "Font file " + claims + " is not used: its table "},
+        {huge, "Font file " + huge + " is not used: 67108865 bytes, more than the 64 MB a font may be"},
+    };
+    for (const auto& [file, said] : cases) {
+        engine::LogCapture log;
+        engine::UseFontFiles({{file}});
+        EXPECT_EQ(Render("Score").missingGlyphs, 5) << file;
+        int times = 0;
+        for (const engine::LogEntry& e : log.entries()) times += e.message.starts_with(said) ? 1 : 0;
+        EXPECT_EQ(times, 1) << said;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // A file that comes later is asked for once, by the first text that needs one of its letters
