@@ -1,5 +1,6 @@
 #include "app/web/WebLoop.h"
 
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -119,37 +120,48 @@ private:
 std::unique_ptr<WebRun> g_run;
 
 void AnimationFrame() { g_run->Frame(); }
+void CannotStart() { std::fprintf(stderr, "wibblo: the game cannot start on this page\n"); }
 }  // namespace
 
-bool StartWebRun(const Options& options, bool storageKept) {
+// Each step of the start-up is a task of its own, so the page answers between them (a phone's
+// browser counts a long task as the page hanging): the canvas, the app around the game, the
+// scene, then the frames.
+void StartWebRun(const Options& options, bool storageKept) {
     const double start = engine::WebPage::NowSeconds();
     auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
-    if (!canvas) return false;
+    if (!canvas) return CannotStart();
     engine::WebPage::Measure("wibblo: canvas", start);
 
-    Backends backends;
-    backends.render = std::move(canvas);
-    backends.audio = std::make_unique<engine::MixerAudioBackend>(kAudioBufferFrames);
-    backends.window = true;
-    backends.platform = std::make_unique<engine::WebPlatform>(options.dataDir);
-    backends.share = std::make_unique<engine::WebShare>();
-    backends.haptics = std::make_unique<engine::WebHaptics>();
-    g_run = std::make_unique<WebRun>(options, std::move(backends), storageKept);
-    // Other tabs may have stored settings since this one read them: a save merges with the stored
-    // file, which the storage reads in under the tabs' lock before it lets the save run.
-    if (auto* settings = dynamic_cast<engine::FilePrefsStore*>(&g_run->world().prefs()); settings && storageKept) {
-        settings->HoldSaves([] { engine::WebStorage::MarkChanged(); });
-        engine::WebStorage::MergeBeforeWriting([settings] { settings->SaveHeld(); });
-    }
-    engine::WebStorage::OnWriteRefused(
-        [] { VeyraEngine::Toast::MakeText(NotKeptMessage(), VeyraEngine::Toast::LENGHT_LONG); });
-    engine::WebPage::ExposeState([] { return g_run->State(); });
-    const double scene = engine::WebPage::NowSeconds();
-    if (!g_run->Start()) return false;
-    engine::WebPage::Measure("wibblo: scene", scene);
-    engine::WebPage::Listen([](const engine::InputEvent& e) { g_run->Deliver(e); });
-    engine::WebPage::RunEachAnimationFrame(AnimationFrame);
-    return true;
+    engine::WebPage::Yield([options, storageKept, canvas = std::make_shared<std::unique_ptr<engine::WindowBackend>>(std::move(canvas))] {
+        const double app = engine::WebPage::NowSeconds();
+        Backends backends;
+        backends.render = std::move(*canvas);
+        backends.audio = std::make_unique<engine::MixerAudioBackend>(kAudioBufferFrames);
+        backends.window = true;
+        backends.platform = std::make_unique<engine::WebPlatform>(options.dataDir);
+        backends.share = std::make_unique<engine::WebShare>();
+        backends.haptics = std::make_unique<engine::WebHaptics>();
+        g_run = std::make_unique<WebRun>(options, std::move(backends), storageKept);
+        // Other tabs may have stored settings since this one read them: a save merges with the
+        // stored file, which the storage reads in under the tabs' lock before it lets the save run.
+        if (auto* settings = dynamic_cast<engine::FilePrefsStore*>(&g_run->world().prefs()); settings && storageKept) {
+            settings->HoldSaves([] { engine::WebStorage::MarkChanged(); });
+            engine::WebStorage::MergeBeforeWriting([settings] { settings->SaveHeld(); });
+        }
+        engine::WebStorage::OnWriteRefused(
+            [] { VeyraEngine::Toast::MakeText(NotKeptMessage(), VeyraEngine::Toast::LENGHT_LONG); });
+        engine::WebPage::Measure("wibblo: app", app);
+
+        engine::WebPage::Yield([] {
+            const double scene = engine::WebPage::NowSeconds();
+            if (!g_run->Start()) return CannotStart();
+            engine::WebPage::Measure("wibblo: scene", scene);
+            engine::WebPage::ExposeState([] { return g_run->State(); });
+            engine::WebPage::Listen([](const engine::InputEvent& e) { g_run->Deliver(e); });
+            // The first frame comes with the next animation frame, a task of its own.
+            engine::WebPage::RunEachAnimationFrame(AnimationFrame);
+        });
+    });
 }
 
 }  // namespace wibblo

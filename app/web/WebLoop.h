@@ -7,8 +7,9 @@
 
 namespace wibblo {
 
-// Starts the run (the stored data is loaded by then); false when the canvas cannot be drawn on.
+// Starts the run (the stored data is loaded by then) in steps the page breathes between; a step
+// that fails (no canvas to draw on, no scene) says so on the console and the run stops there.
 // `storageKept` false: the data folder lives in memory only, which the player is told once.
-bool StartWebRun(const Options& options, bool storageKept);
+void StartWebRun(const Options& options, bool storageKept);
 
 }  // namespace wibblo

@@ -45,8 +45,6 @@ int main() {
     // The sounds come after the first frame (WebRun fetches them), found meanwhile as on their way.
     engine::WebFiles::ExpectLate("assets/");
     engine::WebPage::Measure("wibblo: main", start);
-    engine::WebStorage::Open(kDataFolder, [](bool kept) {
-        if (!wibblo::StartWebRun(g_options, kept)) std::fprintf(stderr, "wibblo: the game cannot start on this page\n");
-    });
+    engine::WebStorage::Open(kDataFolder, [](bool kept) { wibblo::StartWebRun(g_options, kept); });
     return 0;
 }

@@ -7,13 +7,15 @@
 //                the first visit in English (goal 1.2 MB), from ./run --web's server and from a
 //                plain static server that sends every file as it is; the start-up's steps as
 //                the game names them (performance.measure: main, canvas, scene, each frame)
+//   long tasks   with the processor slowed 4x (the audit's phone): the page's tasks over 50 ms
+//                before the first frame, the longest and the time they block; goal none
 // The web audit tool's scores: bench/web/audit.mjs.
 //   frame times  the browser's frame intervals while a chain of 100 and of 1,000 segments is
 //                steered by the built-in player (?chain=N&autoplay); goal 60 frames a second
 //                held with 1,000; also the page's own work in each frame (script and wasm),
 //                which tells the game's cost apart from the browser's drawing
 // Medians of several runs. Build the site first (./run --web --no-serve).
-// Usage: node bench/web/bench.mjs [--runs N] [--seconds S] [--json FILE]
+// Usage: node bench/web/bench.mjs [--runs N] [--seconds S] [--json FILE] [--startup: no frame times]
 import { existsSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { firstVisitBytes, launchBrowser, openGame, phone, siteDir, startServer } from '../../tests/web/browser.mjs';
@@ -26,6 +28,7 @@ const option = (name, fallback) => {
 const runs = Number(option('--runs', 5));
 const seconds = Number(option('--seconds', 5));
 const jsonOut = option('--json', '');
+const startupOnly = args.includes('--startup');
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -110,11 +113,49 @@ try {
   for (const [name, ms] of Object.entries(steps)) console.log(`  ${name.padEnd(16)} median ${median(ms).toFixed(0)} ms`);
   report.firstFrame = { cold, warm, plain: plainCold, bytes: coldBytes, plainBytes, steps };
 
+  // ---- the page's long tasks at start-up ----
+
+  // A phone's slower processor (the audit's 4x): the browser's long tasks (over 50 ms) from the
+  // navigation to the first frame, and the time they block the page beyond 50 ms each (what the
+  // audit's total blocking time sums). Goal: no task over 50 ms.
+  const slow = { longest: [], blocking: [], count: [], steps: {} };
+  for (let i = 0; i < runs; i++) {
+    const browser = await launchBrowser({ serviceWorkers: 'block' });
+    try {
+      const page = browser.context.pages()[0] || (await browser.context.newPage());
+      await page.addInitScript(() => {
+        window.longTasks = [];
+        new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((e) => [e.startTime, e.duration])))
+          .observe({ type: 'longtask' });
+      });
+      const cdp = await browser.context.newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      await openGame(page, server.url, '', 120000);
+      const { tasks, measures } = await page.evaluate(() => ({
+        tasks: window.longTasks.filter(([start]) => start <= window.wibblo.firstFrameAt).map(([, d]) => d),
+        measures: performance.getEntriesByType('measure')
+          .filter((m) => m.name.startsWith('wibblo: ') && m.startTime <= window.wibblo.firstFrameAt)
+          .map((m) => [m.name, m.duration]),
+      }));
+      slow.longest.push(Math.max(0, ...tasks));
+      slow.blocking.push(tasks.reduce((t, d) => t + Math.max(0, d - 50), 0));
+      slow.count.push(tasks.length);
+      for (const [name, ms] of measures) (slow.steps[name] ||= Array(runs).fill(0))[i] += ms;
+    } finally {
+      await browser.close();
+    }
+  }
+  console.log('Long tasks before the first frame, processor slowed 4x, first visit');
+  console.log(`  longest        ${ms(slow.longest)}   goal 50 ms: ${median(slow.longest) <= 50 ? 'met' : 'MISSED'}`);
+  console.log(`  blocking       ${ms(slow.blocking)}   (the time beyond 50 ms of each; ${median(slow.count)} tasks over 50 ms)`);
+  for (const [name, xs] of Object.entries(slow.steps)) console.log(`  ${name.padEnd(16)} median ${median(xs).toFixed(0)} ms`);
+  report.slowStartup = slow;
+
   // ---- frame times ----
 
-  console.log(`\nFrame intervals while playing, ${seconds} s after 2 s of warm-up, median of ${runs} runs`);
+  if (!startupOnly) console.log(`\nFrame intervals while playing, ${seconds} s after 2 s of warm-up, median of ${runs} runs`);
   report.frames = {};
-  for (const chain of [100, 1000]) {
+  for (const chain of startupOnly ? [] : [100, 1000]) {
     const perRun = [];
     for (let i = 0; i < runs; i++) {
       const browser = await launchBrowser({ serviceWorkers: 'block' });

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/math/HexColor.h"
@@ -155,6 +156,17 @@ void WebPage::Listen(std::function<void(const InputEvent&)> deliver) {
 
 void WebPage::RunEachAnimationFrame(void (*frame)()) { emscripten_set_main_loop(frame, 0, false); }
 void WebPage::StopAnimationFrames() { emscripten_cancel_main_loop(); }
+
+void WebPage::Yield(std::function<void()> next) {
+    auto* step = new std::function<void()>(std::move(next));
+    // A timeout of 0: the next task, after what the browser has queued (not a whole frame later).
+    emscripten_async_call(
+        [](void* arg) {
+            const std::unique_ptr<std::function<void()>> owned(static_cast<std::function<void()>*>(arg));
+            (*owned)();
+        },
+        step, 0);
+}
 double WebPage::NowSeconds() { return emscripten_get_now() / 1000.0; }
 void WebPage::Measure(const char* name, double startSeconds) { wibblo_page_measure(name, startSeconds * 1000.0); }
 void WebPage::ExposeState(std::function<std::string()> state) { g_state = std::move(state); }

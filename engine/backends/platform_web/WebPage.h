@@ -45,6 +45,9 @@ public:
     // Calls `frame` once per animation frame of the page (never blocking), until StopAnimationFrames.
     static void RunEachAnimationFrame(void (*frame)());
     static void StopAnimationFrames();
+    // Runs `next` in a task of its own, once the browser has had its turn (input, drawing, the
+    // network): a long piece of work cut into such steps never blocks the page.
+    static void Yield(std::function<void()> next);
     // The page's clock (performance.now()), in seconds.
     static double NowSeconds();
     // Names the page's work from `startSeconds` (NowSeconds) to now, in the browser's timeline.

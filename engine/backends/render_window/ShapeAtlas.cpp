@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -49,46 +50,70 @@ ShapeAtlas::ShapeAtlas() {
     }
     int whiteX = 0, whiteY = 0;
     shelves.Place(kWhiteSide + 2 * kMargin, kWhiteSide + 2 * kMargin, whiteX, whiteY);
-    whiteX += kMargin;
-    whiteY += kMargin;
     width = kAtlasWidth;
     height = shelves.height();
-    // Transparent everywhere but the shapes and the block.
+    // Transparent white everywhere until a shape is drawn.
     pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0xFF);
     for (std::size_t at = 3; at < pixels.size(); at += 4) pixels[at] = 0;
-    auto put = [this](int px, int py, float alpha) {
-        const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) * 4;
-        pixels[at + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
-    };
-    auto fromMiddle = [](int at, int across) { return static_cast<float>(at) + 0.5f - static_cast<float>(across) / 2; };
-
-    for (const Cell& c : discs_)
-        for (int ty = 0; ty < c.h; ++ty)
-            for (int tx = 0; tx < c.w; ++tx)
-                put(c.x + tx, c.y + ty, Coverage(c.size, std::hypot(fromMiddle(tx, c.w), fromMiddle(ty, c.h))));
-    for (const Cell& c : lines_)
-        for (int ty = 0; ty < c.h; ++ty)
-            for (int tx = 0; tx < c.w; ++tx) put(c.x + tx, c.y + ty, Coverage(c.size / 2, std::fabs(fromMiddle(ty, c.h))));
     for (int ty = 0; ty < kWhiteSide; ++ty)
-        for (int tx = 0; tx < kWhiteSide; ++tx) put(whiteX + tx, whiteY + ty, 1);
-    whiteU = (static_cast<float>(whiteX) + kWhiteSide / 2.0f) / static_cast<float>(width);
-    whiteV = (static_cast<float>(whiteY) + kWhiteSide / 2.0f) / static_cast<float>(height);
+        for (int tx = 0; tx < kWhiteSide; ++tx) Put(whiteX + kMargin + tx, whiteY + kMargin + ty, 1);
+    drawn_.push_back({whiteX, whiteY, kWhiteSide + 2 * kMargin, kWhiteSide + 2 * kMargin});
+    whiteU = (static_cast<float>(whiteX + kMargin) + kWhiteSide / 2.0f) / static_cast<float>(width);
+    whiteV = (static_cast<float>(whiteY + kMargin) + kWhiteSide / 2.0f) / static_cast<float>(height);
 }
 
-std::optional<ShapeAtlas::Placed> ShapeAtlas::Place(const Cell* cells, int count, float size) const {
-    if (!(size > 0) || size > cells[count - 1].size) return std::nullopt;
-    const Cell* cell = std::partition_point(cells, cells + count, [size](const Cell& c) { return c.size < size; });
+void ShapeAtlas::Put(int px, int py, float alpha) {
+    const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) * 4;
+    pixels[at + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+}
+
+namespace {
+float FromMiddle(int at, int across) { return static_cast<float>(at) + 0.5f - static_cast<float>(across) / 2; }
+}  // namespace
+
+void ShapeAtlas::DrawDisc(Cell& c) {
+    for (int ty = 0; ty < c.h; ++ty)
+        for (int tx = 0; tx < c.w; ++tx)
+            Put(c.x + tx, c.y + ty, Coverage(c.size, std::hypot(FromMiddle(tx, c.w), FromMiddle(ty, c.h))));
+    c.drawn = true;
+    drawn_.push_back({c.x, c.y, c.w, c.h});
+}
+
+void ShapeAtlas::DrawLine(Cell& c) {
+    for (int ty = 0; ty < c.h; ++ty)
+        for (int tx = 0; tx < c.w; ++tx) Put(c.x + tx, c.y + ty, Coverage(c.size / 2, std::fabs(FromMiddle(ty, c.h))));
+    c.drawn = true;
+    drawn_.push_back({c.x, c.y, c.w, c.h});
+}
+
+ShapeAtlas::Cell* ShapeAtlas::Find(Cell* cells, int count, float size) {
+    if (!(size > 0) || size > cells[count - 1].size) return nullptr;
+    return std::partition_point(cells, cells + count, [size](const Cell& c) { return c.size < size; });
+}
+
+ShapeAtlas::Placed ShapeAtlas::PlaceOf(const Cell& cell, float size) const {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float across = static_cast<float>(cell->h);
-    return Placed{{static_cast<float>(cell->x) / w, static_cast<float>(cell->y) / h, static_cast<float>(cell->w) / w,
-                   static_cast<float>(cell->h) / h},
-                  across / 2 * size / cell->size};
+    const float across = static_cast<float>(cell.h);
+    return Placed{{static_cast<float>(cell.x) / w, static_cast<float>(cell.y) / h, static_cast<float>(cell.w) / w,
+                   static_cast<float>(cell.h) / h},
+                  across / 2 * size / cell.size};
 }
 
-std::optional<ShapeAtlas::Placed> ShapeAtlas::Disc(float radius) const { return Place(discs_, kDiscLevels, radius); }
-
-std::optional<ShapeAtlas::Placed> ShapeAtlas::Line(float lineWidth) const {
-    return Place(lines_, kLineLevels, std::max(lineWidth, 1.0f));
+std::optional<ShapeAtlas::Placed> ShapeAtlas::Disc(float radius) {
+    Cell* cell = Find(discs_, kDiscLevels, radius);
+    if (!cell) return std::nullopt;
+    if (!cell->drawn) DrawDisc(*cell);
+    return PlaceOf(*cell, radius);
 }
+
+std::optional<ShapeAtlas::Placed> ShapeAtlas::Line(float lineWidth) {
+    const float size = std::max(lineWidth, 1.0f);
+    Cell* cell = Find(lines_, kLineLevels, size);
+    if (!cell) return std::nullopt;
+    if (!cell->drawn) DrawLine(*cell);
+    return PlaceOf(*cell, size);
+}
+
+std::vector<ShapeAtlas::Area> ShapeAtlas::TakeDrawn() { return std::exchange(drawn_, {}); }
 
 }  // namespace engine

@@ -48,8 +48,9 @@ struct WindowBackend::Impl {
     std::unordered_map<const Texture2D*, Uploaded> textures;
     int framesSincePurge = 0;
 
-    // Discs, lines and plain quads are drawn from the atlas; without it (no texture could be
-    // made), or beyond its largest shapes, discs and lines are drawn as triangles.
+    // Discs, lines and plain quads are drawn from the atlas, its cells drawn and uploaded as
+    // their sizes are first asked for; without it (no texture could be made or updated), or
+    // beyond its largest shapes, discs and lines are drawn as triangles.
     ShapeAtlas atlas;
     SDL_Texture* atlasTexture = nullptr;
     // Sampled at the nearest texel, a cell a few percent larger than the shape steps a large
@@ -126,12 +127,30 @@ struct WindowBackend::Impl {
                                          atlas.height);
         if (!atlasTexture) return;
         SDL_SetTextureBlendMode(atlasTexture, SDL_BLENDMODE_BLEND);
-        if (SDL_UpdateTexture(atlasTexture, nullptr, atlas.pixels.data(), atlas.width * 4) != 0) {
-            SDL_DestroyTexture(atlasTexture);
-            atlasTexture = nullptr;
-            return;
-        }
+        atlas.TakeDrawn();  // all of it goes up now
+        if (SDL_UpdateTexture(atlasTexture, nullptr, atlas.pixels.data(), atlas.width * 4) != 0) return DropAtlas();
         SyncAtlasSampling();
+    }
+    // Shapes are drawn as triangles from here on.
+    void DropAtlas() {
+        Flush();
+        SDL_DestroyTexture(atlasTexture);
+        atlasTexture = nullptr;
+    }
+    // The cells the atlas drew for this call go up before anything is drawn with them.
+    std::optional<ShapeAtlas::Placed> WithCellsUp(std::optional<ShapeAtlas::Placed> placed) {
+        if (!atlas.HasDrawn()) return placed;
+        for (const ShapeAtlas::Area& a : atlas.TakeDrawn()) {
+            const SDL_Rect area{a.x, a.y, a.w, a.h};
+            const std::size_t first = (static_cast<std::size_t>(a.y) * static_cast<std::size_t>(atlas.width) +
+                                       static_cast<std::size_t>(a.x)) * 4;
+            if (SDL_UpdateTexture(atlasTexture, &area, atlas.pixels.data() + first, atlas.width * 4) != 0) {
+                Debug::LogError(std::string("The shapes' picture cannot be updated: ") + SDL_GetError());
+                DropAtlas();
+                return std::nullopt;
+            }
+        }
+        return placed;
     }
 
     void Purge() {
@@ -176,7 +195,7 @@ struct WindowBackend::Impl {
     void Disc(Vector2 centre, float radius, Color color) {
         if (!(radius > 0) || color.a <= 0) return;
         const SDL_Color tint = FadedBelowAPixel(color, radius * 2);
-        if (const auto placed = atlasTexture && radius <= atlasLimit ? atlas.Disc(radius) : std::nullopt) {
+        if (const auto placed = atlasTexture && radius <= atlasLimit ? WithCellsUp(atlas.Disc(radius)) : std::nullopt) {
             const Vector2 half{placed->half, placed->half};
             TexturedQuad(atlasTexture, centre - half, half * 2, tint, placed->uv);
             return;
@@ -237,7 +256,7 @@ struct WindowBackend::Impl {
     // differ).
     bool LineQuad(const LineSegment& c, Vector2 n) {
         const float wa = std::max(c.widthA, 0.0f), wb = std::max(c.widthB, 0.0f);
-        const auto placed = std::max(wa, wb) <= atlasLimit ? atlas.Line(std::max(wa, wb)) : std::nullopt;
+        const auto placed = std::max(wa, wb) <= atlasLimit ? WithCellsUp(atlas.Line(std::max(wa, wb))) : std::nullopt;
         if (!placed) return false;
         Use(atlasTexture);
         const SDL_Color ta = FadedBelowAPixel(c.colorA, wa), tb = FadedBelowAPixel(c.colorB, wb);

@@ -1,4 +1,5 @@
-// ShapeAtlas: every disc and line size gets a cell close enough to sample at the nearest texel.
+// ShapeAtlas: every disc and line size gets a cell close enough to sample at the nearest texel,
+// drawn when first asked for and reported for upload.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ float Sampled(const ShapeAtlas& atlas, const ShapeAtlas::Placed& placed, float x
 // Sampling the nearest texel needs cells close to the size drawn: solid to a pixel within the
 // edge, clear a pixel beyond it, whatever the size.
 TEST(ShapeAtlas, EveryDiscAndLineHasACellWithinAFewPercentOfItsSize) {
-    const ShapeAtlas atlas;
+    ShapeAtlas atlas;
     for (const float radius : {0.75f, 1.0f, 3.0f, 10.5f, 33.7f, 64.0f}) {
         SCOPED_TRACE(radius);
         const auto placed = atlas.Disc(radius);
@@ -67,6 +68,52 @@ TEST(ShapeAtlas, EveryDiscAndLineHasACellWithinAFewPercentOfItsSize) {
             EXPECT_EQ(atlas.pixels[(static_cast<std::size_t>(wy + dy) * static_cast<std::size_t>(atlas.width) +
                                     static_cast<std::size_t>(wx + dx)) * 4 + 3],
                       255);
+}
+
+// A window uploads the whole picture once, then only the areas reported as drawn: that copy must
+// end up the same as the atlas, and nothing is drawn before it is asked for.
+TEST(ShapeAtlas, DrawsCellsWhenFirstAskedAndReportsWhatToUpload) {
+    ShapeAtlas atlas;
+    std::vector<std::uint8_t> uploaded = atlas.pixels;
+    atlas.TakeDrawn();
+    const auto inked = [](const std::vector<std::uint8_t>& pixels) {
+        std::size_t n = 0;
+        for (std::size_t at = 3; at < pixels.size(); at += 4) n += pixels[at] != 0;
+        return n;
+    };
+    const std::size_t whiteBlock = inked(atlas.pixels);
+    EXPECT_EQ(whiteBlock, 16u);
+
+    auto upload = [&] {
+        for (const ShapeAtlas::Area& a : atlas.TakeDrawn())
+            for (int y = a.y; y < a.y + a.h; ++y) {
+                const std::size_t from = (static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas.width) +
+                                          static_cast<std::size_t>(a.x)) * 4;
+                std::copy_n(atlas.pixels.begin() + static_cast<std::ptrdiff_t>(from), a.w * 4,
+                            uploaded.begin() + static_cast<std::ptrdiff_t>(from));
+            }
+    };
+    const auto disc = atlas.Disc(10.5f);
+    ASSERT_TRUE(disc);
+    EXPECT_TRUE(atlas.HasDrawn());
+    EXPECT_GT(inked(atlas.pixels), whiteBlock);
+    upload();
+    EXPECT_EQ(uploaded, atlas.pixels);
+
+    // Asked again, the same cell is neither drawn nor reported again; a nearby size shares it.
+    EXPECT_EQ(atlas.Disc(10.5f)->uv.x, disc->uv.x);
+    EXPECT_EQ(atlas.Disc(10.45f)->uv.x, disc->uv.x);
+    EXPECT_FALSE(atlas.HasDrawn());
+
+    for (const float size : {1.0f, 2.5f, 33.7f, 64.0f}) {
+        atlas.Disc(size);
+        atlas.Line(size);
+    }
+    atlas.Line(0.3f);  // thinner than a pixel: the one-pixel profile
+    upload();
+    EXPECT_EQ(uploaded, atlas.pixels);
+    EXPECT_FALSE(atlas.Disc(65));  // beyond the largest: nothing drawn
+    EXPECT_FALSE(atlas.HasDrawn());
 }
 
 }  // namespace
