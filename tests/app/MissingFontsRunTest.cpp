@@ -62,7 +62,7 @@ TEST(MissingFontsRun, AWindowShowsTheMessageOverTheMenu) {
     const app_tests::WibbloRun run("missing_fonts_window");
     const auto state = run.file("state.json");
     const auto result = app_tests::WibbloRun::RunCommand(
-        Environment(run, Fonts::LatinOnly, "th_TH.UTF-8") + " SDL_AUDIODRIVER=dummy xvfb-run -a env -u SDL_VIDEODRIVER '" +
+        Environment(run, Fonts::LatinOnly, "th_TH.UTF-8") + " SDL_AUDIODRIVER=dummy " + app_tests::kInVirtualDisplay + " '" +
         WIBBLO_BINARY + "' --frames 30 --data-dir '" + run.dataDir().string() + "' --state-out '" + state.string() + "'");
     ASSERT_EQ(result.exitCode, 0) << "a window plays on:\n" << result.output;
     EXPECT_NE(result.output.find("install fonts-noto-core"), std::string::npos) << result.output;

@@ -9,6 +9,12 @@
 
 namespace app_tests {
 
+// The start of a shell command that runs the rest in a window on a virtual display of its own.
+// The GL and X libraries a window loads and unloads leave allocations that a sanitizer build's
+// leak check cannot name (their modules are gone by then), so such runs are not leak-checked.
+inline constexpr const char* kInVirtualDisplay =
+    "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a env -u SDL_VIDEODRIVER";
+
 struct RunResult {
     int exitCode = -1;
     std::string output;    // stdout and stderr together

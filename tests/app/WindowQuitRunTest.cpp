@@ -46,7 +46,7 @@ TEST(WindowQuitRun, TheProcessEndsAtOnceWithItsSettingsSaved) {
             arguments = " --input '" + run.WriteScript({{{"frame", 20}, {"type", "pause"}, {"paused", true}}}) + "'";
         }
         const auto result = app_tests::WibbloRun::RunCommand(
-            env + " xvfb-run -a env -u SDL_VIDEODRIVER bash -c '" + std::regex_replace(kQuitScript, std::regex("'"), "'\\''") +
+            env + " " + app_tests::kInVirtualDisplay + " bash -c '" + std::regex_replace(kQuitScript, std::regex("'"), "'\\''") +
             "' quit '" + WIBBLO_BINARY + "' --data-dir '" + run.dataDir().string() + "'" + arguments);
         std::smatch said;
         ASSERT_TRUE(std::regex_search(result.output, said, std::regex("exit (\\d+) after (\\d+) ms"))) << c.what << ":\n"
