@@ -1,4 +1,5 @@
-// The engine's tween side: float tweens through a getter and a setter, stepped by world frames.
+// The engine's tween side: float tweens written in place (as the reference writes its values),
+// stepped by world frames.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -22,8 +23,7 @@ void BM_FloatTweens(benchmark::State& state) {
     std::vector<Glow> glows(n);
     for (std::size_t i = 0; i < n; ++i) {
         Glow* g = &glows[i];
-        engine::Tweens::To(
-            g, [g] { return g->value; }, [g](float v) { g->value = v; }, 1.0f, compare::DurationSeconds(i))
+        engine::Tweens::To(g, &g->value, 1.0f, compare::DurationSeconds(i))
             .SetEase(engine::Ease::OutQuad)
             .SetLoops(-1, engine::LoopType::Yoyo);
     }

@@ -1,7 +1,12 @@
 // Frames of the engine loop with many tweens: all running steadily, and made and finished in
 // a steady stream (as the chain pulse does). Reports heap allocations per frame once steady.
+// Easing per call for every curve, beside its floor: the same curve called through a plain
+// function pointer, with no dispatch on the curve.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -89,5 +94,40 @@ void BM_FrameMakingAndEndingTweens(benchmark::State& state) {
     benchmark::DoNotOptimize(completed);
 }
 BENCHMARK(BM_FrameMakingAndEndingTweens)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+using CurveFunction = float (*)(float);
+template <engine::Ease E>
+float FixedCurve(float t) {
+    return engine::EaseProgress(E, t);  // the dispatch folds away for a constant curve
+}
+template <std::size_t... I>
+constexpr std::array<CurveFunction, sizeof...(I)> MakeCurveTable(std::index_sequence<I...>) {
+    return {&FixedCurve<static_cast<engine::Ease>(I)>...};
+}
+constexpr auto kCurveTable = MakeCurveTable(std::make_index_sequence<engine::kEaseCount>{});
+
+// Argument: the curve's number. The time walks over [0, 1] and a little past its ends.
+void BM_EaseProgress(benchmark::State& state) {
+    const auto ease = static_cast<engine::Ease>(state.range(0));
+    float t = -0.01f;
+    for (auto _ : state) {
+        t = t > 1.01f ? -0.01f : t + 0.0009765625f;
+        benchmark::DoNotOptimize(engine::EaseProgress(ease, t));
+    }
+    state.SetLabel(std::string(engine::EaseName(ease)));
+}
+BENCHMARK(BM_EaseProgress)->DenseRange(0, engine::kEaseCount - 1);
+
+void BM_EaseFunctionPointerFloor(benchmark::State& state) {
+    CurveFunction curve = kCurveTable[static_cast<std::size_t>(state.range(0))];
+    benchmark::DoNotOptimize(curve);  // called through the pointer, never inlined
+    float t = -0.01f;
+    for (auto _ : state) {
+        t = t > 1.01f ? -0.01f : t + 0.0009765625f;
+        benchmark::DoNotOptimize(curve(t));
+    }
+    state.SetLabel(std::string(engine::EaseName(static_cast<engine::Ease>(state.range(0)))));
+}
+BENCHMARK(BM_EaseFunctionPointerFloor)->DenseRange(0, engine::kEaseCount - 1);
 
 }  // namespace

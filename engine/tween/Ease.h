@@ -28,16 +28,46 @@ namespace detail {
 float EaseCurve(Ease ease, float t);
 }  // namespace detail
 
-// Back and elastic curves leave [0, 1] between the ends; the others stay inside it. Inline:
-// every running tween eases every frame, most with the default curve.
+// Back and elastic curves leave [0, 1] between the ends; the others stay inside it. The common
+// curves are inline (every running tween eases every frame), the rest go through the table.
 inline float EaseProgress(Ease ease, float t) {
     if (!(t > 0.0f)) return 0.0f;  // also NaN
     if (t >= 1.0f) return 1.0f;
-    if (ease == Ease::OutQuad) {  // the default: skip the family dispatch (same arithmetic)
-        const float u = 1.0f - t;
-        return 1.0f - u * u;
+    // The same arithmetic as the out-of-line curves, so results do not depend on the path.
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad: {
+            const float u = 1.0f - t;
+            return 1.0f - u * u;
+        }
+        case Ease::InOutQuad: {
+            if (t < 0.5f) {
+                const float u = 2.0f * t;
+                return u * u / 2.0f;
+            }
+            const float u = 2.0f - 2.0f * t;
+            return 1.0f - u * u / 2.0f;
+        }
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic: {
+            const float u = 1.0f - t;
+            return 1.0f - u * u * u;
+        }
+        case Ease::InOutCubic: {
+            if (t < 0.5f) {
+                const float u = 2.0f * t;
+                return u * u * u / 2.0f;
+            }
+            const float u = 2.0f - 2.0f * t;
+            return 1.0f - u * u * u / 2.0f;
+        }
+        default:
+            return detail::EaseCurve(ease, t);
     }
-    return detail::EaseCurve(ease, t);
 }
 
 }  // namespace engine

@@ -31,16 +31,21 @@ struct alignas(64) TweenRecord {
         Path,     // the path polyline at e (by length); its first point is the start value
     };
 
-    double elapsed = 0;  // seconds since the first pass began
+    // A pass's time is kept, not recomputed: the time into the current pass and its number, and
+    // the reciprocal of the duration (set at start), so a frame does no division.
+    double passTime = 0;
+    double inverseDuration = 0;  // 0 for a tween of no length
+    std::uint64_t pass = 0;      // passes done since the first began
+    float* out = nullptr;        // Custom, scalar: the float written directly, in place of a setter
     float duration = 0;
-    int loops = 1;  // negative: forever
+    int loops = 1;           // negative: forever
     float from = 0, to = 0;  // the ends of a float tween (scalar); the others keep theirs in the extras
     State state = State::Free;
     Property property = Property::None;
     Motion motion = Motion::Lerp;
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
-    bool scalar : 1 = false;     // a float value: its ends and setter are here
+    bool scalar : 1 = false;  // a float value: its ends and setter are here
     bool realTime : 1 = false;
     bool started : 1 = false;
     bool fresh : 1 = false;      // the extras' madeInFrame may still be the current frame
@@ -48,8 +53,6 @@ struct alignas(64) TweenRecord {
     bool guarded : 1 = false;    // made for a scene object: ends when the extras' guard reads empty
     bool linked : 1 = false;     // SetTarget gave a scene object: ends when the extras' link reads empty
     bool hasUpdate : 1 = false;  // the extras hold an update callback
-    std::uint16_t lastPass = 0;  // the pass of the last update, while below 65536
-    std::function<void(float)> setter;  // Custom, scalar
 };
 static_assert(sizeof(TweenRecord) == 64, "a running float tween reads one cache line");
 
@@ -58,11 +61,12 @@ struct TweenExtras {
     const void* key = nullptr;
     Ref<const Object> guard, link;
     double delayLeft = 0;
-    std::uint64_t madeInFrame = 0;  // the frame that made it does not advance it
+    std::uint64_t madeInFrame = 0;   // the frame that made it does not advance it
     Transform* transform = nullptr;  // used only while the guard is alive
-    Vector4 from, to;  // not scalar: Vector3 in xyz, Color in rgba
-    // Custom, not scalar: the setter of the value's type.
-    std::variant<std::monostate, std::function<void(Vector3)>, std::function<void(Color)>> setter;
+    Vector4 from, to;                // not scalar: Vector3 in xyz, Color in rgba
+    // Custom: the setter of the value's type (a float's unless the record writes to `out`).
+    std::variant<std::monostate, std::function<void(float)>, std::function<void(Vector3)>, std::function<void(Color)>>
+        setter;
     // Custom: the getter of the value's type, read on the first update.
     std::variant<std::monostate, std::function<float()>, std::function<Vector3()>, std::function<Color()>> getter;
     Polyline polyline;

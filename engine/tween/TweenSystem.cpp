@@ -36,6 +36,7 @@ Vector4 Read(const TweenRecord& r, const TweenExtras& x) {
         case TweenRecord::Property::LocalPosition: return ToVector4(x.transform->localPosition());
         case TweenRecord::Property::LocalScale: return ToVector4(x.transform->localScale());
         case TweenRecord::Property::Custom:
+            if (r.out) return ToVector4(*r.out);
             return std::visit(
                 [](const auto& get) -> Vector4 {
                     if constexpr (!std::is_same_v<std::decay_t<decltype(get)>, std::monostate>) {
@@ -53,9 +54,12 @@ template <class T>
 void CallSetter(const std::function<void(T)>& set, Vector4 v) {
     if (set) set(FromVector4<T>(v));
 }
+void CallSetter(const std::function<void(float)>& set, Vector4 v) {
+    if (set) set(v.x);
+}
 void CallSetter(std::monostate, Vector4) {}
 
-// A value that is not scalar.
+// Through the transform or the extras' setter.
 void Store(const TweenRecord& r, const TweenExtras& x, Vector4 v) {
     switch (r.property) {
         case TweenRecord::Property::Position: x.transform->position(ToVector3(v)); break;
@@ -78,21 +82,43 @@ bool IsPlainFloat(const TweenRecord& r) {
     return r.scalar && r.started && !r.fresh && !r.delayed && !r.guarded && !r.linked && !r.hasUpdate;
 }
 
-bool IsDone(const TweenRecord& r, double elapsed) {
-    return r.duration <= 0 || (r.loops > 0 && elapsed >= double(r.duration) * r.loops - kTimeEpsilon);
+// The time since the first pass began.
+double Elapsed(const TweenRecord& r) { return static_cast<double>(r.pass) * r.duration + r.passTime; }
+
+bool IsDone(const TweenRecord& r) {
+    return r.duration <= 0 || (r.loops > 0 && Elapsed(r) >= double(r.duration) * r.loops - kTimeEpsilon);
 }
 
-// The eased progress at `elapsed`, before the end. The time into the pass is first worked out for
-// the pass of the last frame, at the same time as the pass itself, and again only if it moved on.
-float PassProgress(TweenRecord& r, double elapsed) {
-    const double lastPass = r.lastPass;
-    const double pass = std::floor(elapsed / r.duration);
-    const double guessed = (elapsed - lastPass * r.duration) / r.duration;
-    float t = static_cast<float>(pass == lastPass ? guessed : (elapsed - pass * r.duration) / r.duration);
-    r.lastPass = pass >= 0.0 && pass < 65536.0 ? static_cast<std::uint16_t>(pass) : 0;
-    // An odd pass: pass is a whole number far below 2^63.
-    if (r.loopType == LoopType::Yoyo && (static_cast<std::int64_t>(pass) & 1) == 1) t = 1.0f - t;
+// Moves the pass time on by `dt`; a pass that is over turns into the next (only then a division).
+void AddTime(TweenRecord& r, double dt) {
+    r.passTime += dt;
+    if (r.passTime < r.duration || r.duration <= 0) return;
+    if (!std::isfinite(r.passTime)) {  // a broken clock: start the pass over rather than guess
+        r.passTime = 0;
+        return;
+    }
+    const double passes = std::floor(r.passTime * r.inverseDuration);
+    r.passTime -= passes * r.duration;
+    if (r.passTime >= r.duration) {  // the reciprocal rounded low
+        r.passTime -= r.duration;
+        r.pass += 1;
+    } else if (r.passTime < 0) {  // or high
+        r.passTime += r.duration;
+        r.pass -= 1;
+    }
+    r.pass += static_cast<std::uint64_t>(passes);
+}
+
+// The eased progress of the current pass, before the end.
+float PassProgress(const TweenRecord& r) {
+    float t = static_cast<float>(r.passTime * r.inverseDuration);
+    if (r.loopType == LoopType::Yoyo && (r.pass & 1) == 1) t = 1.0f - t;
     return EaseProgress(r.ease, t);
+}
+
+void SetFloat(const TweenRecord& r, const TweenExtras& x, float v) {
+    if (r.out) *r.out = v;
+    else Store(r, x, ToVector4(v));
 }
 
 // The ends are written as given: from + (to - from) * 1 can miss `to` by a rounding step.
@@ -140,8 +166,10 @@ TweenSystem::Made TweenSystem::Make(TweenTarget target, float duration, std::uin
     r.duration = std::isfinite(duration) && duration > 0 ? duration : 0.0f;
     r.delayed = false;
     x.delayLeft = 0;
-    r.elapsed = 0;
-    r.lastPass = 0;
+    r.passTime = 0;
+    r.pass = 0;
+    r.inverseDuration = r.duration > 0 ? 1.0 / r.duration : 0.0;
+    r.out = nullptr;
     r.fresh = true;
     x.madeInFrame = frame;
     x.key = target.key;
@@ -178,12 +206,11 @@ void TweenSystem::Release(std::uint32_t index) {
     r.state = TweenRecord::State::Free;
     r.hasUpdate = false;
     // Captured state may have destructors that reach the tween API: let them run last.
-    auto setter = std::move(r.setter);
     auto vectorSetter = std::move(x.setter);
     auto getter = std::move(x.getter);
     auto onUpdate = std::move(x.onUpdate);
     auto onComplete = std::move(x.onComplete);
-    r.setter = nullptr;
+    r.out = nullptr;
     x.setter = std::monostate{};
     x.getter = std::monostate{};
     x.onUpdate = nullptr;
@@ -223,11 +250,16 @@ void TweenSystem::Tweens(World& world) {
         try {
             if (IsPlainFloat(r)) {
                 const double dt = r.realTime ? clock.unscaledDeltaTime : clock.deltaTime;
-                const double elapsed = r.elapsed + dt;
-                if (dt > 0 && !IsDone(r, elapsed)) {
-                    r.elapsed = elapsed;
-                    if (r.setter) r.setter(FloatAt(r, PassProgress(r, elapsed)));
-                    continue;
+                if (dt > 0) {
+                    const double passTime = r.passTime;
+                    const std::uint64_t pass = r.pass;
+                    AddTime(r, dt);
+                    if (!IsDone(r)) {
+                        SetFloat(r, extras_[i], FloatAt(r, PassProgress(r)));
+                        continue;
+                    }
+                    r.passTime = passTime;  // the end is Advance's
+                    r.pass = pass;
                 }
             }
             Advance(i, r, DeltaOf(r, extras_[i], clock));
@@ -264,10 +296,10 @@ void TweenSystem::Advance(std::uint32_t i, TweenRecord& r, double dt) {
     }
     if (!r.started) Begin(i);
     else if (dt <= 0) return;  // time stands still: nothing changes, nothing to report
-    r.elapsed += dt;
+    AddTime(r, dt);
 
-    const bool done = IsDone(r, r.elapsed);
-    Write(r, extras_[i], done ? FinalProgress(r) : PassProgress(r, r.elapsed));
+    const bool done = IsDone(r);
+    Write(r, extras_[i], done ? FinalProgress(r) : PassProgress(r));
     if (r.hasUpdate) {
         Call(extras_[i].onUpdate);
         r.hasUpdate = static_cast<bool>(extras_[i].onUpdate);
@@ -295,7 +327,7 @@ void TweenSystem::Begin(std::uint32_t i) {
 
 void TweenSystem::Write(const TweenRecord& r, const TweenExtras& x, float e) {
     if (r.scalar) {
-        if (r.setter) r.setter(FloatAt(r, e));
+        SetFloat(r, x, FloatAt(r, e));
         return;
     }
     Vector4 v;

@@ -49,12 +49,11 @@ Tween CustomTween(TweenTarget target, std::function<T()> getter, std::function<v
     auto made = Make(target, duration);
     made.record.property = TweenRecord::Property::Custom;
     made.extras.getter = std::move(getter);
+    made.extras.setter = std::move(setter);
     if constexpr (std::is_same_v<T, float>) {
         made.record.scalar = true;
-        made.record.setter = std::move(setter);
         made.record.to = end.x;
     } else {
-        made.extras.setter = std::move(setter);
         made.extras.to = end;
     }
     return made.tween;
@@ -119,6 +118,15 @@ Tween Path(Transform& t, std::vector<Vector3> waypoints, float duration) {
 Tween To(TweenTarget target, std::function<float()> getter, std::function<void(float)> setter, float end,
          float duration) {
     return CustomTween<float>(target, std::move(getter), std::move(setter), {end, 0, 0, 0}, duration);
+}
+
+Tween To(TweenTarget target, float* value, float end, float duration) {
+    auto made = Make(target, duration);
+    made.record.property = TweenRecord::Property::Custom;
+    made.record.scalar = true;
+    made.record.out = value;
+    made.record.to = end;
+    return made.tween;
 }
 
 Tween To(TweenTarget target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,

@@ -45,6 +45,9 @@ Tween Path(Transform& t, std::vector<Vector3> waypoints, float duration);
 // Any value through a getter (read once, when the tween starts) and a setter.
 Tween To(TweenTarget target, std::function<float()> getter, std::function<void(float)> setter, float end,
          float duration);
+// A float read (on the first update) and written in place: no calls through std::function. The
+// float must outlive the tween, or belong to `target`'s scene object.
+Tween To(TweenTarget target, float* value, float end, float duration);
 Tween To(TweenTarget target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
          float duration);
 Tween To(TweenTarget target, std::function<Color()> getter, std::function<void(Color)> setter, Color end,

@@ -24,6 +24,9 @@ public:
                   RotationModes rotationMode = RotationModes::Around360);
 
 private:
+    // Linear and the quad and cubic families for 0 < time < 1, with the same arithmetic as the
+    // table behind the other curves; false for the rest.
+    static bool EaseCommon(EaseTypes type, float from, float to, float time, float& value);
     static float Ease(EaseTypes type, float from, float to, float time, const engine::AnimationCurve* motion);
     static int Ease(EaseTypes type, int from, int to, float time, const engine::AnimationCurve* motion);
     static engine::Vector2 Ease(EaseTypes type, engine::Vector2 from, engine::Vector2 to, float time,
@@ -40,12 +43,60 @@ private:
                              const engine::AnimationCurve* motion);
 };
 
+inline bool Easing::EaseCommon(EaseTypes type, float from, float to, float time, float& value) {
+    const float change = to - from;
+    const float half = change * 0.5f;
+    switch (type) {
+        case EaseTypes::Linear:
+            value = from + time * change;
+            return true;
+        case EaseTypes::QuadIn:
+            value = from + time * time * change;
+            return true;
+        case EaseTypes::CubicIn:
+            value = from + time * time * time * change;
+            return true;
+        case EaseTypes::QuadOut: {
+            const float u = 1.0f - time;
+            value = (from + change) - u * u * change;
+            return true;
+        }
+        case EaseTypes::CubicOut: {
+            const float u = 1.0f - time;
+            value = (from + change) - u * u * u * change;
+            return true;
+        }
+        case EaseTypes::QuadInOut:
+        case EaseTypes::CubicInOut: {
+            const bool quad = type == EaseTypes::QuadInOut;
+            if (time < 0.5f) {
+                const float u = 2 * time;
+                value = from + (quad ? u * u : u * u * u) * half;
+                return true;
+            }
+            const float x = 2 * time - 1.0f;
+            if (x <= 0) {
+                value = from + half;
+                return true;
+            }
+            const float u = 1.0f - x;
+            value = ((from + half) + half) - (quad ? u * u : u * u * u) * half;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 template <class T>
 T Easing::Ease(EaseTypes type, T from, T to, float time, const engine::AnimationCurve* motion,
                RotationModes rotationMode) {
     if constexpr (std::is_same_v<T, float>) {
-        // Inline for the default curve inside a pass: the runner eases every running float every frame.
-        if (type == EaseTypes::Linear && time > 0.0f && time < 1.0f) return from + time * (to - from);
+        // The common curves inline inside a pass: the runner eases every running float every frame.
+        if (time > 0.0f && time < 1.0f) {
+            float value;
+            if (EaseCommon(type, from, to, time, value)) return value;
+        }
     }
     if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, engine::Vector2> ||
                   std::is_same_v<T, engine::Vector3> || std::is_same_v<T, engine::Vector4> ||

@@ -85,3 +85,15 @@ TEST(Ease, OvershootingCurvesLeaveTheRange) {
 }
 
 }  // namespace
+
+// The common curves are stepped inline; they must give what the table gives, bit for bit.
+TEST(Ease, InlineCurvesMatchTheTable) {
+    for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
+                      Ease::InOutCubic}) {
+        for (int k = 1; k < 1000; ++k) {
+            const float t = static_cast<float>(k) / 1000.0f;
+            ASSERT_EQ(engine::EaseProgress(ease, t), engine::detail::EaseCurve(ease, t))
+                << engine::EaseName(ease) << " at " << t;
+        }
+    }
+}

@@ -43,22 +43,48 @@ TEST_F(TweenTest, EachValueEndsExactlyOnItsEndAfterItsDuration) {
         std::function<Vector3()> get;
         std::function<Tween(Vector3, float)> make;
     } cases[] = {
-        {"local move", {0.1f, 0.2f, 0.3f}, {0.7f, -3.3f, 1.9f}, [&](Vector3 v) { t.localPosition(v); },
-         [&] { return t.localPosition(); }, [&](Vector3 e, float d) { return Tweens::LocalMove(t, e, d); }},
-        {"scale", {0.5f, 0.5f, 0}, {1.1f, 0.3f, 0.7f}, [&](Vector3 v) { t.localScale(v); },
-         [&] { return t.localScale(); }, [&](Vector3 e, float d) { return Tweens::Scale(t, e, d); }},
-        {"float", {0.1f, 0, 0}, {0.7f, 0, 0}, [&](Vector3 v) { number = v.x; }, [&] { return Vector3{number, 0, 0}; },
+        {"local move",
+         {0.1f, 0.2f, 0.3f},
+         {0.7f, -3.3f, 1.9f},
+         [&](Vector3 v) { t.localPosition(v); },
+         [&] { return t.localPosition(); },
+         [&](Vector3 e, float d) { return Tweens::LocalMove(t, e, d); }},
+        {"scale",
+         {0.5f, 0.5f, 0},
+         {1.1f, 0.3f, 0.7f},
+         [&](Vector3 v) { t.localScale(v); },
+         [&] { return t.localScale(); },
+         [&](Vector3 e, float d) { return Tweens::Scale(t, e, d); }},
+        {"float",
+         {0.1f, 0, 0},
+         {0.7f, 0, 0},
+         [&](Vector3 v) { number = v.x; },
+         [&] {
+             return Vector3{number, 0, 0};
+         },
          [&](Vector3 e, float d) {
-             return Tweens::To(nullptr, [&] { return number; }, [&](float v) { number = v; }, e.x, d);
+             return Tweens::To(
+                 nullptr, [&] { return number; }, [&](float v) { number = v; }, e.x, d);
          }},
-        {"vector", {0.1f, 0.2f, 0.3f}, {-0.7f, 3.3f, 1.1f}, [&](Vector3 v) { vector = v; }, [&] { return vector; },
+        {"vector",
+         {0.1f, 0.2f, 0.3f},
+         {-0.7f, 3.3f, 1.1f},
+         [&](Vector3 v) { vector = v; },
+         [&] { return vector; },
          [&](Vector3 e, float d) {
-             return Tweens::To(nullptr, [&] { return vector; }, [&](Vector3 v) { vector = v; }, e, d);
+             return Tweens::To(
+                 nullptr, [&] { return vector; }, [&](Vector3 v) { vector = v; }, e, d);
          }},
-        {"colour", {0.1f, 0.2f, 0.3f}, {0.9f, 0.7f, 0.3f}, [&](Vector3 v) { color = {v.x, v.y, v.z, 0.4f}; },
+        {"colour",
+         {0.1f, 0.2f, 0.3f},
+         {0.9f, 0.7f, 0.3f},
+         [&](Vector3 v) {
+             color = {v.x, v.y, v.z, 0.4f};
+         },
          [&] { return asVector(color); },
          [&](Vector3 e, float d) {
-             return Tweens::To(nullptr, [&] { return color; }, [&](Color c) { color = c; }, Color{e.x, e.y, e.z, 0.9f}, d);
+             return Tweens::To(
+                 nullptr, [&] { return color; }, [&](Color c) { color = c; }, Color{e.x, e.y, e.z, 0.9f}, d);
          }},
     };
     for (const auto& c : cases) {
@@ -118,7 +144,8 @@ TEST_F(TweenTest, KillLeavesTheValueWhereItStood) {
 
     // KillAll stops everything, a shared asset's fade included.
     auto asset = std::make_shared<SharedAsset>();
-    Tweens::To(asset, [asset] { return asset->alpha; }, [asset](float a) { asset->alpha = a; }, 0.0f, 1.0f)
+    Tweens::To(
+        asset, [asset] { return asset->alpha; }, [asset](float a) { asset->alpha = a; }, 0.0f, 1.0f)
         .OnComplete([&] { ++completed; });
     Tweens::Scale(t, {3, 3, 3}, 1.0f);
     tw.Step(10);
@@ -135,7 +162,8 @@ TEST_F(TweenTest, KillLeavesTheValueWhereItStood) {
 TEST_F(TweenTest, KillByKeyTouchesOnlyThatKey) {
     SharedAsset a, b;
     auto fade = [](SharedAsset& s) {
-        return Tweens::To(&s, [&s] { return s.alpha; }, [&s](float v) { s.alpha = v; }, 0.0f, 1.0f);
+        return Tweens::To(
+            &s, [&s] { return s.alpha; }, [&s](float v) { s.alpha = v; }, 0.0f, 1.0f);
     };
     fade(a);
     fade(b);
@@ -153,7 +181,10 @@ TEST_F(TweenTest, KillByKeyTouchesOnlyThatKey) {
 // A yo-yo of two passes goes out and comes back to the start; Restart jumps back each pass.
 TEST_F(TweenTest, LoopsYoyoAndRestart) {
     float value = 0.0f;
-    auto make = [&] { return Tweens::To(nullptr, [&] { return value; }, [&](float v) { value = v; }, 0.6f, 1.0f); };
+    auto make = [&] {
+        return Tweens::To(
+            nullptr, [&] { return value; }, [&](float v) { value = v; }, 0.6f, 1.0f);
+    };
     int completed = 0;
     make().SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++completed; });
     tw.Step(Frames(1.0));
@@ -187,7 +218,8 @@ TEST_F(TweenTest, LoopsYoyoAndRestart) {
 }
 
 // A float tween takes the short step most frames; it gives, bit for bit, what the full step of a
-// vector tween with the same settings gives, over many passes and through a pause.
+// vector tween with the same settings gives, over many passes and through a pause, whether it
+// writes through a setter or in place.
 TEST_F(TweenTest, FloatTweensStepLikeVectorTweens) {
     struct Case {
         Ease ease;
@@ -195,19 +227,23 @@ TEST_F(TweenTest, FloatTweensStepLikeVectorTweens) {
         float duration;
     };
     for (const Case& c : {Case{Ease::OutQuad, LoopType::Yoyo, 0.3f}, Case{Ease::Linear, LoopType::Restart, 0.7f},
-                          Case{Ease::InOutSine, LoopType::Yoyo, 1.1f}}) {
-        float value = -1.0f;
+                          Case{Ease::InOutSine, LoopType::Yoyo, 1.1f}, Case{Ease::InOutCubic, LoopType::Yoyo, 0.05f}}) {
+        float value = -1.0f, inPlace = -1.0f;
         Vector3 vector{-1, 0, 0};
-        Tweens::To(nullptr, [&] { return value; }, [&](float v) { value = v; }, 5.0f, c.duration)
+        Tweens::To(nullptr, &inPlace, 5.0f, c.duration).SetEase(c.ease).SetLoops(-1, c.loop);
+        Tweens::To(
+            nullptr, [&] { return value; }, [&](float v) { value = v; }, 5.0f, c.duration)
             .SetEase(c.ease)
             .SetLoops(-1, c.loop);
-        Tweens::To(nullptr, [&] { return vector; }, [&](Vector3 v) { vector = v; }, Vector3{5, 0, 0}, c.duration)
+        Tweens::To(
+            nullptr, [&] { return vector; }, [&](Vector3 v) { vector = v; }, Vector3{5, 0, 0}, c.duration)
             .SetEase(c.ease)
             .SetLoops(-1, c.loop);
         for (int frame = 0; frame < 400; ++frame) {
             engine::Time::timeScale(frame % 100 < 10 ? 0.0f : 1.0f);
             tw.Step();
             ASSERT_EQ(value, vector.x) << "frame " << frame;
+            ASSERT_EQ(inPlace, vector.x) << "frame " << frame;
         }
         engine::Time::timeScale(1.0f);
         Tweens::KillAll();

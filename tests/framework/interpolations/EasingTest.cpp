@@ -145,3 +145,23 @@ TEST(Easing, TypesWithoutARuleGiveTheDefaultValue) {
 
 }  // namespace
 }  // namespace VeyraEngine::Interpolations
+
+namespace {
+
+// A float takes the inline path for the common curves, a vector's components the table: the two
+// must agree bit for bit.
+TEST(EasingInline, CommonCurvesMatchTheTable) {
+    using VeyraEngine::Interpolations::EaseTypes;
+    using VeyraEngine::Interpolations::Easing;
+    for (EaseTypes type : {EaseTypes::Linear, EaseTypes::QuadIn, EaseTypes::QuadOut, EaseTypes::QuadInOut,
+                           EaseTypes::CubicIn, EaseTypes::CubicOut, EaseTypes::CubicInOut}) {
+        for (int k = 1; k < 1000; ++k) {
+            const float t = static_cast<float>(k) / 1000.0f;
+            const engine::Vector2 vector = Easing::Ease<engine::Vector2>(type, {-0.3f, 0}, {7.1f, 0}, t);
+            ASSERT_EQ(Easing::Ease<float>(type, -0.3f, 7.1f, t), vector.x)
+                << "type " << static_cast<int>(type) << " at " << t;
+        }
+    }
+}
+
+}  // namespace
