@@ -21,6 +21,8 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
         if (auto error = option->parse(written, rest, o)) return error;
         i = rest.next();
     }
+    if (!o.replay.empty() && (o.autoplay || !o.inputFile.empty() || o.chain > 0))
+        return "--replay plays the recorded game: it takes no --autoplay, --input or --chain";
     if (o.chain > 0 && o.headless && !o.frames) return "--chain plays a game that never ends: give --frames too";
     return std::nullopt;
 }

@@ -57,6 +57,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (options.verify && (options.replay.empty() || !options.headless)) {
+        std::fprintf(stderr, "wibblo: --verify checks a replay headless: give --headless --replay too\n");
+        return 2;
+    }
+    if (!options.replay.empty() && options.headless) return wibblo::RunHeadlessReplay(options);
     if (!options.headless) {
         std::string whyNot;
         if (auto window = wibblo::OpenWindow(options, whyNot))

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the game need, only those missing.
 set -euo pipefail
 packages=(g++ clang libclang-rt-14-dev cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev zlib1g-dev nlohmann-json3-dev
   libicu-dev icu-devtools libfontconfig-dev python3 binutils
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   fonts-noto-core fonts-wqy-microhei

@@ -43,6 +43,7 @@ TEST(CommandLine, RejectsBadArguments) {
                                                          {"wibblo", "--pixel-ratio", "0"},
                                                          {"wibblo", "--pixel-ratio", "3x"},
                                                          {"wibblo", "--pixel-ratio", "nan"},
+                                                         {"wibblo", "--replay", "r.wbr", "--autoplay"},
                                                          // A game that never ends needs a bound.
                                                          {"wibblo", "--headless", "--chain", "10"}};
     for (const auto& argv : cases) {
