@@ -189,8 +189,10 @@ constexpr OptionSpec kOptions[] = {
      false, SetFile<&Options::stateOut>},
     {"replay", {}, "FILE_OR_LINK",
          "play a recorded game again instead of a new one: a replay file (as\n"
-         "--replay-out writes it) or a link with #replay=... Headless it prints\n"
-         "the game's score and final chain length",
+         "--replay-out writes it) or a link with #replay=... In a window it plays\n"
+         "at real speed with a Replay mark (space pauses, 2 doubles the speed,\n"
+         "escape leaves); headless it prints the game's score and final chain\n"
+         "length",
      false, SetText<&Options::replay>},
     {"verify", {}, "",
          "with --headless --replay: exit 0 only when the replayed score is the\n"

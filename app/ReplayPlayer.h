@@ -8,10 +8,10 @@
 
 #include "app/GameProbe.h"
 #include "app/Replay.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 class World;
-class RenderBackend;
 }  // namespace engine
 
 namespace wibblo {
@@ -37,6 +37,8 @@ public:
     // The recorded game has ended: its score and chain are final.
     bool over() const { return over_; }
     bool playing() const { return next_ < replay_.frames.size(); }
+    // The index of the frame Step plays next.
+    std::size_t next() const { return next_; }
     const GameView& game() const { return view_; }
     const Replay& replay() const { return replay_; }
     engine::World& world() { return *world_; }

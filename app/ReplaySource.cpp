@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/files/FileReader.h"
+#include "framework/localization/QELLocalization.h"
+#include "framework/localization/R3.h"
 
 namespace wibblo {
 
@@ -27,6 +29,21 @@ DecodedReplay LoadReplay(const std::string& source) {
         return d;
     }
     return DecodeReplay(*bytes);
+}
+
+std::string FaultForPlayer(ReplayFault fault) {
+    using VeyraEngine::Localization::QELLocalization;
+    using Keys = VeyraEngine::Localization::R3::strings;
+    switch (fault) {
+        case ReplayFault::OtherRules:
+            return QELLocalization::GetValueOf(Keys::TxtReplayOtherVersion.key())
+                .value_or("This replay is from another version of the game");
+        case ReplayFault::TooLong:
+            return QELLocalization::GetValueOf(Keys::TxtReplayTooLong.key()).value_or("This replay link is too long");
+        case ReplayFault::None:
+        case ReplayFault::Damaged: break;
+    }
+    return QELLocalization::GetValueOf(Keys::TxtReplayDamaged.key()).value_or("This replay is damaged and can't be played");
 }
 
 std::string DescribeFault(const DecodedReplay& d) {

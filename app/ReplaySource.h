@@ -12,5 +12,7 @@ namespace wibblo {
 DecodedReplay LoadReplay(const std::string& source);
 // A short English reason for a log or a terminal.
 std::string DescribeFault(const DecodedReplay& decoded);
+// What the player is told when a replay cannot be played, in the game's language.
+std::string FaultForPlayer(ReplayFault fault);
 
 }  // namespace wibblo

@@ -206,7 +206,12 @@ void Session::StartLongChainOnce() {
     if (!Zelvo::Wibblo::StartWithLongChain(*gm, options_.chain)) Fail("the game could not make its chain for --chain");
 }
 
-nlohmann::json Session::State() { return DumpState(*world_, ProbeGame(*world_), frame_, tracker_); }
+nlohmann::json Session::State() {
+    nlohmann::json state = DumpState(*world_, ProbeGame(*world_), frame_, tracker_);
+    // The last finished game as a link's fragment would carry it.
+    if (recorder_.last()) state["last_replay"] = ReplayFragment(EncodeReplay(*recorder_.last()));
+    return state;
+}
 
 bool Session::done() const {
     if (failed_ || world_->quitRequested()) return true;

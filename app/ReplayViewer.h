@@ -1,0 +1,40 @@
+#pragma once
+// Watching a replay: it plays at real speed in the game's own scene with a "Replay" mark, can be
+// paused, sped up twice and left, and ends on its score. The window and the page drive it alike.
+#include <memory>
+#include <string>
+
+#include "app/ReplayPlayer.h"
+#include "engine/input/InputEvent.h"
+
+namespace wibblo {
+
+class ReplayViewer {
+public:
+    ReplayViewer(Replay replay, ReplayPlayer::Setup setup);
+
+    bool Start(std::string& error);
+    // The viewer's own keys (space pauses, 2 doubles the speed, escape leaves); the player's
+    // pointer has no say in a recorded game.
+    void Deliver(const engine::InputEvent& event);
+    // Plays the recorded frames that `realSeconds` of watching have made due.
+    void Frame(double realSeconds);
+
+    void TogglePause() { paused_ = !paused_; }
+    void ToggleSpeed() { speed_ = speed_ == 1 ? 2 : 1; }
+    void Leave() { left_ = true; }
+    bool paused() const { return paused_; }
+    int speed() const { return speed_; }
+    bool left() const { return left_; }
+    bool over() const { return player_.over(); }
+    ReplayPlayer& player() { return player_; }
+
+private:
+    ReplayPlayer player_;
+    double owed_ = 0;  // seconds of the recording due but not yet played
+    int speed_ = 1;
+    bool paused_ = false;
+    bool left_ = false;
+};
+
+}  // namespace wibblo
