@@ -1,6 +1,5 @@
 #include "app/Replay.h"
 
-#include <bit>
 #include <cstring>
 
 #include "app/Options.h"
@@ -14,6 +13,15 @@ constexpr char kMagic[] = {'W', 'B', 'R'};
 constexpr std::uint8_t kFormatVersion = 1;
 constexpr int kMaxTicks = 65535;
 constexpr std::string_view kFragmentKey = "replay=";
+
+// The web's standard library has no std::bit_cast.
+template <class To, class From>
+To BitsAs(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 // --- Writing
 // ---------------------------------------------------------------------------------------
@@ -34,8 +42,8 @@ std::int64_t UnZigZag(std::uint64_t v) { return static_cast<std::int64_t>(v >> 1
 void PutFixed(std::string& out, std::uint64_t bits, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((bits >> (8 * i)) & 0xff);
 }
-void PutDouble(std::string& out, double d) { PutFixed(out, std::bit_cast<std::uint64_t>(d), 8); }
-void PutFloat(std::string& out, float f) { PutFixed(out, std::bit_cast<std::uint32_t>(f), 4); }
+void PutDouble(std::string& out, double d) { PutFixed(out, BitsAs<std::uint64_t>(d), 8); }
+void PutFloat(std::string& out, float f) { PutFixed(out, BitsAs<std::uint32_t>(f), 4); }
 
 // A column of small values that mostly repeat: (value, run length) pairs.
 template <class Get>
@@ -95,8 +103,8 @@ public:
             v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[at_++])) << (8 * i);
         return v;
     }
-    double Double() { return std::bit_cast<double>(Fixed(8)); }
-    float Float() { return std::bit_cast<float>(static_cast<std::uint32_t>(Fixed(4))); }
+    double Double() { return BitsAs<double>(Fixed(8)); }
+    float Float() { return BitsAs<float>(static_cast<std::uint32_t>(Fixed(4))); }
 
     template <class Set>
     void Runs(std::size_t count, std::uint64_t most, Set set) {

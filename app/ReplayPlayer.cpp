@@ -65,8 +65,12 @@ ReplayPlayer::~ReplayPlayer() = default;
 
 bool ReplayPlayer::Start(std::string& error) {
     const OwnDraws own(*this);
-    engine::Screen::SetSize(replay_.width, replay_.height);
+    width_ = replay_.width;
+    height_ = replay_.height;
+    engine::Screen::SetSize(width_, height_);
     engine::Screen::SetPixelsPerPoint(replay_.pixelsPerPoint);
+    // The app's folder when none was given, as a session takes it (the page's packed one, say).
+    if (setup_.assetsDir.empty()) setup_.assetsDir = WIBBLO_ASSETS_DIR;
     engine::WorldConfig config;
     config.assetsDir = setup_.assetsDir;
     world_ = std::make_unique<engine::World>(std::move(config));
@@ -137,7 +141,13 @@ bool ReplayPlayer::Step() {
     while (nextResize_ < replay_.resizes.size() && replay_.resizes[nextResize_].frame == i) {
         const ReplayResize& r = replay_.resizes[nextResize_++];
         input.Queue(engine::InputEvent::Resize(r.width, r.height));
+        width_ = r.width;
+        height_ = r.height;
     }
+    // The game plays on the recorded screen whatever the window or page showing it is doing
+    // (the screen takes a recorded resize as the frame's input comes in, as it did then).
+    engine::Screen::SetSize(width_, height_);
+    engine::Screen::SetPixelsPerPoint(replay_.pixelsPerPoint);
     QueuePointer(replay_.frames[i]);
     const OwnDraws own(*this);
     world_->Frame(TicksToSeconds(replay_.frames[i].ticks));

@@ -19,7 +19,7 @@ namespace wibblo {
 class ReplayPlayer {
 public:
     struct Setup {
-        std::string assetsDir;
+        std::string assetsDir;                          // empty: the app's own
         std::string language;                           // the player's, for the texts; empty: the device's
         std::unique_ptr<engine::RenderBackend> render;  // nullptr: nothing is drawn
     };
@@ -57,6 +57,7 @@ private:
     bool held_ = false;
     bool over_ = false;
     std::int16_t x_ = 0, y_ = 0;
+    int width_ = 0, height_ = 0;  // the recorded screen as the game stands
     engine::RandomGenerator::State engineDraws_,
         gameDraws_;  // the player's own, between frames
 };

@@ -26,7 +26,8 @@ public:
     bool paused() const { return paused_; }
     int speed() const { return speed_; }
     bool left() const { return left_; }
-    bool over() const { return player_.over(); }
+    // The game has ended, or every recorded frame is played (a replay that never ends its game).
+    bool over() const { return player_.over() || !player_.playing(); }
     ReplayPlayer& player() { return player_; }
 
 private:

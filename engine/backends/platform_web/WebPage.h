@@ -20,6 +20,10 @@ class WebPage {
 public:
     // location.search, with its '?'.
     static std::string Query();
+    // location.hash, with its '#' (a replay's link carries the replay there).
+    static std::string Fragment();
+    // The page again without its fragment: from a watched replay to the game.
+    static void ReloadWithoutFragment();
     // navigator.languages, most preferred first ("fr-FR", "en").
     static std::vector<std::string> Languages();
     // A new tab (no access back to this page).
