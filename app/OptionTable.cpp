@@ -191,8 +191,8 @@ constexpr OptionSpec kOptions[] = {
          "play a recorded game again instead of a new one: a replay file (as\n"
          "--replay-out writes it) or a link with #replay=... In a window it plays\n"
          "at real speed with a Replay mark (space pauses, 2 doubles the speed,\n"
-         "escape leaves); headless it prints the game's score and final chain\n"
-         "length",
+         "S shares its link, escape leaves); headless it prints the game's score\n"
+         "and final chain length",
      false, SetText<&Options::replay>},
     {"verify", {}, "",
          "with --headless --replay: exit 0 only when the replayed score is the\n"

@@ -7,6 +7,7 @@
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/plugins/Plugins.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -78,6 +79,7 @@ bool ReplayPlayer::Start(std::string& error) {
     auto& render = world_->GetSystem<engine::RenderSystem>();
     if (setup_.render) render.SetBackend(std::move(setup_.render));
     world_->GetSystem<engine::UiSystem>();
+    if (setup_.share) engine::Plugins::Install(std::move(setup_.share));
 
     // The scene starts at the recorded moment and its behaviours start in a frame
     // that takes no time; then the game starts as the recorded frame begins, as
@@ -168,7 +170,7 @@ void PutGameDraws(engine::World& world, const GameDraws& draws) {
 }
 
 GameView PlayToEnd(const Replay& replay, const std::string& assetsDir) {
-    ReplayPlayer player(replay, {assetsDir, {}, nullptr});
+    ReplayPlayer player(replay, {assetsDir, {}, nullptr, nullptr});
     std::string error;
     if (!player.Start(error)) return {};
     while (!player.over() && player.Step()) {

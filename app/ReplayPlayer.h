@@ -8,6 +8,7 @@
 
 #include "app/GameProbe.h"
 #include "app/Replay.h"
+#include "engine/plugins/SharePlugin.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ public:
         std::string assetsDir;                          // empty: the app's own
         std::string language;                           // the player's, for the texts; empty: the device's
         std::unique_ptr<engine::RenderBackend> render;  // nullptr: nothing is drawn
+        std::unique_ptr<engine::SharePlugin> share;     // how a link is shared; nullptr: recorded
     };
 
     ReplayPlayer(Replay replay, Setup setup);

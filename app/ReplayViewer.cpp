@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/plugins/Plugins.h"
+#include "engine/plugins/SharePlugin.h"
 #include "engine/ui/GUI.h"
 #include "framework/localization/QELLocalization.h"
 #include "framework/localization/R3.h"
@@ -47,7 +49,13 @@ private:
 };
 }  // namespace
 
-ReplayViewer::ReplayViewer(Replay replay, ReplayPlayer::Setup setup) : player_(std::move(replay), std::move(setup)) {}
+ReplayViewer::ReplayViewer(Replay replay, ReplayPlayer::Setup setup, std::string site)
+    : player_(std::move(replay), std::move(setup)), site_(std::move(site)) {}
+
+void ReplayViewer::Share(const std::string& site) {
+    // The replay's world is the one running while it is watched: its plugins are the ones given.
+    engine::Plugins::share().ShareText(site + ReplayFragment(EncodeReplay(player_.replay())));
+}
 
 bool ReplayViewer::Start(std::string& error) {
     if (!player_.Start(error)) return false;
@@ -67,6 +75,9 @@ void ReplayViewer::Deliver(const engine::InputEvent& e) {
             break;
         case engine::KeyCode::Escape:
             Leave();
+            break;
+        case engine::KeyCode::S:
+            Share(site_);
             break;
         default:
             break;

@@ -9,9 +9,13 @@
 
 namespace wibblo {
 
+// The served site's address on the desktop (./run --web), where its shared links point.
+inline constexpr const char* kReplaySite = "http://127.0.0.1:8080/";
+
 class ReplayViewer {
 public:
-    ReplayViewer(Replay replay, ReplayPlayer::Setup setup);
+    // `site`: the address a shared link starts with.
+    ReplayViewer(Replay replay, ReplayPlayer::Setup setup, std::string site = kReplaySite);
 
     bool Start(std::string& error);
     // The viewer's own keys (space pauses, 2 doubles the speed, escape leaves); the player's
@@ -23,6 +27,9 @@ public:
     void TogglePause() { paused_ = !paused_; }
     void ToggleSpeed() { speed_ = speed_ == 1 ? 2 : 1; }
     void Leave() { left_ = true; }
+    // Sends the replay's link (`site` and its #replay= fragment) through the share plugin: a
+    // second share, beside the game's own share text.
+    void Share(const std::string& site);
     bool paused() const { return paused_; }
     int speed() const { return speed_; }
     bool left() const { return left_; }
@@ -33,6 +40,7 @@ public:
 private:
     ReplayPlayer player_;
     double owed_ = 0;  // seconds of the recording due but not yet played
+    std::string site_;
     int speed_ = 1;
     bool paused_ = false;
     bool left_ = false;

@@ -10,6 +10,7 @@
 #include "engine/backends/audio_mixer/MixerAudioBackend.h"
 #include "engine/backends/haptics_sdl/SdlHaptics.h"
 #include "engine/backends/input_sdl/SdlEventPump.h"
+#include "engine/backends/plugins_desktop/DesktopShare.h"
 #include "engine/backends/render_window/WindowBackend.h"
 #include "engine/platform/Application.h"
 
@@ -29,7 +30,8 @@ std::unique_ptr<engine::WindowBackend> OpenWindow(const Options& options, std::s
 }
 
 int RunWindowReplay(const Options& options, Replay replay, std::unique_ptr<engine::WindowBackend> window) {
-    ReplayViewer viewer(std::move(replay), {options.assetsDir, {}, std::move(window)});
+    ReplayViewer viewer(std::move(replay),
+                        {options.assetsDir, {}, std::move(window), std::make_unique<engine::DesktopShare>(options.dataDir)});
     std::string error;
     if (!viewer.Start(error)) {
         std::fprintf(stderr, "wibblo: %s\n", error.c_str());

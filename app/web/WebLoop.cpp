@@ -121,7 +121,8 @@ private:
 // to the game), keys as in a window.
 class WebReplayRun {
 public:
-    WebReplayRun(Replay replay, ReplayPlayer::Setup setup) : viewer_(std::move(replay), std::move(setup)) {}
+    WebReplayRun(Replay replay, ReplayPlayer::Setup setup)
+        : viewer_(std::move(replay), std::move(setup), engine::WebPage::Address()) {}
 
     bool Start() {
         std::string error;
@@ -181,7 +182,9 @@ void AnimationFrame() { g_run->Frame(); }
 bool StartWebReplay(const Options& options, Replay replay) {
     auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
     if (!canvas) return false;
-    g_replay = std::make_unique<WebReplayRun>(std::move(replay), ReplayPlayer::Setup{options.assetsDir, {}, std::move(canvas)});
+    g_replay = std::make_unique<WebReplayRun>(
+        std::move(replay),
+        ReplayPlayer::Setup{options.assetsDir, {}, std::move(canvas), std::make_unique<engine::WebShare>()});
     engine::WebPage::ExposeState([] { return g_replay->State(); });
     if (!g_replay->Start()) return false;
     engine::WebPage::Listen([](const engine::InputEvent& e) { g_replay->Deliver(e); });

@@ -2,17 +2,17 @@
 // that a damaged one costs only itself.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/ReplayShelf.h"
 
 namespace {
 
-using Zelvo::Plus::ScoreEntry;
 using wibblo::Replay;
 using wibblo::ReplayShelf;
+using Zelvo::Plus::ScoreEntry;
 
 Replay GameOf(int score) {
     Replay r;
@@ -42,7 +42,8 @@ TEST_F(ReplayShelfTest, EachRowOfTheBookPlaysItsOwnGameAndTheLastIsKept) {
     // Games of 5, 9, 5 and 2 in that order; the book keeps them best first, equal scores in order.
     for (int score : {5, 9, 5, 2}) {
         book.push_back({score, day});
-        std::stable_sort(book.begin(), book.end(), [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
+        std::stable_sort(book.begin(), book.end(),
+                         [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
         Replay game = GameOf(score);
         game.frames.back().x = static_cast<std::int16_t>(book.size());  // which game of a score it was
         ASSERT_TRUE(shelf.Keep(game, book, day));

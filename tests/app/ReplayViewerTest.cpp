@@ -1,4 +1,4 @@
-// Watching a replay: real speed, twice the speed, paused, and the end on the recorded score.
+// Watching a replay: real speed, twice the speed, paused, the end on the recorded score, its link shared.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -6,6 +6,7 @@
 
 #include "app/ReplayViewer.h"
 #include "app/Session.h"
+#include "engine/backends/plugins_recording/RecordingShare.h"
 #include "engine/core/Debug.h"
 
 namespace {
@@ -31,7 +32,9 @@ TEST(ReplayViewer, PlaysAtRealSpeedTwiceAsFastPausedAndEndsOnItsScore) {
     engine::Debug::SetConsoleOutput(false);
     const wibblo::Replay game = RecordedGame();
     ASSERT_GT(game.frames.size(), 100u);
-    wibblo::ReplayViewer viewer(game, {WIBBLO_ASSETS_DIR, {}, nullptr});
+    auto share = std::make_unique<engine::RecordingShare>();
+    engine::RecordingShare* shared = share.get();
+    wibblo::ReplayViewer viewer(game, {WIBBLO_ASSETS_DIR, {}, nullptr, std::move(share)}, "https://play.example/");
     std::string error;
     ASSERT_TRUE(viewer.Start(error)) << error;
     const double frame = wibblo::TicksToSeconds(game.frames.front().ticks);
@@ -62,6 +65,14 @@ TEST(ReplayViewer, PlaysAtRealSpeedTwiceAsFastPausedAndEndsOnItsScore) {
     const std::size_t at = viewer.player().next();
     viewer.Frame(1);
     EXPECT_EQ(viewer.player().next(), at);  // it stays on the score
+
+    // S shares the replay's link: the site's address and the replay itself.
+    viewer.Deliver(engine::InputEvent::KeyDown(engine::KeyCode::S));
+    ASSERT_EQ(shared->texts.size(), 1u);
+    EXPECT_EQ(shared->texts[0].rfind("https://play.example/#replay=", 0), 0u) << shared->texts[0];
+    const auto carried = wibblo::ReplayBytesFromLink(shared->texts[0]);
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(wibblo::DecodeReplay(*carried).replay->frames, game.frames);
 
     EXPECT_FALSE(viewer.left());
     viewer.Deliver(engine::InputEvent::KeyDown(engine::KeyCode::Escape));

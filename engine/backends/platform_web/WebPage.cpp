@@ -16,6 +16,10 @@ EM_JS(char*, wibblo_page_fragment, (), {
     return allocateUTF8(location.hash || "");
 });
 
+EM_JS(char*, wibblo_page_address, (), {
+    return allocateUTF8(location.origin + location.pathname);
+});
+
 EM_JS(void, wibblo_page_reload_without_fragment, (), {
     location.replace(location.pathname + location.search);
 });
@@ -119,6 +123,7 @@ std::string Take(char* text) {
 std::string WebPage::Query() { return Take(wibblo_page_query()); }
 std::string WebPage::Fragment() { return Take(wibblo_page_fragment()); }
 void WebPage::ReloadWithoutFragment() { wibblo_page_reload_without_fragment(); }
+std::string WebPage::Address() { return Take(wibblo_page_address()); }
 
 std::vector<std::string> WebPage::Languages() {
     const std::string all = Take(wibblo_page_languages());
