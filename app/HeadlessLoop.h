@@ -10,5 +10,8 @@ namespace wibblo {
 
 int RunHeadless(const Options& options, std::vector<ScriptEvent> script,
                 engine::DesktopNotificationsSettings reminders = {});
+// --replay: plays the replay to its end and prints its score and chain; with --verify the exit
+// says whether the score is the one it claims.
+int RunHeadlessReplay(const Options& options);
 
 }  // namespace wibblo

@@ -196,6 +196,20 @@ constexpr OptionSpec kOptions[] = {
          "pixels, y down; screen (w, h), pixel_ratio (pixels per point),\n"
          "background (the camera's colour), settings",
      false, SetText<&Options::stateOut>},
+    {"replay", {}, "FILE_OR_LINK",
+         "play a recorded game again instead of a new one: a replay file (as\n"
+         "--replay-out writes it) or a link with #replay=... In a window it plays\n"
+         "at real speed with a Replay mark (space pauses, 2 doubles the speed,\n"
+         "S shares its link, escape leaves); headless it prints the game's score\n"
+         "and final chain length",
+     false, SetText<&Options::replay>},
+    {"verify", {}, "",
+         "with --headless --replay: exit 0 only when the replayed score is the\n"
+         "score the replay claims, else 1 with both numbers",
+     false, SetFlag<&Options::verify>},
+    {"replay-out", {}, "FILE",
+         "at the end, write the replay of the last finished game to FILE",
+     false, SetText<&Options::replayOut>},
     {"data-dir", {}, "DIR",
          "where stored settings, the analytics log and other files go (default:\n"
          "$WIBBLO_DATA_DIR, $XDG_DATA_HOME/wibblo or ~/.local/share/wibblo)",

@@ -31,6 +31,9 @@ struct Options {
     long screenshotEvery = 0;
     std::string screenshotDir;
     std::string stateOut;
+    std::string replay;     // a replay's file or link to play instead of a game
+    std::string replayOut;  // where the last finished game's replay goes at the end
+    bool verify = false;    // headless --replay: exit 1 unless the replayed score is the claimed one
     std::string dataDir;
     std::string assetsDir;  // --assets; empty: found beside the executable (AssetsDir.h)
     std::string renderer;  // "offscreen", "none" or "" (chosen by the mode)

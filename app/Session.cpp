@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "app/FontCheck.h"
 #include "app/GameProbe.h"
 #include "app/HouseAdPanel.h"
+#include "app/ReplayPlayer.h"
 #include "app/SettingsMerge.h"
 #include "app/StateDump.h"
 #include "engine/audio/AudioBackend.h"
@@ -17,8 +19,11 @@
 #include "engine/backends/render_window/WindowBackend.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/core/Random.h"
+#include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
+#include "engine/files/FileWriter.h"
+#include "engine/files/OutputFile.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/plugins/Plugins.h"
@@ -32,6 +37,7 @@
 #include "game/GameManager.h"
 #include "game/LongChain.h"
 #include "game/Util.h"
+#include "shell/ScoreBook.h"
 
 namespace wibblo {
 
@@ -55,7 +61,8 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
       frameLimit_(options.frames),
       gameLimit_(options.games),
       window_(backends.window),
-      fontsToCheck_(backends.checkFonts) {
+      fontsToCheck_(backends.checkFonts),
+      shelf_(options.dataDir) {
     // Both generators: the engine's (theme colour, ads) and the game's own (spawns, kinds).
     engine::Random::InitState(seed_);
     Zelvo::Wibblo::Util::Seed(seed_);
@@ -91,6 +98,7 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
     if (backends.render) render.SetBackend(std::move(backends.render));
     world_->GetSystem<engine::UiSystem>();
     adPanel_ = &world_->GetSystem<HouseAdPanel>();
+    world_->sceneLoaded().Add([this](engine::Scene&) { WatchForGameStart(); });
 }
 
 Session::~Session() = default;
@@ -127,7 +135,35 @@ void Session::SetAppPaused(bool paused) {
     world_->GetSystem<engine::AudioSystem>().BeginFrame(*world_);
 }
 
-void Session::Deliver(const engine::InputEvent& event) {
+void Session::WatchForGameStart() {
+    auto* gm = Zelvo::Wibblo::FindFirst<Zelvo::Wibblo::GameManager>();
+    if (!gm) return;
+    gm->gameStarting.Add([this] { startedWith_ = TakeGameDraws(*world_); });
+}
+
+void Session::KeepReplay(const Replay& replay) {
+    // The book already holds the game: the game over recorded it before this frame ended.
+    std::string error;
+    if (!shelf_.Keep(replay, Zelvo::Plus::ScoreBook::Top(), Zelvo::Plus::ScoreBook::Today(), &error))
+        engine::Debug::LogWarning("the game's replay was not kept: " + error);
+    if (onReplay_) onReplay_(replay);
+}
+
+int Session::TakeTicks(double realDeltaSeconds) {
+    if (!(realDeltaSeconds > 0)) realDeltaSeconds = 0;
+    tickCarry_ += std::min(realDeltaSeconds, 60.0) * kTicksPerSecond;
+    const int ticks = static_cast<int>(std::min(std::floor(tickCarry_ + 0.5), 65535.0));
+    tickCarry_ = std::clamp(tickCarry_ - ticks, -1.0, 1.0);
+    return ticks;
+}
+
+void Session::Deliver(engine::InputEvent event) {
+    // The game reads the pointer in whole points: what a replay holds, exactly.
+    if (engine::IsPointerEvent(event)) {
+        const float ppp = recorder_.recording() ? recorder_.pixelsPerPoint() : engine::Screen::pixelsPerPoint();
+        event.position = {FromReplayPoints(ToReplayPoints(event.position.x, ppp), ppp),
+                          FromReplayPoints(ToReplayPoints(event.position.y, ppp), ppp)};
+    }
     switch (event.type) {
         case engine::InputEventType::Pause: SetAppPaused(true); return;
         case engine::InputEventType::Resume: SetAppPaused(false); return;
@@ -148,11 +184,29 @@ void Session::Frame(double realDeltaSeconds) {
         ProbeGame(*world_, view_);
         for (const engine::InputEvent& e : player_.EventsFor(view_, ui)) Deliver(e);
     }
-    if (!world_->paused()) world_->Frame(realDeltaSeconds);
+    if (!world_->paused()) {
+        const int ticks = TakeTicks(realDeltaSeconds);
+        auto& input = world_->GetSystem<engine::InputSystem>();
+        before_.clock = world_->clock();
+        before_.pointer = input.mousePosition();
+        before_.held = input.mouseButton(0);
+        before_.width = engine::Screen::width();
+        before_.height = engine::Screen::height();
+        before_.pixelsPerPoint = engine::Screen::pixelsPerPoint();
+        world_->Frame(TicksToSeconds(ticks));
+        if (startedWith_) recorder_.Begin(before_, *startedWith_);
+        startedWith_.reset();
+        recorder_.Frame(ticks, input, engine::Screen::width(), engine::Screen::height());
+    }
     if (options_.chain > 0 && !chainStarted_) StartLongChainOnce();
     if (fontsToCheck_) CheckFontsOnce();
     ProbeGame(*world_, view_);
+    const int finishedBefore = tracker_.finished();
     tracker_.Update(view_);
+    if (tracker_.finished() > finishedBefore) {
+        recorder_.Finish(view_.point, static_cast<int>(view_.chain.size()));
+        if (recorder_.last()) KeepReplay(*recorder_.last());
+    }
     if (!screenshots_.AfterFrame(*world_, frame_)) Fail(screenshots_.error());
     StopOnUnresolvedReference();
 }
@@ -185,7 +239,12 @@ void Session::CheckFontsOnce() {
                                  kFontToastSeconds, VeyraEngine::Toast::Position::Center);
 }
 
-nlohmann::json Session::State() { return DumpState(*world_, ProbeGame(*world_), frame_, tracker_); }
+nlohmann::json Session::State() {
+    nlohmann::json state = DumpState(*world_, ProbeGame(*world_), frame_, tracker_);
+    // The last finished game as a link's fragment would carry it.
+    if (recorder_.last()) state["last_replay"] = ReplayFragment(EncodeReplay(*recorder_.last()));
+    return state;
+}
 
 bool Session::done() const {
     if (failed_ || world_->quitRequested()) return true;
@@ -210,6 +269,13 @@ int Session::Finish() {
         if (!WriteState(options_.stateOut, State(), error)) Fail(error);
     }
     if (!screenshots_.Finish(*world_)) Fail(screenshots_.error());
+    if (!options_.replayOut.empty()) {
+        std::string error;
+        if (!recorder_.last())
+            Fail("no game was finished, so there is no replay for --replay-out");
+        else if (!engine::OutputFile::Write(options_.replayOut, EncodeReplay(*recorder_.last()), error))
+            Fail("cannot write the replay " + options_.replayOut + ": " + error);
+    }
     return failed_ ? 1 : 0;
 }
 

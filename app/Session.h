@@ -2,7 +2,9 @@
 // One run of the game, windowed or headless: builds the world with the backends the loop chose,
 // feeds it the script's, the player's or the window's input, runs it one app frame at a time, and
 // at the end saves the settings and writes the state file and the last picture.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "app/GameTracker.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/ReplayRecorder.h"
+#include "app/ReplayShelf.h"
 #include "app/Screenshots.h"
 #include "app/ScriptFeed.h"
 #include "engine/audio/AudioBackend.h"
@@ -59,7 +63,7 @@ public:
     // Loads the first scene of the build list; false (with a message) when there is none.
     bool Start();
     // A window's or script's event: pause, resume and quit act at once; the house ad takes presses.
-    void Deliver(const engine::InputEvent& event);
+    void Deliver(engine::InputEvent event);
     // One app frame: this frame's script and autoplay input, then a world frame unless paused.
     void Frame(double realDeltaSeconds);
     // The run's limits are reached or the app was asked to quit.
@@ -76,6 +80,10 @@ public:
     bool autoplay() const { return options_.autoplay; }
     // The seed of every random draw of this run (the one given, or one picked from the clock).
     std::uint64_t seed() const { return seed_; }
+    // The last finished game, ready to be played again.
+    const std::optional<Replay>& lastReplay() const { return recorder_.last(); }
+    // Called with each finished game's replay, once it is kept.
+    void OnReplay(std::function<void(const Replay&)> kept) { onReplay_ = std::move(kept); }
 
 private:
     void SetAppPaused(bool paused);
@@ -85,6 +93,12 @@ private:
     // A window shows the message over the menu; a headless run ends with it.
     void CheckFontsOnce();
     void StopOnUnresolvedReference();
+    // A scene has loaded: its game is recorded as it starts.
+    void WatchForGameStart();
+    // A finished game's replay goes to the data folder (and to whoever asked for it).
+    void KeepReplay(const Replay& replay);
+    // The frame's real delta as whole ticks, the rest carried to the next frame.
+    int TakeTicks(double realDeltaSeconds);
     // The options' folder; the checkout's when none was given (tests build sessions directly).
     std::string assetsDir() const;
 
@@ -104,6 +118,12 @@ private:
     bool chainStarted_ = false;
     bool window_ = false;
     bool fontsToCheck_ = false;
+    ReplayRecorder recorder_;
+    ReplayShelf shelf_;
+    ReplayRecorder::Before before_;         // the world as the current frame began
+    std::optional<GameDraws> startedWith_;  // a game started this frame, its generators then
+    double tickCarry_ = 0;
+    std::function<void(const Replay&)> onReplay_;
 };
 
 // The game's window (or the page's canvas) for these options.

@@ -3,10 +3,14 @@
 #include <chrono>
 #include <thread>
 
+#include <cstdio>
+
+#include "app/ReplayViewer.h"
 #include "app/Session.h"
 #include "engine/backends/audio_mixer/MixerAudioBackend.h"
 #include "engine/backends/haptics_sdl/SdlHaptics.h"
 #include "engine/backends/input_sdl/SdlEventPump.h"
+#include "engine/backends/plugins_desktop/DesktopShare.h"
 #include "engine/backends/render_window/WindowBackend.h"
 #include "engine/platform/Application.h"
 
@@ -23,6 +27,26 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 std::unique_ptr<engine::WindowBackend> OpenWindow(const Options& options, std::string& whyNot) {
     return engine::WindowBackend::CreateOnDisplay(WindowOptionsFor(options), whyNot);
+}
+
+int RunWindowReplay(const Options& options, Replay replay, std::unique_ptr<engine::WindowBackend> window) {
+    ReplayViewer viewer(std::move(replay),
+                        {options.assetsDir, {}, std::move(window), std::make_unique<engine::DesktopShare>(options.dataDir)});
+    std::string error;
+    if (!viewer.Start(error)) {
+        std::fprintf(stderr, "wibblo: %s\n", error.c_str());
+        return 1;
+    }
+    engine::SdlEventPump events(engine::SdlEventPump::Lifecycle::Window);
+    Clock::time_point last = Clock::now();
+    while (!viewer.left()) {
+        events.Pump(false, [&](const engine::InputEvent& event) { viewer.Deliver(event); });
+        const Clock::time_point now = Clock::now();
+        viewer.Frame(Seconds(now - last));
+        last = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(viewer.over() || viewer.paused() ? kPausedWaitMs / 4 : 4));
+    }
+    return 0;
 }
 
 int RunWindow(const Options& options, std::vector<ScriptEvent> script, std::unique_ptr<engine::WindowBackend> window,

@@ -6,6 +6,7 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/Replay.h"
 #include "engine/backends/plugins_desktop/DesktopNotifications.h"
 
 namespace engine {
@@ -18,5 +19,8 @@ namespace wibblo {
 std::unique_ptr<engine::WindowBackend> OpenWindow(const Options& options, std::string& whyNot);
 int RunWindow(const Options& options, std::vector<ScriptEvent> script, std::unique_ptr<engine::WindowBackend> window,
               engine::DesktopNotificationsSettings reminders);
+// --replay in a window: the recorded game at real speed (space pauses, 2 doubles the speed,
+// escape or closing leaves). The window is the recorded screen's size.
+int RunWindowReplay(const Options& options, Replay replay, std::unique_ptr<engine::WindowBackend> window);
 
 }  // namespace wibblo

@@ -8,6 +8,7 @@
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
 #include "app/OptionTable.h"
+#include "app/ReplaySource.h"
 #include "app/Options.h"
 #include "app/WindowLoop.h"
 #include "engine/backends/notifications_linux/ReminderDelivery.h"
@@ -98,6 +99,26 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (options.verify && (options.replay.empty() || !options.headless)) {
+        std::fprintf(stderr, "wibblo: --verify checks a replay headless: give --headless --replay too\n");
+        return 2;
+    }
+    if (!options.replay.empty() && options.headless) return wibblo::RunHeadlessReplay(options);
+    if (!options.replay.empty()) {
+        wibblo::DecodedReplay decoded = wibblo::LoadReplay(options.replay);
+        if (!decoded.replay) {
+            std::fprintf(stderr, "wibblo: %s\n", wibblo::DescribeFault(decoded).c_str());
+            return 1;
+        }
+        options.width = decoded.replay->width;
+        options.height = decoded.replay->height;
+        std::string whyNot;
+        if (auto window = wibblo::OpenWindow(options, whyNot))
+            return wibblo::RunWindowReplay(options, std::move(*decoded.replay), std::move(window));
+        std::fprintf(stderr, "wibblo: no display to show the replay on (%s): playing it headless instead\n",
+                     whyNot.c_str());
+        return wibblo::RunHeadlessReplay(options);
+    }
     if (!options.headless) {
         std::string whyNot;
         if (auto window = wibblo::OpenWindow(options, whyNot))

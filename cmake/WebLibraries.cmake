@@ -2,7 +2,7 @@
 # emcc reach for its own download of SDL). Their headers are seen by every layer, as Debian's are
 # on the desktop.
 add_library(wibblo_external INTERFACE)
-foreach(lib box2d SDL2_ttf SDL2_mixer SDL2_image harfbuzz freetype SDL2 icuuc)
+foreach(lib box2d SDL2_ttf SDL2_mixer SDL2_image harfbuzz freetype SDL2 icuuc z)
   # Not cached: a new recipe is a new prefix, and the old one may be gone.
   unset(WIBBLO_WEB_${lib} CACHE)
   find_library(WIBBLO_WEB_${lib} NAMES ${lib} REQUIRED NO_CACHE)

@@ -143,6 +143,7 @@ void GameManager::OnClickedStart() {
         if (engine::CanvasGroup* g = group.get())
             engine::Tweens::Fade(*g, kHintAlpha, kHintFade).SetDelay(kHintDelay).SetLoops(2, engine::LoopType::Yoyo);
 
+    gameStarting.Invoke();
     if (Circle* own = GetComponent<Circle>()) listCirles.emplace_back(own);
     if (Circle* first = InstantiateCircle()) first->isOnSnake = false;
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -49,6 +50,9 @@ public:
 
     // Bound to the start control; a second press within one level does nothing.
     void OnClickedStart();
+    // Raised as a game starts, before its first draw: a replay takes where the generators stand
+    // here, so that the game can be played again from this moment.
+    engine::Event<> gameStarting;
     // The chain pulse: every segment one link forward, 0.01 s apart, then a 0.35 s rest.
     engine::FrameTask _Start();
     // Head steering, every frame.

@@ -27,6 +27,8 @@ public:
 
     // Restarts the generator from a fixed seed (tests, replays); it is seeded from the clock otherwise.
     static void Seed(std::uint64_t seed);
+    // The generator itself: a replay saves where it stands as a game starts and restores it.
+    static engine::RandomGenerator& Generator() { return random(); }
 
 private:
     static void SetBestScore(int score);

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/ReplaySource.h"
+#include "app/ReplayViewer.h"
 #include "app/Session.h"
 #include "engine/backends/audio_mixer/MixerAudioBackend.h"
 #include "engine/backends/haptics_web/WebHaptics.h"
@@ -32,6 +35,9 @@ constexpr double kMaxFrameSeconds = 0.25;  // a frame after a long stall (a debu
 constexpr int kAudioBufferFrames = 2048;   // the page's audio runs on its main thread: ride out slow frames
 constexpr double kFontWaitSeconds = 5.0;   // the loading screen waits this long at most for fonts
 constexpr int kMeasuredFrames = 5;         // the first frames are named in the browser's timeline
+
+// A replay from the page's link that could not be played.
+std::optional<ReplayFault> g_replayFault;
 
 // Said in the player's language: the language is chosen before the first frame is drawn.
 std::string NotKeptMessage() {
@@ -67,6 +73,8 @@ public:
         if (!drawn_ && (!engine::FontFilesPending() || fontWait_ > kFontWaitSeconds)) {
             drawn_ = true;
             if (!storageKept_) VeyraEngine::Toast::MakeText(NotKeptMessage(), VeyraEngine::Toast::LENGHT_LONG);
+            if (g_replayFault)
+                VeyraEngine::Toast::MakeText(FaultForPlayer(*g_replayFault), VeyraEngine::Toast::LENGHT_LONG);
             engine::WebPage::FirstFrameDrawn();
             engine::WebFiles::FetchLate();  // the sounds, now that the menu shows
         }
@@ -117,16 +125,97 @@ private:
     std::string state_;
 };
 
+// A replay from the page's link, watched in the page: a tap pauses it (or, once it has ended, goes on
+// to the game), keys as in a window.
+class WebReplayRun {
+public:
+    WebReplayRun(Replay replay, ReplayPlayer::Setup setup)
+        : viewer_(std::move(replay), std::move(setup), engine::WebPage::Address()) {}
+
+    bool Start() {
+        std::string error;
+        if (viewer_.Start(error)) return true;
+        std::fprintf(stderr, "wibblo: %s\n", error.c_str());
+        return false;
+    }
+
+    void Frame() {
+        events_.Pump(false, [&](const engine::InputEvent& event) { Deliver(event); });
+        const double now = engine::WebPage::NowSeconds();
+        const double real = last_ > 0 ? std::min(now - last_, kMaxFrameSeconds) : Session::kHeadlessFrameSeconds;
+        last_ = now;
+        viewer_.Frame(real);
+        engine::WebPage::EndFrame();
+        if (!drawn_) {
+            drawn_ = true;
+            engine::WebPage::FirstFrameDrawn();
+        }
+        if (viewer_.left()) engine::WebPage::ReloadWithoutFragment();
+    }
+
+    void Deliver(const engine::InputEvent& event) {
+        const bool press =
+            event.type == engine::InputEventType::MouseDown || event.type == engine::InputEventType::TouchDown;
+        if (press && viewer_.over()) viewer_.Leave();
+        else if (press) viewer_.TogglePause();
+        else viewer_.Deliver(event);
+    }
+
+    std::string State() {
+        const GameView& game = viewer_.player().game();
+        nlohmann::json state = {{"replay",
+                                 {{"frame", viewer_.player().next()},
+                                  {"frames", viewer_.player().replay().frames.size()},
+                                  {"over", viewer_.over()},
+                                  {"ended", viewer_.player().over()},
+                                  {"paused", viewer_.paused()},
+                                  {"point", game.point},
+                                  {"chain", game.chain.size()},
+                                  {"claimed", viewer_.player().replay().score}}}};
+        return state.dump();
+    }
+
+private:
+    ReplayViewer viewer_;
+    engine::SdlEventPump events_{engine::SdlEventPump::Lifecycle::Page};
+    double last_ = 0;
+    bool drawn_ = false;
+};
+
 std::unique_ptr<WebRun> g_run;
+std::unique_ptr<WebReplayRun> g_replay;
 
 void AnimationFrame() { g_run->Frame(); }
 void CannotStart() { std::fprintf(stderr, "wibblo: the game cannot start on this page\n"); }
+
+bool StartWebReplay(const Options& options, Replay replay) {
+    auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
+    if (!canvas) return false;
+    g_replay = std::make_unique<WebReplayRun>(
+        std::move(replay),
+        ReplayPlayer::Setup{options.assetsDir, {}, std::move(canvas), std::make_unique<engine::WebShare>()});
+    engine::WebPage::ExposeState([] { return g_replay->State(); });
+    if (!g_replay->Start()) return false;
+    engine::WebPage::Listen([](const engine::InputEvent& e) { g_replay->Deliver(e); });
+    engine::WebPage::RunEachAnimationFrame([] { g_replay->Frame(); });
+    return true;
+}
 }  // namespace
 
 // Each step of the start-up is a task of its own, so the page answers between them (a phone's
 // browser counts a long task as the page hanging): the canvas, the app around the game, the
 // scene, then the frames.
 void StartWebRun(const Options& options, bool storageKept) {
+    if (!options.replay.empty()) {
+        DecodedReplay decoded = LoadReplay(options.replay);
+        if (decoded.replay) {
+            if (!StartWebReplay(options, std::move(*decoded.replay))) CannotStart();
+            return;
+        }
+        // Nothing of it plays: the game starts and says why once its language is chosen.
+        std::fprintf(stderr, "wibblo: %s\n", DescribeFault(decoded).c_str());
+        g_replayFault = decoded.fault;
+    }
     const double start = engine::WebPage::NowSeconds();
     auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
     if (!canvas) return CannotStart();

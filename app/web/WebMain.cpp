@@ -38,6 +38,9 @@ wibblo::Options OptionsFromPage() {
 int main() {
     const double start = engine::WebPage::NowSeconds();
     g_options = OptionsFromPage();
+    // A replay's link: the fragment is the replay, never a path.
+    if (const std::string fragment = engine::WebPage::Fragment(); fragment.find("replay=") != std::string::npos)
+        g_options.replay = fragment;
     wibblo::RouteLogToConsole(g_options.verbose);
     g_options.dataDir = kDataFolder;
     // The page has no font service: the game's own fonts, those of other scripts fetched when needed.

@@ -21,6 +21,17 @@ public:
     // Uniform in [min, max], both ends included.
     float Range(float min, float max);
 
+    // Where the sequence stands: restored, the generator draws on exactly as it would have.
+    struct State {
+        std::uint64_t state = 0, increment = 1;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {state_, inc_}; }
+    void Restore(State s) {
+        state_ = s.state;
+        inc_ = s.increment | 1u;  // the increment of this generator is always odd
+    }
+
 private:
     std::uint64_t state_ = 0;
     std::uint64_t inc_ = 0;

@@ -207,6 +207,16 @@ bool FileWriter::Rename(const fs::path& from, const fs::path& to, std::string* e
     return Succeed(to, error);
 }
 
+bool FileWriter::Remove(const fs::path& file, std::string* error) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? true : Fail(file, Reason("cannot look at it", errno), error);
+    if (S_ISDIR(st.st_mode)) return Fail(file, "it is a folder", error);
+    if (::unlink(file.c_str()) != 0) return Fail(file, Reason("cannot remove it", errno), error);
+    FlushFolder(FolderOf(file));
+    if (g_listener) g_listener(file);
+    return Succeed(file, error);
+}
+
 bool FileWriter::MakePrivateFolder(const fs::path& folder, std::string* error) {
     if (folder.empty()) return Fail(folder, "no folder given", error);
     std::error_code ec;

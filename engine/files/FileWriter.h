@@ -35,6 +35,8 @@ public:
     // Renames `from` to `to`, refusing to replace anything already at `to`.
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to,
                        std::string* error = nullptr);
+    // Removes a file (never a folder); one already gone counts as removed.
+    static bool Remove(const std::filesystem::path& file, std::string* error = nullptr);
     // Creates the folder and its missing parents, readable by the owner only.
     static bool MakePrivateFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 

@@ -17,6 +17,11 @@ bool IsTouch(InputEventType t) {
 
 void InputSystem::Queue(const InputEvent& event) { queued_.push_back(event); }
 
+void InputSystem::Restore(Vector2 position, bool leftHeld) {
+    mouse_ = position;
+    buttonHeld_[0] = leftHeld;
+}
+
 void InputSystem::Schedule(std::uint64_t frame, const InputEvent& event) { scheduled_.emplace(frame, event); }
 
 Touch* InputSystem::FindTouch(int fingerId) {

@@ -24,6 +24,9 @@ public:
     // Applied at the start of the frame whose Time::frameCount() is `frame` (a past frame: the
     // next one). Events of one frame keep their order.
     void Schedule(std::uint64_t frame, const InputEvent& event);
+    // Puts the mouse at `position`, its left button held or not, without any event: a replay
+    // starts with the pointer where its recording found it.
+    void Restore(Vector2 position, bool leftHeld);
     bool hasPendingEvents() const { return !queued_.empty() || !scheduled_.empty() || !deferred_.empty(); }
 
     const std::vector<Touch>& touches() const { return touches_; }

@@ -20,7 +20,7 @@ struct R3 {
             "TxtLanguage,AppName,TxtScoreNum,TxtLastNum,TxtBestNum,TxtHelp,TxtStartWords,ShareMsg,"
             "TxtNewBest,TxtCopied,TxtShared,TxtShareSaved,TxtShareFailed,TxtBestScores,TxtNoScores,TxtScoresNotKept,"
             "BtnReplay,TxtMoreGames,BtnFollow,BtnNews,BtnWebsite,TxtMoreGamesFrom,TxtFreeToPlay,BtnGet,TxtTapToContinue,"
-            "TxtAd";
+            "TxtAd,TxtReplayDamaged,TxtReplayOtherVersion,TxtReplayTooLong";
 
         static inline const QELString NoticeTitle{"NoticeTitle"};
         static inline const QELString Notice01{"Notice01"};
@@ -50,6 +50,9 @@ struct R3 {
         static inline const QELString TxtNoScores{"TxtNoScores"};
         static inline const QELString TxtScoresNotKept{"TxtScoresNotKept"};
         static inline const QELString BtnReplay{"BtnReplay"};
+        static inline const QELString TxtReplayDamaged{"TxtReplayDamaged"};
+        static inline const QELString TxtReplayOtherVersion{"TxtReplayOtherVersion"};
+        static inline const QELString TxtReplayTooLong{"TxtReplayTooLong"};
         static inline const QELString TxtMoreGames{"TxtMoreGames"};
         static inline const QELString BtnFollow{"BtnFollow"};
         static inline const QELString BtnNews{"BtnNews"};

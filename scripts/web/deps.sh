@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the web build links (SDL2, SDL2_ttf, SDL2_mixer, SDL2_image, Box2D,
-# FreeType, HarfBuzz, ICU's common library) from Debian's source packages with emscripten: static, MinSizeRel, with
+# FreeType, HarfBuzz, ICU's common library, zlib) from Debian's source packages with emscripten: static, MinSizeRel, with
 # only what the game uses switched on. Each one is cached outside the checkout under
 # $WIBBLO_WEB_CACHE (default ~/.cache/wibblo/web) in <package>-<Debian version>-<recipe hash>/,
 # so a second run only checks the stamps. Prints the install prefixes, one a line, on stdout.
@@ -54,6 +54,7 @@ recipe_sdl2_image=(-DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_
     -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_PNG_SAVE=ON)
 
 recipe_icu=()  # scripts/web/icu-common.cmake, whose text is part of the key
+recipe_zlib=()  # the replays' compression: scripts/web/zlib.cmake, whose text is part of the key
 
 emcc_version=$(emcc --version | head -1)
 
@@ -67,7 +68,7 @@ plan() {
     [ -n "$version" ] || { log "no source package $package (is a deb-src line configured?)"; exit 1; }
     key=$(printf '%s\n' "$emcc_version" "${common_flags[*]}" "${recipe[*]}" \
         "$([ "$name" = freetype ] && echo "$freetype_modules")" \
-        "$([ "$name" = icu ] && cat "$here/icu-common.cmake")" | sha1sum | cut -c1-10)
+        "$([ "$name" = icu ] && cat "$here/icu-common.cmake")$([ "$name" = zlib ] && cat "$here/zlib.cmake")" | sha1sum | cut -c1-10)
     package_of[$name]=$package
     version_of[$name]=$version
     prefix_of[$name]="$cache/$package-${version//[:~]/_}-$key/prefix"
@@ -98,6 +99,7 @@ build() {
         tree=$tree/source
         cp "$here/icu-common.cmake" "$tree/CMakeLists.txt"
     fi
+    if [ "$name" = zlib ]; then cp "$here/zlib.cmake" "$tree/CMakeLists.txt"; fi
 
     local roots=""
     for d in "${deps[@]}"; do roots="$roots;${prefix_of[$d]}"; done
@@ -136,12 +138,14 @@ plan sdl2_ttf libsdl2-ttf
 plan sdl2_mixer libsdl2-mixer
 plan sdl2_image libsdl2-image
 plan icu icu
+plan zlib zlib
 # SDL2's configure is long and serial: the other libraries build beside it.
 build sdl2 &
 sdl_job=$!
 build icu &
 icu_job=$!
 build box2d
+build zlib
 build freetype
 build harfbuzz freetype
 wait "$sdl_job"
@@ -153,4 +157,4 @@ build sdl2_image sdl2
 wait "$ttf_job"
 wait "$mixer_job"
 wait "$icu_job"
-for name in sdl2 sdl2_ttf sdl2_mixer sdl2_image box2d freetype harfbuzz icu json; do echo "${prefix_of[$name]}"; done
+for name in sdl2 sdl2_ttf sdl2_mixer sdl2_image box2d freetype harfbuzz icu zlib json; do echo "${prefix_of[$name]}"; done

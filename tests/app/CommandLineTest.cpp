@@ -46,6 +46,7 @@ TEST(CommandLine, RejectsBadArguments) {
                                                          {"wibblo", "--pixel-ratio", "nan"},
                                                          {"wibblo", "--reminder-delay", "86401"},
                                                          {"wibblo", "--deliver-reminder", "one"},
+                                                         {"wibblo", "--replay", "r.wbr", "--autoplay"},
                                                          // A game that never ends needs a bound.
                                                          {"wibblo", "--headless", "--chain", "10"}};
     for (const auto& argv : cases) {

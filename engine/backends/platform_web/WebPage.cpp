@@ -13,6 +13,18 @@ EM_JS(char*, wibblo_page_query, (), {
     return allocateUTF8(location.search || "");
 });
 
+EM_JS(char*, wibblo_page_fragment, (), {
+    return allocateUTF8(location.hash || "");
+});
+
+EM_JS(char*, wibblo_page_address, (), {
+    return allocateUTF8(location.origin + location.pathname);
+});
+
+EM_JS(void, wibblo_page_reload_without_fragment, (), {
+    location.replace(location.pathname + location.search);
+});
+
 EM_JS(char*, wibblo_page_languages, (), {
     var list = navigator.languages && navigator.languages.length ? navigator.languages
                                                                 : [navigator.language || ""];
@@ -117,6 +129,9 @@ std::string Take(char* text) {
 }  // namespace
 
 std::string WebPage::Query() { return Take(wibblo_page_query()); }
+std::string WebPage::Fragment() { return Take(wibblo_page_fragment()); }
+void WebPage::ReloadWithoutFragment() { wibblo_page_reload_without_fragment(); }
+std::string WebPage::Address() { return Take(wibblo_page_address()); }
 
 std::vector<std::string> WebPage::Languages() {
     const std::string all = Take(wibblo_page_languages());

@@ -20,6 +20,12 @@ class WebPage {
 public:
     // location.search, with its '?'.
     static std::string Query();
+    // location.hash, with its '#' (a replay's link carries the replay there).
+    static std::string Fragment();
+    // The page's address without its query and fragment (origin and path).
+    static std::string Address();
+    // The page again without its fragment: from a watched replay to the game.
+    static void ReloadWithoutFragment();
     // navigator.languages, most preferred first ("fr-FR", "en").
     static std::vector<std::string> Languages();
     // A new tab (no access back to this page).

@@ -95,6 +95,22 @@ struct WindowBackend::Impl {
         if (atlasTexture) SDL_SetTextureScaleMode(atlasTexture, dense ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         atlasLimit = dense ? kLargestNearestShape : std::numeric_limits<float>::infinity();
     }
+    // A screen of another size than the drawable (a replay plays on the screen it was recorded on)
+    // is scaled to fit it, centred; the drawable's own size draws as it is.
+    void FitScreen() {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return;
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetScale(renderer, 1, 1);
+        if (w == Screen::width() && h == Screen::height()) return;
+        const float scale = std::min(static_cast<float>(w) / static_cast<float>(Screen::width()),
+                                     static_cast<float>(h) / static_cast<float>(Screen::height()));
+        SDL_RenderSetScale(renderer, scale, scale);
+        const SDL_Rect fitted{static_cast<int>((static_cast<float>(w) / scale - static_cast<float>(Screen::width())) / 2),
+                              static_cast<int>((static_cast<float>(h) / scale - static_cast<float>(Screen::height())) / 2),
+                              Screen::width(), Screen::height()};
+        SDL_RenderSetViewport(renderer, &fitted);
+    }
     void SyncDpi() {
         float dpi = 0;
         if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
@@ -405,6 +421,7 @@ std::string WindowBackend::rendererName() const { return impl_->name; }
 void WindowBackend::Draw(const DrawList& list) {
     Impl& r = *impl_;
     r.clips.clear();
+    r.FitScreen();
     SDL_RenderSetClipRect(r.renderer, nullptr);
     const SDL_Color bg = ToSdl(list.background());
     SDL_SetRenderDrawColor(r.renderer, bg.r, bg.g, bg.b, bg.a);
