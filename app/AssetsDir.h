@@ -7,11 +7,11 @@
 namespace wibblo {
 
 struct AssetsLookup {
-    std::string fromCommandLine;  // --assets, may be empty
-    std::string executableDir;    // the folder of the running executable
+    std::string fromCommandLine;    // --assets, may be empty
+    std::string executableDir;      // the folder of the running executable
     std::string installedRelative;  // the installed assets relative to executableDir
-    std::string buildDir;         // the build tree's executable folder...
-    std::string checkoutAssets;   // ...which reads these
+    std::string buildDir;           // the build tree's executable folder...
+    std::string checkoutAssets;     // ...which reads these
 };
 
 // The folder, or nullopt with `error` saying where it looked.

@@ -13,10 +13,8 @@ void RouteLogToConsole(bool verbose) {
         const char* tag = e.level == engine::LogLevel::Error     ? "error: "
                           : e.level == engine::LogLevel::Warning ? "warning: "
                                                                  : "";
-        if (e.context.empty())
-            std::fprintf(stderr, "%s%s\n", tag, e.message.c_str());
-        else
-            std::fprintf(stderr, "%s%s (context: %s)\n", tag, e.message.c_str(), e.context.c_str());
+        if (e.context.empty()) std::fprintf(stderr, "%s%s\n", tag, e.message.c_str());
+        else std::fprintf(stderr, "%s%s (context: %s)\n", tag, e.message.c_str(), e.context.c_str());
     });
 }
 

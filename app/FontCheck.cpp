@@ -38,7 +38,8 @@ std::optional<MissingFonts> FindMissingFonts() {
     std::vector<std::string> packages;
     for (const std::string& script : engine::ScriptsWithoutFont(CurrentTexts())) {
         std::string package = engine::FontPackageFor(script);
-        if (std::find(packages.begin(), packages.end(), package) == packages.end()) packages.push_back(std::move(package));
+        if (std::find(packages.begin(), packages.end(), package) == packages.end())
+            packages.push_back(std::move(package));
     }
     if (packages.empty()) return std::nullopt;
     std::string names, command = "sudo apt install";

@@ -21,10 +21,14 @@ using Zelvo::Wibblo::GameManager;
 
 const char* TypeName(E_CircleType type) {
     switch (type) {
-        case E_CircleType::add_double_scroe: return "add_double_scroe";
-        case E_CircleType::add_scroe_length: return "add_scroe_length";
-        case E_CircleType::add_scroe: return "add_scroe";
-        case E_CircleType::remove_length: return "remove_length";
+        case E_CircleType::add_double_scroe:
+            return "add_double_scroe";
+        case E_CircleType::add_scroe_length:
+            return "add_scroe_length";
+        case E_CircleType::add_scroe:
+            return "add_scroe";
+        case E_CircleType::remove_length:
+            return "remove_length";
     }
     return "unknown";
 }
@@ -69,9 +73,12 @@ void FindLoose(engine::World& world, const Circle* head, std::vector<const Circl
 
 const char* PhaseName(GamePhase phase) {
     switch (phase) {
-        case GamePhase::Menu: return "menu";
-        case GamePhase::Playing: return "playing";
-        case GamePhase::Ending: return "ending";
+        case GamePhase::Menu:
+            return "menu";
+        case GamePhase::Playing:
+            return "playing";
+        case GamePhase::Ending:
+            return "ending";
     }
     return "menu";
 }
@@ -104,12 +111,9 @@ void ProbeGame(engine::World& world, GameView& view) {
     }
     // The chain holds the head from the start button on; the game switches the head's collider
     // off as it stops, so that the ending cannot eat or end anything.
-    if (game->listCirles.empty())
-        view.phase = GamePhase::Menu;
-    else if (head && head->_collider && !head->_collider->enabled())
-        view.phase = GamePhase::Ending;
-    else
-        view.phase = GamePhase::Playing;
+    if (game->listCirles.empty()) view.phase = GamePhase::Menu;
+    else if (head && head->_collider && !head->_collider->enabled()) view.phase = GamePhase::Ending;
+    else view.phase = GamePhase::Playing;
 
     const engine::Camera* camera = engine::Camera::main();
     for (const auto& ref : game->listCirles)

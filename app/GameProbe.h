@@ -24,7 +24,7 @@ struct GameView {
     bool found = false;  // no game controller in the scene (a broken scene, or between loads)
     GamePhase phase = GamePhase::Menu;
     int point = 0;
-    bool menuShowsScores = false;  // the menu's Last and Best have reached the stored scores
+    bool menuShowsScores = false;           // the menu's Last and Best have reached the stored scores
     engine::Vector2 head;                   // world units
     float headRadius = 0.5f;                // world units
     float fieldWidth = 0, fieldHeight = 0;  // the playfield the game measured, world units

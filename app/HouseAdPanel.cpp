@@ -56,7 +56,8 @@ void FittedText(engine::DrawList& out, engine::Vector2 at, engine::Vector2 box, 
 // text is below 18 units.
 struct PanelGrid {
     float u, left, top;  // u: screen pixels per grid unit
-    PanelGrid(float w, float h) : u(std::min(w / 540.0f, h / 960.0f)), left((w - 540 * u) / 2), top((h - 960 * u) / 2) {}
+    PanelGrid(float w, float h)
+        : u(std::min(w / 540.0f, h / 960.0f)), left((w - 540 * u) / 2), top((h - 960 * u) / 2) {}
     engine::Vector2 at(float x, float y) const { return {left + x * u, top + y * u}; }
     engine::Vector2 size(float x, float y) const { return {x * u, y * u}; }
 };
@@ -112,8 +113,8 @@ void HouseAdPanel::LoadGames() {
     const Zelvo::Plus::AppParseManager apps(list.get());
     for (const auto& app : apps.GetAppList()) {
         if (games_.size() == kGamesShown) break;
-        games_.push_back({app.name, app.icon.empty() ? nullptr : engine::Resources::Load<engine::Texture2D>(app.icon),
-                          app.aaddres});
+        games_.push_back(
+            {app.name, app.icon.empty() ? nullptr : engine::Resources::Load<engine::Texture2D>(app.icon), app.aaddres});
     }
 }
 
@@ -121,7 +122,8 @@ const HouseAdPanel::Game* HouseAdPanel::GameWithGetAt(engine::Vector2 screenPx) 
     if (!loaded_) LoadGames();
     const PanelGrid grid(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
     for (std::size_t i = 0; i < games_.size(); ++i) {
-        const engine::Vector2 corner = grid.at(CardAt(i).x + kGetOffset.x - kGetSlack, CardAt(i).y + kGetOffset.y - kGetSlack);
+        const engine::Vector2 corner =
+            grid.at(CardAt(i).x + kGetOffset.x - kGetSlack, CardAt(i).y + kGetOffset.y - kGetSlack);
         const engine::Vector2 extent = grid.size(kGetSize.x + 2 * kGetSlack, kGetSize.y + 2 * kGetSlack);
         if (screenPx.x >= corner.x && screenPx.x < corner.x + extent.x && screenPx.y >= corner.y &&
             screenPx.y < corner.y + extent.y)
@@ -161,7 +163,8 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
     Record(adWord, at(24, 24), {badgeWidth, 30 * u});
     // A press anywhere closes the panel; the X says so where players look for it.
     out.Circle(at(492, 58), 34 * u, engine::Color{1, 1, 1, 0.15f});
-    out.Text(at(458, 24), size(68, 68), "X", Style(static_cast<int>(28 * u), engine::Color::white(), engine::FontStyle::Bold));
+    out.Text(at(458, 24), size(68, 68), "X",
+             Style(static_cast<int>(28 * u), engine::Color::white(), engine::FontStyle::Bold));
     Record("X", at(458, 24), size(68, 68));
 
     Fitted(out, at(40, 110), size(460, 60), Say(Keys::TxtMoreGamesFrom, "More games from Zelvo"), 36 * u,
@@ -173,10 +176,8 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
     for (std::size_t i = 0; i < games_.size(); ++i) {
         const float x = CardAt(i).x, y = CardAt(i).y;
         out.Quad(at(x, y), size(kCardSize.x, kCardSize.y), kGameCard);
-        if (games_[i].icon)
-            out.Quad(at(x + 40, y + 20), size(120, 120), engine::Color::white(), games_[i].icon);
-        else
-            out.Circle(at(x + 100, y + 80), 60 * u, kAccent);
+        if (games_[i].icon) out.Quad(at(x + 40, y + 20), size(120, 120), engine::Color::white(), games_[i].icon);
+        else out.Circle(at(x + 100, y + 80), 60 * u, kAccent);
         Fitted(out, at(x + 10, y + 146), size(180, 36), games_[i].name, 20 * u, engine::Color::white(),
                engine::FontStyle::Bold);
         const engine::Vector2 getAt = at(x + kGetOffset.x, y + kGetOffset.y), getSize = size(kGetSize.x, kGetSize.y);

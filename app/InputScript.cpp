@@ -29,14 +29,10 @@ constexpr Named<engine::TouchPhase> kPhases[] = {{"began", engine::TouchPhase::B
                                                  {"stationary", engine::TouchPhase::Stationary},
                                                  {"ended", engine::TouchPhase::Ended},
                                                  {"canceled", engine::TouchPhase::Canceled}};
-constexpr Named<engine::KeyCode> kKeys[] = {{"escape", engine::KeyCode::Escape},
-                                            {"left", engine::KeyCode::LeftArrow},
-                                            {"right", engine::KeyCode::RightArrow},
-                                            {"up", engine::KeyCode::UpArrow},
-                                            {"down", engine::KeyCode::DownArrow},
-                                            {"tab", engine::KeyCode::Tab},
-                                            {"return", engine::KeyCode::Return},
-                                            {"space", engine::KeyCode::Space}};
+constexpr Named<engine::KeyCode> kKeys[] = {
+    {"escape", engine::KeyCode::Escape}, {"left", engine::KeyCode::LeftArrow}, {"right", engine::KeyCode::RightArrow},
+    {"up", engine::KeyCode::UpArrow},    {"down", engine::KeyCode::DownArrow}, {"tab", engine::KeyCode::Tab},
+    {"return", engine::KeyCode::Return}, {"space", engine::KeyCode::Space}};
 
 // The value `name` stands for, or an error listing the names: "<what> must be a, b or c".
 template <class T, std::size_t N>
@@ -47,8 +43,7 @@ std::optional<std::string> Lookup(const Named<T> (&names)[N], std::string_view n
             return std::nullopt;
         }
     std::string error = std::string(what) + " must be ";
-    for (std::size_t i = 0; i < N; ++i)
-        error.append(i == 0 ? "" : i + 1 == N ? " or " : ", ").append(names[i].name);
+    for (std::size_t i = 0; i < N; ++i) error.append(i == 0 ? "" : i + 1 == N ? " or " : ", ").append(names[i].name);
     return error;
 }
 
@@ -64,7 +59,8 @@ std::optional<std::string> TextField(const json& j, const char* key, std::string
 std::optional<std::string> ParseLine(const json& j, ScriptEvent& e) {
     if (!j.is_object()) return "expected an object";
     const auto frame = j.find("frame");
-    if (frame == j.end() || !frame->is_number_integer() || (!frame->is_number_unsigned() && frame->get<long long>() < 0) ||
+    if (frame == j.end() || !frame->is_number_integer() ||
+        (!frame->is_number_unsigned() && frame->get<long long>() < 0) ||
         frame->get<unsigned long long>() > static_cast<unsigned long long>(kMaxFrame))
         return "\"frame\" must be a whole number from 0 to " + std::to_string(kMaxFrame);
     e.frame = static_cast<long>(frame->get<long long>());

@@ -28,7 +28,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, Optio
     if (o.chain > 0 && o.headless && !o.frames) return "--chain plays a game that never ends: give --frames too";
     // Refused before the run, so that a long run never ends unable to write its result.
     for (const auto& [option, path] : {std::pair{"--screenshot", &o.screenshot}, std::pair{"--state-out", &o.stateOut},
-                                     std::pair{"--replay-out", &o.replayOut}})
+                                       std::pair{"--replay-out", &o.replayOut}})
         if (!path->empty())
             if (auto refused = engine::OutputFile::Refusal(*path))
                 return std::string(option) + " cannot write to " + *path + ": " + *refused;

@@ -18,9 +18,9 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     bool help = false;
-    bool manual = false;   // print the manual page (troff) made from the help
-    bool quiet = false;    // no score lines
-    bool verbose = false;  // the game's information log too
+    bool manual = false;       // print the manual page (troff) made from the help
+    bool quiet = false;        // no score lines
+    bool verbose = false;      // the game's information log too
     bool fixedFrames = false;  // a window's frames advance 1/60 s each, as headless ones do
     std::optional<long> frames;
     std::optional<long> games;
@@ -35,8 +35,8 @@ struct Options {
     std::string replayOut;  // where the last finished game's replay goes at the end
     bool verify = false;    // headless --replay: exit 1 unless the replayed score is the claimed one
     std::string dataDir;
-    std::string assetsDir;  // --assets; empty: found beside the executable (AssetsDir.h)
-    std::string renderer;  // "offscreen", "none" or "" (chosen by the mode)
+    std::string assetsDir;                // --assets; empty: found beside the executable (AssetsDir.h)
+    std::string renderer;                 // "offscreen", "none" or "" (chosen by the mode)
     int deliverReminder = 0;              // > 0: show that kept reminder and end (what its timer runs)
     std::optional<double> reminderDelay;  // for trying the reminders: each falls due this soon after the pause
     int width = 540, height = 960;

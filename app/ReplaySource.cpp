@@ -41,9 +41,11 @@ std::string FaultForPlayer(ReplayFault fault) {
         case ReplayFault::TooLong:
             return QELLocalization::GetValueOf(Keys::TxtReplayTooLong.key()).value_or("This replay link is too long");
         case ReplayFault::None:
-        case ReplayFault::Damaged: break;
+        case ReplayFault::Damaged:
+            break;
     }
-    return QELLocalization::GetValueOf(Keys::TxtReplayDamaged.key()).value_or("This replay is damaged and can't be played");
+    return QELLocalization::GetValueOf(Keys::TxtReplayDamaged.key())
+        .value_or("This replay is damaged and can't be played");
 }
 
 std::string DescribeFault(const DecodedReplay& d) {

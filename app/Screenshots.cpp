@@ -39,8 +39,7 @@ bool Screenshots::Save(engine::World& world, const std::string& file) {
     if (auto* offscreen = dynamic_cast<engine::OffscreenBackend*>(render.backend());
         offscreen && offscreen->framesDrawn() > 0)
         picture = &offscreen->frame();
-    else
-        picture = (captured = render.Capture()).get();
+    else picture = (captured = render.Capture()).get();
     std::string error;
     const std::optional<std::string> png = engine::EncodePng(*picture, error);
     if (png && engine::OutputFile::Write(file, *png, error)) return true;

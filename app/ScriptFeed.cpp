@@ -24,10 +24,18 @@ std::vector<InputEvent> ScriptFeed::EventsFor(long frame, engine::UiSystem& ui, 
 void ScriptFeed::Convert(const ScriptEvent& e, engine::UiSystem& ui, float screenHeight, std::vector<InputEvent>& out) {
     const engine::Vector2 p{e.x, screenHeight - e.y};
     switch (e.type) {
-        case ScriptEvent::Type::Mouse: out.push_back(InputEvent::MouseMove(p)); break;
-        case ScriptEvent::Type::MouseDown: out.push_back(InputEvent::MouseDown(0, p)); break;
-        case ScriptEvent::Type::MouseUp: out.push_back(InputEvent::MouseUp(0, p)); break;
-        case ScriptEvent::Type::Touch: ConvertTouch(e, p, out); break;
+        case ScriptEvent::Type::Mouse:
+            out.push_back(InputEvent::MouseMove(p));
+            break;
+        case ScriptEvent::Type::MouseDown:
+            out.push_back(InputEvent::MouseDown(0, p));
+            break;
+        case ScriptEvent::Type::MouseUp:
+            out.push_back(InputEvent::MouseUp(0, p));
+            break;
+        case ScriptEvent::Type::Touch:
+            ConvertTouch(e, p, out);
+            break;
         case ScriptEvent::Type::Click: {
             const auto rect = ui.FindButtonRect(e.target);
             if (!rect) {
@@ -49,18 +57,29 @@ void ScriptFeed::Convert(const ScriptEvent& e, engine::UiSystem& ui, float scree
         case ScriptEvent::Type::Pause:
             out.push_back(InputEvent::Of(e.paused ? engine::InputEventType::Pause : engine::InputEventType::Resume));
             break;
-        case ScriptEvent::Type::Resize: out.push_back(InputEvent::Resize(e.width, e.height)); break;
+        case ScriptEvent::Type::Resize:
+            out.push_back(InputEvent::Resize(e.width, e.height));
+            break;
     }
 }
 
 // Fingers only: the input system drives the mouse from them, as it does for a window's touches.
 void ScriptFeed::ConvertTouch(const ScriptEvent& e, engine::Vector2 p, std::vector<InputEvent>& out) {
     switch (e.phase) {
-        case engine::TouchPhase::Began: out.push_back(InputEvent::TouchDown(e.id, p)); break;
-        case engine::TouchPhase::Moved: out.push_back(InputEvent::TouchMove(e.id, p)); break;
-        case engine::TouchPhase::Ended: out.push_back(InputEvent::TouchUp(e.id, p)); break;
-        case engine::TouchPhase::Canceled: out.push_back(InputEvent::TouchCancel(e.id)); break;
-        case engine::TouchPhase::Stationary: break;  // a finger that does not move needs no event
+        case engine::TouchPhase::Began:
+            out.push_back(InputEvent::TouchDown(e.id, p));
+            break;
+        case engine::TouchPhase::Moved:
+            out.push_back(InputEvent::TouchMove(e.id, p));
+            break;
+        case engine::TouchPhase::Ended:
+            out.push_back(InputEvent::TouchUp(e.id, p));
+            break;
+        case engine::TouchPhase::Canceled:
+            out.push_back(InputEvent::TouchCancel(e.id));
+            break;
+        case engine::TouchPhase::Stationary:
+            break;  // a finger that does not move needs no event
     }
 }
 

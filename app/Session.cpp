@@ -17,13 +17,13 @@
 #include "engine/backends/platform_desktop/DesktopPlatform.h"
 #include "engine/backends/plugins_desktop/DesktopPlugins.h"
 #include "engine/backends/render_window/WindowBackend.h"
-#include "engine/haptics/Haptics.h"
-#include "engine/core/Random.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/files/FileWriter.h"
 #include "engine/files/OutputFile.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/plugins/Plugins.h"
@@ -165,10 +165,17 @@ void Session::Deliver(engine::InputEvent event) {
                           FromReplayPoints(ToReplayPoints(event.position.y, ppp), ppp)};
     }
     switch (event.type) {
-        case engine::InputEventType::Pause: SetAppPaused(true); return;
-        case engine::InputEventType::Resume: SetAppPaused(false); return;
-        case engine::InputEventType::Quit: world_->RequestQuit(); return;
-        default: break;
+        case engine::InputEventType::Pause:
+            SetAppPaused(true);
+            return;
+        case engine::InputEventType::Resume:
+            SetAppPaused(false);
+            return;
+        case engine::InputEventType::Quit:
+            world_->RequestQuit();
+            return;
+        default:
+            break;
     }
     if (adPanel_->Takes(event)) return;
     world_->GetSystem<engine::InputSystem>().Queue(event);
@@ -271,8 +278,7 @@ int Session::Finish() {
     if (!screenshots_.Finish(*world_)) Fail(screenshots_.error());
     if (!options_.replayOut.empty()) {
         std::string error;
-        if (!recorder_.last())
-            Fail("no game was finished, so there is no replay for --replay-out");
+        if (!recorder_.last()) Fail("no game was finished, so there is no replay for --replay-out");
         else if (!engine::OutputFile::Write(options_.replayOut, EncodeReplay(*recorder_.last()), error))
             Fail("cannot write the replay " + options_.replayOut + ": " + error);
     }

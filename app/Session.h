@@ -4,8 +4,8 @@
 // at the end saves the settings and writes the state file and the last picture.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <vector>
 
 #include "app/Autoplay.h"
@@ -27,20 +27,20 @@
 namespace engine {
 class World;
 struct WindowOptions;
-}
+}  // namespace engine
 
 namespace wibblo {
 
 class HouseAdPanel;
 
 struct Backends {
-    std::unique_ptr<engine::RenderBackend> render;  // nullptr: nothing is drawn (the list still is)
-    std::unique_ptr<engine::AudioBackend> audio;    // nullptr: sounds are recorded
-    bool window = false;                            // links go to the desktop's opener; no run limits by default
-    double adCloseAfter = 0;                        // > 0: the house ad closes by itself after this many seconds
-                                                    // (0: only an autoplay run's does, after kAutoplayAdSeconds)
-    std::unique_ptr<engine::Platform> platform;     // nullptr: the desktop's
-    std::unique_ptr<engine::SharePlugin> share;     // nullptr: the desktop's
+    std::unique_ptr<engine::RenderBackend> render;    // nullptr: nothing is drawn (the list still is)
+    std::unique_ptr<engine::AudioBackend> audio;      // nullptr: sounds are recorded
+    bool window = false;                              // links go to the desktop's opener; no run limits by default
+    double adCloseAfter = 0;                          // > 0: the house ad closes by itself after this many seconds
+                                                      // (0: only an autoplay run's does, after kAutoplayAdSeconds)
+    std::unique_ptr<engine::Platform> platform;       // nullptr: the desktop's
+    std::unique_ptr<engine::SharePlugin> share;       // nullptr: the desktop's
     std::unique_ptr<engine::HapticsBackend> haptics;  // nullptr: pulses are recorded
     engine::DesktopNotificationsSettings reminders;   // default: kept in the schedule file only
     bool checkFonts = false;  // the desktop's: once the language is chosen, say which fonts are missing

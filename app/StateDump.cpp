@@ -81,8 +81,8 @@ std::vector<Label> ActiveLabels(engine::World& world) {
 void AddLinesAsDrawn(json& box, const engine::Text& label, const engine::Rect& screen) {
     const int pixels = label.drawnFontPixels();
     if (pixels <= 0 || label.text().empty() || screen.width < 1) return;
-    const engine::TextPicture picture =
-        engine::RenderText(label.text(), pixels, label.fontStyle(), label.placedAlignment(), static_cast<int>(std::floor(screen.width)));
+    const engine::TextPicture picture = engine::RenderText(
+        label.text(), pixels, label.fontStyle(), label.placedAlignment(), static_cast<int>(std::floor(screen.width)));
     const engine::Vector2 at =
         engine::PlaceText({screen.x, screen.y}, {screen.width, screen.height}, label.placedAlignment(), picture);
     box["lines"] = picture.texts;
@@ -96,14 +96,14 @@ void AddLinesAsDrawn(json& box, const engine::Text& label, const engine::Rect& s
 json ChosenLanguage(engine::World& world) {
     for (const auto& go : world.objects())
         if (go)
-            if (const auto* entry = go->GetComponent<Zelvo::Plus::TransEntry>(); entry && entry->chosen()) return go->name();
+            if (const auto* entry = go->GetComponent<Zelvo::Plus::TransEntry>(); entry && entry->chosen())
+                return go->name();
     return nullptr;
 }
 
 json Settings(const engine::PrefsStore& prefs) {
     json out = json::object();
-    for (const auto& entry : prefs.values())
-        std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
+    for (const auto& entry : prefs.values()) std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
     return out;
 }
 }  // namespace
@@ -118,7 +118,8 @@ json DumpState(engine::World& world, const GameView& game, long frame, const Gam
     state["loose"] = Circles(game.loose, true);
     state["games_finished"] = games.finished();
     state["scores"] = games.scores();
-    if (const engine::Camera* camera = engine::Camera::main()) state["background"] = engine::CssHexColor(camera->backgroundColor());
+    if (const engine::Camera* camera = engine::Camera::main())
+        state["background"] = engine::CssHexColor(camera->backgroundColor());
 
     json texts = json::object(), textBoxes = json::object();
     int missingGlyphs = 0;

@@ -30,8 +30,9 @@ std::unique_ptr<engine::WindowBackend> OpenWindow(const Options& options, std::s
 }
 
 int RunWindowReplay(const Options& options, Replay replay, std::unique_ptr<engine::WindowBackend> window) {
-    ReplayViewer viewer(std::move(replay),
-                        {options.assetsDir, {}, std::move(window), std::make_unique<engine::DesktopShare>(options.dataDir)});
+    ReplayViewer viewer(
+        std::move(replay),
+        {options.assetsDir, {}, std::move(window), std::make_unique<engine::DesktopShare>(options.dataDir)});
     std::string error;
     if (!viewer.Start(error)) {
         std::fprintf(stderr, "wibblo: %s\n", error.c_str());
@@ -44,7 +45,8 @@ int RunWindowReplay(const Options& options, Replay replay, std::unique_ptr<engin
         const Clock::time_point now = Clock::now();
         viewer.Frame(Seconds(now - last));
         last = now;
-        std::this_thread::sleep_for(std::chrono::milliseconds(viewer.over() || viewer.paused() ? kPausedWaitMs / 4 : 4));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(viewer.over() || viewer.paused() ? kPausedWaitMs / 4 : 4));
     }
     return 0;
 }

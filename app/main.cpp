@@ -8,8 +8,8 @@
 #include "app/HeadlessLoop.h"
 #include "app/InputScript.h"
 #include "app/OptionTable.h"
-#include "app/ReplaySource.h"
 #include "app/Options.h"
+#include "app/ReplaySource.h"
 #include "app/WindowLoop.h"
 #include "engine/backends/notifications_linux/ReminderDelivery.h"
 #include "engine/backends/notifications_linux/SystemdReminderTimers.h"
@@ -75,9 +75,9 @@ int main(int argc, char** argv) {
         }
     {
         std::string whyNot;
-        const auto assets = wibblo::ResolveAssetsDir(
-            {options.assetsDir, engine::ExecutableDir(), WIBBLO_INSTALLED_ASSETS, WIBBLO_BUILD_BIN_DIR, WIBBLO_ASSETS_DIR},
-            whyNot);
+        const auto assets = wibblo::ResolveAssetsDir({options.assetsDir, engine::ExecutableDir(),
+                                                      WIBBLO_INSTALLED_ASSETS, WIBBLO_BUILD_BIN_DIR, WIBBLO_ASSETS_DIR},
+                                                     whyNot);
         if (!assets) {
             std::fprintf(stderr, "wibblo: %s\n", whyNot.c_str());
             return 1;

@@ -43,7 +43,8 @@ Run::Run(engine::World& world) : world_(world) {
 
 Run::~Run() {
     for (engine::GameObject* root : world_.keptScene().GetRootGameObjects())
-        if (std::find(keptBefore_.begin(), keptBefore_.end(), root) == keptBefore_.end()) engine::DestroyImmediate(root);
+        if (std::find(keptBefore_.begin(), keptBefore_.end(), root) == keptBefore_.end())
+            engine::DestroyImmediate(root);
     world_.LoadSceneNow(kEmptyScene);
 }
 

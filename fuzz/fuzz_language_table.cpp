@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Run run(world);
     // The store and its template are made again from this input; the texts and flags it names
     // stay loaded from the warm-up.
-    if (QELLocalization* store = QELLocalization::InstanceReference.get()) engine::DestroyImmediate(&store->gameObject());
+    if (QELLocalization* store = QELLocalization::InstanceReference.get())
+        engine::DestroyImmediate(&store->gameObject());
     auto& templates = world.resources().templates;
     if (auto cached = templates.find(QELLocalization::TemplateName); cached != templates.end()) {
         engine::DestroyImmediate(cached->second.get());

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::World& world = fuzz::SharedWorld();
     const fuzz::Run run(world);
     // Cached under a name, so that the template may refer to itself.
-    const engine::Ref<engine::GameObject> made(engine::SceneLoader::LoadTemplateText(world, text, "fuzzed.json", "fuzzed"));
+    const engine::Ref<engine::GameObject> made(
+        engine::SceneLoader::LoadTemplateText(world, text, "fuzzed.json", "fuzzed"));
     if (made) {
         engine::Instantiate(*made);
         world.Frame(1.0 / 60.0);

@@ -20,7 +20,7 @@
 namespace engine {
 class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace Zelvo::Wibblo {
 

@@ -178,9 +178,10 @@ void Circle::DOActivateElement() {
             }
         })
         .OnComplete([this] {
-            engine::Tweens::DelayedCall(kColliderOffDelay, [this] {
-                if (engine::Collider2D* own = _collider.get()) own->enabled(false);
-            })
+            engine::Tweens::DelayedCall(kColliderOffDelay,
+                                        [this] {
+                                            if (engine::Collider2D* own = _collider.get()) own->enabled(false);
+                                        })
                 .SetUpdate(true)
                 .SetTarget(this);
         });

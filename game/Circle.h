@@ -20,15 +20,15 @@ class GameManager;
 
 class Circle final : public engine::MonoBehaviour {
 public:
-    bool is_clear = false;             // being removed: no line, skipped by the pulse, ignored on contact
-    bool isOnSnake = false;            // scene-set: the head and joined segments
-    bool isItem = true;                // scene-set: false only on the head, which alone hears contacts
+    bool is_clear = false;               // being removed: no line, skipped by the pulse, ignored on contact
+    bool isOnSnake = false;              // scene-set: the head and joined segments
+    bool isItem = true;                  // scene-set: false only on the head, which alone hears contacts
     engine::Ref<Circle> circleToFollow;  // the circle ahead in the chain; reads empty once it is gone
     engine::Ref<engine::Collider2D> _collider;
     engine::Ref<engine::LineRenderer> line;  // scene-set: to `circleToFollow`, two points, world space
     engine::Ref<engine::SpriteRenderer> sr;
     engine::Ref<GameManager> gm;
-    bool imFirstBody = false;          // joined right behind the head: draws its line, never casts it
+    bool imFirstBody = false;  // joined right behind the head: draws its line, never casts it
     E_CircleType _circle_type = E_CircleType::add_scroe_length;
 
     // Redraws the line to the leader every frame and casts it (the head crossing ends the game).

@@ -21,8 +21,8 @@ void ColorBase::SetColor(engine::Color c) {
 }
 
 namespace {
-const bool registered = engine::RegisterComponent<ColorBase, engine::MonoBehaviour>(
-    "Zelvo.Wibblo.ColorBase", "Zelvo.Wibblo", [](auto&) {});
+const bool registered =
+    engine::RegisterComponent<ColorBase, engine::MonoBehaviour>("Zelvo.Wibblo.ColorBase", "Zelvo.Wibblo", [](auto&) {});
 }  // namespace
 
 }  // namespace Zelvo::Wibblo

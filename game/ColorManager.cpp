@@ -22,7 +22,8 @@ void ColorManager::mainColorChange() {
         return;
     }
     const int last = static_cast<int>(m_color.size()) - 1;
-    const int index = std::clamp(static_cast<int>(std::floor(engine::Random::value() * static_cast<float>(m_color.size()))), 0, last);
+    const int index =
+        std::clamp(static_cast<int>(std::floor(engine::Random::value() * static_cast<float>(m_color.size()))), 0, last);
     mainColor = m_color[index];
     if (ColorBase* target = ColorBase::Instance.get()) target->SetColor(mainColor);
     // Panels and controls take their colours from the same theme.

@@ -13,7 +13,7 @@ public:
     static inline engine::Ref<ColorManager> Instance;
 
     std::vector<engine::Color> m_color;  // scene-set: the palette
-    engine::Color mainColor;              // the current theme colour
+    engine::Color mainColor;             // the current theme colour
 
     // A palette entry drawn with the engine's global generator, handed to ColorBase.Instance.
     void mainColorChange();

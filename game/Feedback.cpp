@@ -19,8 +19,8 @@ constexpr float kPopFrom = 0.5f, kPopTo = 1.1f, kPopAlpha = 0.55f;
 constexpr float kCutWidth = 0.28f;
 constexpr int kEffectOrder = 3;  // over the circles and the head
 
-engine::SpriteRenderer& Disc(engine::GameObject& go, const std::shared_ptr<engine::Sprite>& sprite,
-                             engine::Color color, float scale) {
+engine::SpriteRenderer& Disc(engine::GameObject& go, const std::shared_ptr<engine::Sprite>& sprite, engine::Color color,
+                             float scale) {
     go.transform().localScale({scale, scale, 0});
     auto* renderer = go.AddComponent<engine::SpriteRenderer>();
     renderer->sprite(sprite);

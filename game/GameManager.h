@@ -22,24 +22,24 @@ namespace Zelvo::Wibblo {
 
 class GameManager : public engine::MonoBehaviour {
 public:
-    int Startstimes = 0;                     // the stored game counter after the last report
-    engine::Ref<Circle> circleTemplate;      // scene-set: copied for every loose circle
-    std::vector<engine::Ref<Circle>> listCirles;  // the chain, head first
-    engine::Vector3 mousePosition;           // world point the head steers toward
-    std::vector<engine::Ref<engine::CanvasGroup>> menu_canvasGroups;         // scene-set
+    int Startstimes = 0;                                              // the stored game counter after the last report
+    engine::Ref<Circle> circleTemplate;                               // scene-set: copied for every loose circle
+    std::vector<engine::Ref<Circle>> listCirles;                      // the chain, head first
+    engine::Vector3 mousePosition;                                    // world point the head steers toward
+    std::vector<engine::Ref<engine::CanvasGroup>> menu_canvasGroups;  // scene-set
     std::vector<engine::Ref<engine::CanvasGroup>> instruction_canvasGroups;  // scene-set
-    std::shared_ptr<engine::Material> spriteMaterial;  // scene-set: shared by every circle sprite
-    std::shared_ptr<engine::Material> lineMaterial;    // scene-set: shared by every line
-    engine::Ref<engine::Text> textScore;      // scene-set
-    engine::Ref<engine::Text> textLastScore;  // scene-set
-    engine::Ref<engine::Text> textBestScore;  // scene-set
-    engine::Ref<engine::Text> textStart;      // scene-set: the start prompt
+    std::shared_ptr<engine::Material> spriteMaterial;                        // scene-set: shared by every circle sprite
+    std::shared_ptr<engine::Material> lineMaterial;                          // scene-set: shared by every line
+    engine::Ref<engine::Text> textScore;                                     // scene-set
+    engine::Ref<engine::Text> textLastScore;                                 // scene-set
+    engine::Ref<engine::Text> textBestScore;                                 // scene-set
+    engine::Ref<engine::Text> textStart;                                     // scene-set: the start prompt
     engine::Ref<engine::Camera> cam;
     float height = 0;  // playfield, world units
     float width = 0;
     engine::Ref<engine::Rigidbody2D> rg;  // the head's body; its rotation shows the heading
-    int point = 0;                         // score of the running game
-    engine::Vector2 touchPos;              // last accepted pointer position, screen pixels
+    int point = 0;                        // score of the running game
+    engine::Vector2 touchPos;             // last accepted pointer position, screen pixels
 
     // The stored replay flag ("_HAVE_VODEO_"); writing it saves the settings.
     bool haveVideo() const;
@@ -115,8 +115,8 @@ private:
     ChainLines lines_;
     bool mIsStarted = false;
     float mMeasuredSize = 0, mMeasuredAspect = 0;  // the camera view `height` and `width` are of
-    int languageToken_ = 0;  // the subscription to language changes, 0 when none
-    int shownLast_ = 0, shownBest_ = 0;  // what the menu's labels show while they count up
+    int languageToken_ = 0;                        // the subscription to language changes, 0 when none
+    int shownLast_ = 0, shownBest_ = 0;            // what the menu's labels show while they count up
 };
 
 }  // namespace Zelvo::Wibblo

@@ -79,8 +79,9 @@ Circle* GameManager::InstantiateCircle() {
     int draws = 1;
     while (engine::Vector3::Distance(headAt, t.position()) < kSpawnClearance) {
         if (draws == kMaxSpawnDraws) {
-            engine::Debug::LogWarning("No spawn point " + std::to_string(kSpawnClearance) + " units from the head after " +
-                                          std::to_string(kMaxSpawnDraws) + " draws; using the farthest one",
+            engine::Debug::LogWarning("No spawn point " + std::to_string(kSpawnClearance) +
+                                          " units from the head after " + std::to_string(kMaxSpawnDraws) +
+                                          " draws; using the farthest one",
                                       this);
             t.position(farthest);
             break;
@@ -116,8 +117,7 @@ bool GameManager::AddToList(Circle& circle) {
             DestroyCircle(&circle);
             usedUp = true;
             break;
-        case E_CircleType::remove_length:
-        {
+        case E_CircleType::remove_length: {
             std::shared_ptr<engine::Sprite> sprite;
             if (const engine::SpriteRenderer* own = circle.sr.get()) sprite = own->sprite();
             DestroyCircle(&circle);

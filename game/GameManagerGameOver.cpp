@@ -12,9 +12,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/ColorManager.h"
 #include "game/GameManager.h"
+#include "game/NewBestPop.h"
 #include "game/Sound.h"
 #include "game/Util.h"
-#include "game/NewBestPop.h"
 #include "shell/IAD.h"
 #include "shell/ScoreBook.h"
 
@@ -99,7 +99,8 @@ void GameManager::DOShakeGameOver(engine::Transform& t, engine::LineRenderer& li
 
 void GameManager::FadeOutAndReload() {
     if (lineMaterial) engine::Tweens::Fade(lineMaterial, 0.0f, kMaterialFadeOut);
-    if (spriteMaterial) engine::Tweens::Fade(spriteMaterial, 0.0f, kMaterialFadeOut).OnComplete([] { Util::ReloadLevel(); });
+    if (spriteMaterial)
+        engine::Tweens::Fade(spriteMaterial, 0.0f, kMaterialFadeOut).OnComplete([] { Util::ReloadLevel(); });
     else Util::ReloadLevel();
 }
 

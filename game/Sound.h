@@ -28,7 +28,7 @@ public:
 
     void Awake() override;
 
-    static constexpr float kHitPulse = 0.02f;    // seconds
+    static constexpr float kHitPulse = 0.02f;  // seconds
     static constexpr float kFailPulse = 0.25f;
 
 private:

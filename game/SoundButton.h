@@ -12,9 +12,9 @@ namespace Zelvo::Wibblo {
 
 class SoundButton : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::RawImage> icon;            // scene-set: shows the state
-    std::shared_ptr<engine::Texture2D> soundOn;    // scene-set
-    std::shared_ptr<engine::Texture2D> soundOff;   // scene-set
+    engine::Ref<engine::RawImage> icon;           // scene-set: shows the state
+    std::shared_ptr<engine::Texture2D> soundOn;   // scene-set
+    std::shared_ptr<engine::Texture2D> soundOff;  // scene-set
 
     // The stored choice: true when the player turned sound off.
     static bool Muted();

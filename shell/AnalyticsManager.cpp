@@ -24,9 +24,10 @@ std::string AnalyticsManager::GetDeviceID() {
 }
 
 void AnalyticsManager::Start() {
-    engine::Plugins::analytics().CheckAndFixDependencies([self = engine::Ref<AnalyticsManager>(this)](engine::DependencyStatus s) {
-        if (AnalyticsManager* manager = self.get()) manager->OnDependenciesChecked(s);
-    });
+    engine::Plugins::analytics().CheckAndFixDependencies(
+        [self = engine::Ref<AnalyticsManager>(this)](engine::DependencyStatus s) {
+            if (AnalyticsManager* manager = self.get()) manager->OnDependenciesChecked(s);
+        });
 }
 
 void AnalyticsManager::OnDependenciesChecked(engine::DependencyStatus status) {
@@ -35,9 +36,8 @@ void AnalyticsManager::OnDependenciesChecked(engine::DependencyStatus status) {
         InitializeAnalytics();
         return;
     }
-    engine::Debug::LogError("Could not resolve all analytics dependencies: " +
-                                std::string(engine::DependencyStatusName(status)),
-                            this);
+    engine::Debug::LogError(
+        "Could not resolve all analytics dependencies: " + std::string(engine::DependencyStatusName(status)), this);
 }
 
 void AnalyticsManager::InitializeAnalytics() {

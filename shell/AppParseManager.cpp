@@ -58,8 +58,8 @@ std::optional<AppInfo> AppParseManager::ParseContent(std::string_view content, s
     if (content.empty()) return std::nullopt;
     const std::vector<std::string_view> fields = SplitTabs(content);
     if (fields.size() < kFieldCount) {
-        engine::Debug::LogWarning("App list line " + std::to_string(lineNumber) + ": " +
-                                  std::to_string(fields.size()) + " fields, needs " + std::to_string(kFieldCount) +
+        engine::Debug::LogWarning("App list line " + std::to_string(lineNumber) + ": " + std::to_string(fields.size()) +
+                                  " fields, needs " + std::to_string(kFieldCount) +
                                   "; skipped: " + std::string(content));
         return std::nullopt;
     }

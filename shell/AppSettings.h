@@ -10,12 +10,12 @@ struct AppSettings {
     std::string adInterstitialUnitId;  // the interstitial placement
     std::string adConsentPartner;      // the mediation partner whose consent flag is set
     std::string packageId = "com.zelvo.wibblo";
-    std::string iosStoreId;            // numeric
-    std::string androidStorePrefix;    // + packageId gives the store page
-    std::string iosStorePrefix;        // + iosStoreId gives the store page
-    std::string facebookUrl;           // the maker's social page
-    std::string twitterUrl;            // the maker's second social page
-    std::string moreGamesUrl;          // the maker's more-games web page
+    std::string iosStoreId;          // numeric
+    std::string androidStorePrefix;  // + packageId gives the store page
+    std::string iosStorePrefix;      // + iosStoreId gives the store page
+    std::string facebookUrl;         // the maker's social page
+    std::string twitterUrl;          // the maker's second social page
+    std::string moreGamesUrl;        // the maker's more-games web page
 
     // The settings of the running world. A missing resource or key keeps the default above (empty
     // for the ids and addresses) and writes one error line naming it.

@@ -8,8 +8,8 @@
 namespace Zelvo::Plus {
 
 namespace {
-const bool registered = engine::RegisterComponent<BackClosesPanel, engine::MonoBehaviour>(
-    "Zelvo.Plus.BackClosesPanel", "Zelvo.Plus", [](auto&) {});
+const bool registered = engine::RegisterComponent<BackClosesPanel, engine::MonoBehaviour>("Zelvo.Plus.BackClosesPanel",
+                                                                                          "Zelvo.Plus", [](auto&) {});
 }  // namespace
 
 void BackClosesPanel::Start() {

@@ -47,9 +47,8 @@ void IAD::ShowInterstitialAd() {
 }
 
 namespace {
-const bool registered = engine::RegisterComponent<IAD, engine::MonoBehaviour>("Zelvo.Plus.IAD", "Zelvo.Plus", [](auto& t) {
-    t.Method("ShowInterstitialAd", &IAD::ShowInterstitialAd);
-});
+const bool registered = engine::RegisterComponent<IAD, engine::MonoBehaviour>(
+    "Zelvo.Plus.IAD", "Zelvo.Plus", [](auto& t) { t.Method("ShowInterstitialAd", &IAD::ShowInterstitialAd); });
 }  // namespace
 
 }  // namespace Zelvo::Plus

@@ -12,8 +12,8 @@
 namespace Zelvo::Plus {
 
 namespace {
-const bool registered = engine::RegisterComponent<Notification, engine::MonoBehaviour>(
-    "Zelvo.Plus.Notification", "Zelvo.Plus", [](auto&) {});
+const bool registered = engine::RegisterComponent<Notification, engine::MonoBehaviour>("Zelvo.Plus.Notification",
+                                                                                       "Zelvo.Plus", [](auto&) {});
 
 constexpr engine::Color kIconColor{1.0f, 0.3f, 0.15f, 1.0f};
 }  // namespace
@@ -30,10 +30,14 @@ void Notification::OnApplicationPause(bool paused) {
     const NotificationConfig& config = NotificationConfig::Get();
     // Each text twice, at two delays.
     const std::pair<int, const std::string*> reminders[] = {
-        {config.day3_time, &config.day3_text},         {config.day7_time, &config.day7_text},
-        {config.life_full_time, &config.lift_full},    {config.next_day_time, &config.next_day_text},
-        {150000, &config.day3_text},                   {300000, &config.day7_text},
-        {40000, &config.lift_full},                    {20000, &config.next_day_text},
+        {config.day3_time, &config.day3_text},
+        {config.day7_time, &config.day7_text},
+        {config.life_full_time, &config.lift_full},
+        {config.next_day_time, &config.next_day_text},
+        {150000, &config.day3_text},
+        {300000, &config.day7_text},
+        {40000, &config.lift_full},
+        {20000, &config.next_day_text},
     };
     for (const auto& [delay, text] : reminders) {
         engine::NotificationRequest request;

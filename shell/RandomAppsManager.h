@@ -18,12 +18,12 @@ class RandomAppsManager : public engine::MonoBehaviour {
 public:
     static inline engine::Ref<RandomAppsManager> Instance;
 
-    engine::Ref<engine::GameObject> template_;        // scene-set "template": an app button
-    engine::Ref<engine::Transform> holder;            // scene-set: hidden parent of the buttons not shown
-    engine::Ref<engine::Transform> gamelist;          // scene-set: the shown list
-    int gamelistnum = 0;                              // buttons moved into the list in this showing
-    std::vector<engine::Ref<AppButton>> uiList;       // every button made, in app order
-    std::shared_ptr<engine::TextAsset> textAsset;     // scene-set: the app list
+    engine::Ref<engine::GameObject> template_;     // scene-set "template": an app button
+    engine::Ref<engine::Transform> holder;         // scene-set: hidden parent of the buttons not shown
+    engine::Ref<engine::Transform> gamelist;       // scene-set: the shown list
+    int gamelistnum = 0;                           // buttons moved into the list in this showing
+    std::vector<engine::Ref<AppButton>> uiList;    // every button made, in app order
+    std::shared_ptr<engine::TextAsset> textAsset;  // scene-set: the app list
     std::optional<AppParseManager> appsInfo;
 
     // Tops the shown list up to six buttons of this showing.

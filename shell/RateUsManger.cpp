@@ -16,9 +16,8 @@ constexpr int kRequestsBeforeShowing = 3;
 constexpr const char* kStorePagePrefix = "market://details?id=";
 constexpr const char* kPanelName = "rate";
 
-
-const bool registered =
-    engine::RegisterComponent<RateUsManger, engine::MonoBehaviour>("Zelvo.Plus.RateUsManger", "Zelvo.Plus", [](auto& t) {
+const bool registered = engine::RegisterComponent<RateUsManger, engine::MonoBehaviour>(
+    "Zelvo.Plus.RateUsManger", "Zelvo.Plus", [](auto& t) {
         t.Field("RateUI", &RateUsManger::RateUI);
         t.Field("NeverBtn", &RateUsManger::NeverBtn);
         t.Method("RateUIAutoShow", &RateUsManger::RateUIAutoShow);

@@ -31,7 +31,8 @@ std::vector<ScoreEntry> Parse(std::string_view text) {
         if (ec != std::errc() || ptr != end || score <= 0 || !IsDate(date)) continue;
         out.push_back({score, std::string(date)});
     }
-    std::stable_sort(out.begin(), out.end(), [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
     if (out.size() > ScoreBook::kKept) out.resize(ScoreBook::kKept);
     return out;
 }
@@ -55,8 +56,8 @@ void ScoreBook::Record(int score, const std::string& date) {
     if (score <= 0 || !IsDate(date)) return;
     std::vector<ScoreEntry> top = Top();
     // After the equal scores already kept: the earlier day stays ahead.
-    const auto at = std::upper_bound(top.begin(), top.end(), score,
-                                     [](int s, const ScoreEntry& e) { return s > e.score; });
+    const auto at =
+        std::upper_bound(top.begin(), top.end(), score, [](int s, const ScoreEntry& e) { return s > e.score; });
     if (static_cast<std::size_t>(at - top.begin()) >= kKept) return;
     top.insert(at, {score, date});
     if (top.size() > kKept) top.resize(kKept);
@@ -71,7 +72,8 @@ std::string ScoreBook::Merge(std::string_view base, std::string_view mine, std::
         if (const auto same = std::find(before.begin(), before.end(), e); same != before.end()) before.erase(same);
         else book.push_back(e);
     }
-    std::stable_sort(book.begin(), book.end(), [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
+    std::stable_sort(book.begin(), book.end(),
+                     [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
     if (book.size() > kKept) book.resize(kKept);
     return Text(book);
 }

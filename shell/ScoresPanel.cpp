@@ -38,8 +38,8 @@ void ScoresPanel::Show() {
         Fill(scores[i], i < top.size() ? std::to_string(i + 1) + ".  " + std::to_string(top[i].score) : "");
     for (std::size_t i = 0; i < dates.size(); ++i) Fill(dates[i], i < top.size() ? top[i].date : "");
     SetShown(empty, top.empty());
-    PanelQueue::Current().Request(
-        PanelQueue::ForObject(kPanelName, panel.get(), *this, [this] { SetShown(panel, true); }, [this] { Hide(); }));
+    PanelQueue::Current().Request(PanelQueue::ForObject(
+        kPanelName, panel.get(), *this, [this] { SetShown(panel, true); }, [this] { Hide(); }));
 }
 
 void ScoresPanel::Hide() {

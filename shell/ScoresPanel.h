@@ -14,10 +14,10 @@ class ScoresPanel : public engine::MonoBehaviour {
 public:
     static inline engine::Ref<ScoresPanel> instance;
 
-    engine::Ref<engine::GameObject> panel;            // scene-set: hidden until shown
-    std::vector<engine::Ref<engine::Text>> scores;    // scene-set: one per row, best first
-    std::vector<engine::Ref<engine::Text>> dates;     // scene-set: the same rows' days
-    engine::Ref<engine::GameObject> empty;            // scene-set: "No scores yet"
+    engine::Ref<engine::GameObject> panel;          // scene-set: hidden until shown
+    std::vector<engine::Ref<engine::Text>> scores;  // scene-set: one per row, best first
+    std::vector<engine::Ref<engine::Text>> dates;   // scene-set: the same rows' days
+    engine::Ref<engine::GameObject> empty;          // scene-set: "No scores yet"
 
     // Fills the rows from the stored scores and asks for the screen.
     void Show();

@@ -9,8 +9,8 @@
 namespace Zelvo::Plus {
 
 namespace {
-const bool registered =
-    engine::RegisterComponent<ShareManager, engine::MonoBehaviour>("Zelvo.Plus.ShareManager", "Zelvo.Plus", [](auto& t) {
+const bool registered = engine::RegisterComponent<ShareManager, engine::MonoBehaviour>(
+    "Zelvo.Plus.ShareManager", "Zelvo.Plus", [](auto& t) {
         t.Field("image", &ShareManager::image);
         t.Method("ShareImg", &ShareManager::ShareImg);
         t.Method("ShareString", &ShareManager::ShareString);
@@ -32,12 +32,21 @@ void TellOutcome() {
     using Keys = VeyraEngine::Localization::R3::strings;
     const VeyraEngine::Localization::QELString* text = nullptr;
     switch (engine::Plugins::share().lastOutcome()) {
-        case engine::ShareOutcome::Sheet: text = &Keys::TxtShared; break;
-        case engine::ShareOutcome::Clipboard: text = &Keys::TxtCopied; break;
-        case engine::ShareOutcome::Saved: text = &Keys::TxtShareSaved; break;
-        case engine::ShareOutcome::Failed: text = &Keys::TxtShareFailed; break;
+        case engine::ShareOutcome::Sheet:
+            text = &Keys::TxtShared;
+            break;
+        case engine::ShareOutcome::Clipboard:
+            text = &Keys::TxtCopied;
+            break;
+        case engine::ShareOutcome::Saved:
+            text = &Keys::TxtShareSaved;
+            break;
+        case engine::ShareOutcome::Failed:
+            text = &Keys::TxtShareFailed;
+            break;
         case engine::ShareOutcome::None:
-        case engine::ShareOutcome::Cancelled: return;
+        case engine::ShareOutcome::Cancelled:
+            return;
     }
     const std::optional<std::string> said = *text;
     if (!said || said->empty()) return;

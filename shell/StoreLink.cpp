@@ -10,8 +10,7 @@ namespace Zelvo::Plus {
 namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
@@ -47,7 +46,8 @@ bool IsPackageId(std::string_view id) {
     });
 }
 bool IsDigits(std::string_view id) {
-    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !id.empty() &&
+           std::all_of(id.begin(), id.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
@@ -55,7 +55,8 @@ bool IsDigits(std::string_view id) {
 std::string StoreLinkFor(std::string_view url, engine::RuntimePlatform platform, const AppSettings& settings) {
     if (StartsWithNoCase(url, "market://") && platform != engine::RuntimePlatform::Android) {
         const std::string_view id = QueryValue(url, "id");
-        if (IsPackageId(id) && !settings.androidStorePrefix.empty()) return settings.androidStorePrefix + std::string(id);
+        if (IsPackageId(id) && !settings.androidStorePrefix.empty())
+            return settings.androidStorePrefix + std::string(id);
     }
     if (StartsWithNoCase(url, "itms-apps://") && platform != engine::RuntimePlatform::IPhonePlayer) {
         const std::string_view id = AppleId(url);

@@ -31,7 +31,8 @@ void TransEntry::MarkChosen(bool on) {
         row->role(on ? engine::UiRole::Accent : *rowRole_);
     }
     for (engine::Transform* child : transform().children())
-        if (auto* name = child->GetComponent<engine::Text>()) name->fontStyle(on ? engine::FontStyle::Bold : engine::FontStyle::Normal);
+        if (auto* name = child->GetComponent<engine::Text>())
+            name->fontStyle(on ? engine::FontStyle::Bold : engine::FontStyle::Normal);
 }
 
 }  // namespace Zelvo::Plus

@@ -21,8 +21,8 @@ constexpr const char* kNoneChosen = "null";
 constexpr const char* kFallback = "English";
 constexpr const char* kPanelName = "language";
 
-const bool registered =
-    engine::RegisterComponent<TransManager, engine::MonoBehaviour>("Zelvo.Plus.TransManager", "Zelvo.Plus", [](auto& t) {
+const bool registered = engine::RegisterComponent<TransManager, engine::MonoBehaviour>(
+    "Zelvo.Plus.TransManager", "Zelvo.Plus", [](auto& t) {
         t.Field("TransUI", &TransManager::TransUI);
         t.Field("TransList", &TransManager::TransList);
         t.Method("UIShow", &TransManager::UIShow);
@@ -71,12 +71,13 @@ void TransManager::MarkChosen(std::string_view name) {
     const auto language = VeyraEngine::Localization::ParseLanguage(name, true);
     for (engine::Transform* child : list->transform().children())
         if (auto* entry = child->GetComponent<TransEntry>())
-            entry->MarkChosen(language && VeyraEngine::Localization::ParseLanguage(entry->languageName, true) == language);
+            entry->MarkChosen(language &&
+                              VeyraEngine::Localization::ParseLanguage(entry->languageName, true) == language);
 }
 
 void TransManager::UIShow() {
-    PanelQueue::Current().Request(
-        PanelQueue::ForObject(kPanelName, TransUI.get(), *this, [this] { SetShown(TransUI, true); }, [this] { UIHide(); }));
+    PanelQueue::Current().Request(PanelQueue::ForObject(
+        kPanelName, TransUI.get(), *this, [this] { SetShown(TransUI, true); }, [this] { UIHide(); }));
 }
 
 void TransManager::UIHide() {

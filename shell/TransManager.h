@@ -14,7 +14,7 @@ class TransManager : public engine::MonoBehaviour {
 public:
     static inline engine::Ref<TransManager> instance;
 
-    engine::Ref<engine::GameObject> TransUI;    // scene-set: the language panel
+    engine::Ref<engine::GameObject> TransUI;  // scene-set: the language panel
     // Scene-set: the panel's entries, each named after the Language member it offers.
     engine::Ref<engine::GameObject> TransList;
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "app/ReplaySource.h"
@@ -16,8 +16,8 @@
 #include "engine/backends/platform_web/WebPage.h"
 #include "engine/backends/platform_web/WebPlatform.h"
 #include "engine/backends/render_window/WindowBackend.h"
-#include "engine/backends/shared/text/TextRasterizer.h"
 #include "engine/backends/share_web/WebShare.h"
+#include "engine/backends/shared/text/TextRasterizer.h"
 #include "engine/backends/storage_web/WebStorage.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
@@ -96,7 +96,8 @@ public:
 private:
     // The page around the canvas takes the game's background colour and language.
     void FollowGame() {
-        if (const engine::Camera* camera = engine::Camera::main()) engine::WebPage::FollowBackground(camera->backgroundColor());
+        if (const engine::Camera* camera = engine::Camera::main())
+            engine::WebPage::FollowBackground(camera->backgroundColor());
         using VeyraEngine::Localization::QELLocalization;
         if (QELLocalization::IsInitialized())
             engine::WebPage::FollowLanguage(VeyraEngine::Localization::ToString(QELLocalization::CurrentLanguage()));
@@ -221,7 +222,8 @@ void StartWebRun(const Options& options, bool storageKept) {
     if (!canvas) return CannotStart();
     engine::WebPage::Measure("wibblo: canvas", start);
 
-    engine::WebPage::Yield([options, storageKept, canvas = std::make_shared<std::unique_ptr<engine::WindowBackend>>(std::move(canvas))] {
+    engine::WebPage::Yield([options, storageKept,
+                            canvas = std::make_shared<std::unique_ptr<engine::WindowBackend>>(std::move(canvas))] {
         const double app = engine::WebPage::NowSeconds();
         Backends backends;
         backends.render = std::move(*canvas);

@@ -23,7 +23,8 @@ wibblo::Options g_options;
 // The query's options; a bad one is reported and the game plays without the query's options.
 wibblo::Options OptionsFromPage() {
     const wibblo::QueryArguments query = wibblo::ArgumentsFromQuery(engine::WebPage::Query());
-    for (const std::string& key : query.ignored) std::fprintf(stderr, "wibblo: \"%s\" is no option of the page\n", key.c_str());
+    for (const std::string& key : query.ignored)
+        std::fprintf(stderr, "wibblo: \"%s\" is no option of the page\n", key.c_str());
     std::vector<const char*> argv = {"wibblo"};
     for (const std::string& a : query.arguments) argv.push_back(a.c_str());
     wibblo::Options options;
@@ -44,7 +45,8 @@ int main() {
     wibblo::RouteLogToConsole(g_options.verbose);
     g_options.dataDir = kDataFolder;
     // The page has no font service: the game's own fonts, those of other scripts fetched when needed.
-    if (!engine::WebFonts::Use(kFontFolder)) std::fprintf(stderr, "wibblo: no fonts were packed with the game; texts show as boxes\n");
+    if (!engine::WebFonts::Use(kFontFolder))
+        std::fprintf(stderr, "wibblo: no fonts were packed with the game; texts show as boxes\n");
     // The sounds come after the first frame (WebRun fetches them), found meanwhile as on their way.
     engine::WebFiles::ExpectLate("assets/");
     engine::WebPage::Measure("wibblo: main", start);

@@ -22,7 +22,8 @@ struct Counter : engine::MonoBehaviour {
     int touches = 0;
     void OnTriggerEnter2D(engine::Collider2D&) override { ++touches; }
 };
-const bool kRegistered = engine::RegisterComponent<Counter, engine::MonoBehaviour>("Bench.Counter", "Bench", [](auto&) {});
+const bool kRegistered =
+    engine::RegisterComponent<Counter, engine::MonoBehaviour>("Bench.Counter", "Bench", [](auto&) {});
 
 constexpr int kColliders = 1000;
 constexpr int kGrid = 32;  // about 1,000 circles on a 32 x 32 grid, one unit apart
@@ -94,7 +95,8 @@ void BM_FixedStepWithMovingTriggers(benchmark::State& state) {
     engine::Debug::SetConsoleOutput(false);
     engine::World world;
     const auto transforms = FillGrid();
-    for (int i = 0; i < kColliders; i += 4) transforms[static_cast<std::size_t>(i)]->gameObject().AddComponent<Counter>();
+    for (int i = 0; i < kColliders; i += 4)
+        transforms[static_cast<std::size_t>(i)]->gameObject().AddComponent<Counter>();
     auto& physics = world.GetSystem<engine::Physics2D>();
     int step = 0;
     auto move = [&] {

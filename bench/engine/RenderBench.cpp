@@ -63,9 +63,7 @@ void BM_OffscreenFrameOfCirclesAndLines(benchmark::State& state) {
     auto world = SnakeWorld(static_cast<int>(state.range(0)));
     world->GetSystem<engine::RenderSystem>().SetBackend(std::make_unique<engine::OffscreenBackend>());
     for (int i = 0; i < 3; ++i) world->Frame(1.0 / 60.0);
-    bench::MeasureSteps(state, [&] {
-        world->Frame(1.0 / 60.0);
-    });
+    bench::MeasureSteps(state, [&] { world->Frame(1.0 / 60.0); });
 }
 BENCHMARK(BM_OffscreenFrameOfCirclesAndLines)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -74,9 +72,7 @@ void BM_FillDrawList(benchmark::State& state) {
     auto world = SnakeWorld(static_cast<int>(state.range(0)));
     world->GetSystem<engine::RenderSystem>().SetBackend(std::make_unique<engine::NullBackend>());
     for (int i = 0; i < 3; ++i) world->Frame(1.0 / 60.0);
-    bench::MeasureSteps(state, [&] {
-        world->Frame(1.0 / 60.0);
-    });
+    bench::MeasureSteps(state, [&] { world->Frame(1.0 / 60.0); });
 }
 BENCHMARK(BM_FillDrawList)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -34,21 +34,26 @@ void BM_FrameWithRunningTweens(benchmark::State& state) {
         engine::Transform& t = engine::GameObject::Create("o")->transform();
         const float f = static_cast<float>(i % 100);
         switch (i % 4) {
-            case 0: Tweens::Move(t, {f, -f, 0}, 1.0f).SetLoops(-1, engine::LoopType::Yoyo); break;
-            case 1: Tweens::ShakeScale(t, 2.0f).SetLoops(-1); break;
-            case 2: Tweens::Path(t, {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0.7f).SetLoops(-1); break;
+            case 0:
+                Tweens::Move(t, {f, -f, 0}, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
+                break;
+            case 1:
+                Tweens::ShakeScale(t, 2.0f).SetLoops(-1);
+                break;
+            case 2:
+                Tweens::Path(t, {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0.7f).SetLoops(-1);
+                break;
             default: {
                 Glow* g = &glows[static_cast<std::size_t>(i)];
-                Tweens::To(g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 0.5f)
+                Tweens::To(
+                    g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 0.5f)
                     .SetLoops(-1, engine::LoopType::Yoyo)
                     .OnUpdate([g] { benchmark::DoNotOptimize(g->alpha); });
             }
         }
     }
     for (int i = 0; i < 10; ++i) world.Frame(1.0 / 60.0);
-    bench::MeasureSteps(state, [&] {
-        world.Frame(1.0 / 60.0);
-    });
+    bench::MeasureSteps(state, [&] { world.Frame(1.0 / 60.0); });
 }
 BENCHMARK(BM_FrameWithRunningTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -61,7 +66,8 @@ void BM_FrameWithRunningFloatTweens(benchmark::State& state) {
     std::vector<Glow> glows(n);
     for (std::size_t i = 0; i < n; ++i) {
         Glow* g = &glows[i];
-        Tweens::To(g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 0.5f + static_cast<float>(i % 7) * 0.1f)
+        Tweens::To(
+            g, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 0.5f + static_cast<float>(i % 7) * 0.1f)
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
     for (int i = 0; i < 10; ++i) world.Frame(1.0 / 60.0);

@@ -50,15 +50,14 @@ void BM_FrameWithRunningInterpolations(benchmark::State& state) {
     std::vector<std::shared_ptr<VeyraEngine::Interpolations::Interpolation<float>>> running;
     running.reserve(n);
     for (std::size_t k = 0; k < n; ++k) {
-        auto i = Veyra::To<float>(0, 1, 0.5f + static_cast<float>(k % 7) * 0.1f, [slot = &values[k]](float v) { *slot = v; });
+        auto i = Veyra::To<float>(0, 1, 0.5f + static_cast<float>(k % 7) * 0.1f,
+                                  [slot = &values[k]](float v) { *slot = v; });
         i->SetRepeatCount(-1).SetLoopType(VeyraEngine::Interpolations::LoopTypes::Reverse);
         i->Start();
         running.push_back(std::move(i));
     }
     for (int f = 0; f < 120; ++f) world.Frame(kFrame);
-    bench::MeasureSteps(state, [&] {
-        world.Frame(kFrame);
-    });
+    bench::MeasureSteps(state, [&] { world.Frame(kFrame); });
     bench::ReportPerObject(state, static_cast<double>(n));
     benchmark::DoNotOptimize(values.data());
 }
@@ -89,7 +88,8 @@ void BM_FrameStartingPooledInterpolations(benchmark::State& state) {
 BENCHMARK(BM_FrameStartingPooledInterpolations)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 struct Idle : engine::MonoBehaviour {};
-const bool kIdleRegistered = engine::RegisterComponent<Idle, engine::MonoBehaviour>("Bench.IdleObject", "Bench", [](auto&) {});
+const bool kIdleRegistered =
+    engine::RegisterComponent<Idle, engine::MonoBehaviour>("Bench.IdleObject", "Bench", [](auto&) {});
 
 // Argument: idle scene objects (each with a script) besides the facade. Times batches of starts
 // through the facade (To and Start); between batches, untimed, they are ended and a frame runs.

@@ -37,9 +37,8 @@ void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
 void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 const bool kLoader = [] {
-    Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, [](const std::string& file, World&) {
-        return AudioClip::LoadWhenArrived(file);
-    });
+    Resources::RegisterLoader<AudioClip>(
+        {".wav", ".ogg"}, [](const std::string& file, World&) { return AudioClip::LoadWhenArrived(file); });
     return true;
 }();
 }  // namespace
@@ -67,7 +66,8 @@ bool AudioClip::Read(std::vector<std::uint8_t> bytes, const std::string& origin)
         format = Format::OggVorbis;
         if (const auto ogg = ReadOggVorbisInfo(bytes, error)) {
             // The mixer decodes the whole stream: its length must be one it can keep.
-            const auto refusal = SoundLengthRefusal(static_cast<std::uint64_t>(ogg->samples), ogg->channels, ogg->frequency);
+            const auto refusal =
+                SoundLengthRefusal(static_cast<std::uint64_t>(ogg->samples), ogg->channels, ogg->frequency);
             if (refusal) error = *refusal;
             else info = StreamInfo{ogg->frequency, ogg->channels, ogg->samples};
         }

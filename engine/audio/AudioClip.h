@@ -17,8 +17,8 @@ public:
 
     std::string name;
     Format format() const { return format_; }
-    float length() const;                          // seconds
-    int frequency() const { return frequency_; }   // sample frames a second
+    float length() const;                         // seconds
+    int frequency() const { return frequency_; }  // sample frames a second
     int channels() const { return channels_; }
     std::int64_t samples() const { return samples_; }  // sample frames, per channel
     const std::vector<std::uint8_t>& encoded() const { return encoded_; }

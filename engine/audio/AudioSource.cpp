@@ -12,13 +12,14 @@
 
 namespace engine {
 
-const bool AudioSource::registered_ = RegisterComponent<AudioSource, Behaviour>("engine.AudioSource", "engine", [](auto& t) {
-    t.Field("clip", &AudioSource::clip_);
-    t.Field("volume", &AudioSource::volume_);
-    t.Field("loop", &AudioSource::loop_);
-    t.Field("mute", &AudioSource::mute_);
-    t.Field("playOnAwake", &AudioSource::playOnAwake_);
-});
+const bool AudioSource::registered_ =
+    RegisterComponent<AudioSource, Behaviour>("engine.AudioSource", "engine", [](auto& t) {
+        t.Field("clip", &AudioSource::clip_);
+        t.Field("volume", &AudioSource::volume_);
+        t.Field("loop", &AudioSource::loop_);
+        t.Field("mute", &AudioSource::mute_);
+        t.Field("playOnAwake", &AudioSource::playOnAwake_);
+    });
 
 // A copy plays nothing yet and is an ordinary source.
 AudioSource::AudioSource(const AudioSource& other)

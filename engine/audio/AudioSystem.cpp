@@ -39,7 +39,8 @@ bool AudioSystem::EnsureOpen() {
     if (opened_) return true;
     opened_ = true;
     if (!backend_->Open()) {
-        Debug::LogWarning("Audio: the " + std::string(backend_->name()) + " backend cannot play; sounds are recorded instead");
+        Debug::LogWarning("Audio: the " + std::string(backend_->name()) +
+                          " backend cannot play; sounds are recorded instead");
         backend_ = std::make_unique<RecordingAudioBackend>();
     }
     return true;
@@ -122,7 +123,8 @@ void AudioSystem::Refresh(const AudioSource& source) {
 }
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.source == &source && !v.paused; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.source == &source && !v.paused; });
 }
 
 float AudioSystem::Time(const AudioSource& source) const {
@@ -164,7 +166,8 @@ void AudioSystem::Advance(double now) {
     }
     for (const Ref<AudioSource>& ref : finished_) {
         AudioSource* s = ref.get();
-        const bool busy = s && std::any_of(voices_.begin(), voices_.end(), [s](const Voice& v) { return v.source == s; });
+        const bool busy =
+            s && std::any_of(voices_.begin(), voices_.end(), [s](const Voice& v) { return v.source == s; });
         if (s && !busy) Destroy(&s->gameObject());
     }
     finished_.clear();

@@ -49,8 +49,8 @@ private:
         float scale = 1;
         bool oneShot = false;
         bool paused = false;
-        double elapsed = 0;    // seconds played
-        double lastReal = 0;   // real time up to which `elapsed` is counted
+        double elapsed = 0;   // seconds played
+        double lastReal = 0;  // real time up to which `elapsed` is counted
         VoiceId backendVoice = 0;
         bool backendLoops = false;
     };

@@ -46,7 +46,8 @@ void BehaviourLists::Compact() {
     if (!holes_) return;
     for (std::size_t list = 0; list < kBehaviourListCount; ++list) {
         std::erase(lists_[list], nullptr);
-        for (std::size_t i = 0; i < lists_[list].size(); ++i) lists_[list][i]->listSlots_[list] = static_cast<std::int32_t>(i);
+        for (std::size_t i = 0; i < lists_[list].size(); ++i)
+            lists_[list][i]->listSlots_[list] = static_cast<std::int32_t>(i);
     }
     holes_ = false;
 }

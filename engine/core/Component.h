@@ -19,8 +19,10 @@ public:
     const std::string& tag() const;
 
     // Lookups on the same scene object; nullptr when absent. Valid within the calling function.
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
 
     // A number for its most derived type, the same in every world of the program: type checks
     // answered by table (ComponentAs.h) rather than by dynamic_cast.
@@ -47,10 +49,10 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
-    Transform* transform_ = nullptr;      // its object's, kept here as every frame asks for it
-    std::uint64_t order_ = 0;             // when it was attached, among all components of the world
+    Transform* transform_ = nullptr;         // its object's, kept here as every frame asks for it
+    std::uint64_t order_ = 0;                // when it was attached, among all components of the world
     mutable std::uint32_t exactType_ = ~0u;  // exactType(), numbered on first use
-    std::int32_t indexSlot_ = -1;         // its place in that type's list; -1 while not listed
+    std::int32_t indexSlot_ = -1;            // its place in that type's list; -1 while not listed
     bool awoken_ = false;
     bool enableDelivered_ = false;  // OnEnable went out and OnDisable has not yet
     bool destroyDelivered_ = false;

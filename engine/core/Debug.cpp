@@ -39,7 +39,9 @@ int Debug::AddSink(Sink sink) {
     Sinks().push_back({++g_lastSink, std::move(sink)});
     return g_lastSink;
 }
-void Debug::RemoveSink(int id) { std::erase_if(Sinks(), [id](const SinkEntry& s) { return s.id == id; }); }
+void Debug::RemoveSink(int id) {
+    std::erase_if(Sinks(), [id](const SinkEntry& s) { return s.id == id; });
+}
 void Debug::SetConsoleOutput(bool on) { g_console = on; }
 
 LogCapture::LogCapture() : sink_(Debug::AddSink([this](const LogEntry& e) { entries_.push_back(e); })) {}

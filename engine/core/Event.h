@@ -16,7 +16,9 @@ public:
         handlers_.push_back({++last_, std::move(h)});
         return last_;
     }
-    void Remove(Token t) { std::erase_if(handlers_, [t](const Entry& e) { return e.token == t; }); }
+    void Remove(Token t) {
+        std::erase_if(handlers_, [t](const Entry& e) { return e.token == t; });
+    }
     void Clear() { handlers_.clear(); }
     bool empty() const { return handlers_.empty(); }
 

@@ -76,7 +76,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) WorldInternals(*world_).RegisterBehaviour(*mb);
     // Awake or OnEnable may destroy the component; the caller then gets nullptr.
     Ref<Component> alive(c);
-    if (!isTemplate() && !WorldInternals(*world_).wakeDeferred() && activeInHierarchy()) WorldInternals(*world_).Refresh(*c);
+    if (!isTemplate() && !WorldInternals(*world_).wakeDeferred() && activeInHierarchy())
+        WorldInternals(*world_).Refresh(*c);
     return alive.get();
 }
 
@@ -109,7 +110,8 @@ GameObject* CopyHierarchy(CopyState& s, const GameObject& from, Scene* scene, st
         const Component& source = *c;
         const TypeInfo* type = TypeRegistry::Instance().Find(typeid(source));
         if (!type || !type->clone) {
-            Debug::LogError("Cannot copy a component of unregistered type " + std::string(typeid(source).name()), &from);
+            Debug::LogError("Cannot copy a component of unregistered type " + std::string(typeid(source).name()),
+                            &from);
             continue;
         }
         Component* copy = to->Attach(type->clone(*c));

@@ -101,7 +101,7 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool destroyPending_ = false;
-    int slot_ = -1;           // index in the world's object list
+    int slot_ = -1;            // index in the world's object list
     std::uint64_t order_ = 0;  // creation order among the world's objects
 };
 

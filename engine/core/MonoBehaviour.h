@@ -84,10 +84,10 @@ template <class T>
 constexpr std::uint8_t FrameHooksOf() {
     using Inherited = void (MonoBehaviour::*)();
     return static_cast<std::uint8_t>(
-           (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : MonoBehaviour::kFixedUpdate) |
-           (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : MonoBehaviour::kUpdate) |
-           (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : MonoBehaviour::kLateUpdate) |
-           (std::is_same_v<decltype(&T::OnGUI), Inherited> ? 0 : MonoBehaviour::kOnGUI));
+        (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : MonoBehaviour::kFixedUpdate) |
+        (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : MonoBehaviour::kUpdate) |
+        (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : MonoBehaviour::kLateUpdate) |
+        (std::is_same_v<decltype(&T::OnGUI), Inherited> ? 0 : MonoBehaviour::kOnGUI));
 }
 
 }  // namespace engine

@@ -12,9 +12,13 @@ namespace {
 template <class F>
 F ReadBack(const char* text);
 template <>
-float ReadBack<float>(const char* text) { return std::strtof(text, nullptr); }
+float ReadBack<float>(const char* text) {
+    return std::strtof(text, nullptr);
+}
 template <>
-double ReadBack<double>(const char* text) { return std::strtod(text, nullptr); }
+double ReadBack<double>(const char* text) {
+    return std::strtod(text, nullptr);
+}
 
 // Writes `digits` (no point) scaled by 10^exponent of its first digit in plain positional form.
 std::string Positional(bool negative, std::string_view digits, int exponent) {

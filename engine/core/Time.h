@@ -5,8 +5,8 @@
 namespace engine {
 
 struct Clock {
-    double time = 0;              // game time at the start of this frame
-    double deltaTime = 0;         // scaled delta of this frame
+    double time = 0;       // game time at the start of this frame
+    double deltaTime = 0;  // scaled delta of this frame
     double unscaledTime = 0;
     double unscaledDeltaTime = 0;
     double realtimeSinceStartup = 0;  // advances with the injected real delta, also during a frame's work
@@ -15,7 +15,7 @@ struct Clock {
     std::uint64_t frameCount = 0;
     int targetFrameRate = -1;
     bool inFixedStep = false;
-    float fixedDeltaTime = 0.02f;     // game seconds per fixed step
+    float fixedDeltaTime = 0.02f;  // game seconds per fixed step
     static constexpr float defaultFixedDeltaTime = 0.02f;
     static constexpr double maximumDeltaTime = 1.0 / 3.0;
 };

@@ -16,11 +16,20 @@ public:
     Transform(const Transform& o);
 
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 p) { localPosition_ = p; ++changeCount_; }
+    void localPosition(Vector3 p) {
+        localPosition_ = p;
+        ++changeCount_;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void localRotation(Quaternion q) { localRotation_ = q; ++changeCount_; }
+    void localRotation(Quaternion q) {
+        localRotation_ = q;
+        ++changeCount_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 s) { localScale_ = s; ++changeCount_; }
+    void localScale(Vector3 s) {
+        localScale_ = s;
+        ++changeCount_;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void localEulerAngles(Vector3 degrees) { localRotation(Quaternion::Euler(degrees)); }
 

@@ -32,8 +32,8 @@ class TaskScheduler;
 struct WorldConfig {
     std::string assetsDir = "assets";
     std::string dataDir = ".";
-    std::unique_ptr<PrefsStore> prefs;    // default: in memory
-    std::unique_ptr<Platform> platform;   // default: a RecordingPlatform
+    std::unique_ptr<PrefsStore> prefs;   // default: in memory
+    std::unique_ptr<Platform> platform;  // default: a RecordingPlatform
     // Runs as inside the scene editor (tools and tests of editor-only behaviour).
     bool editor = false;
     // Scene names in build order; empty: read assets/scenes/build.json when there is one.
@@ -144,7 +144,6 @@ private:
     void IndexHierarchy(GameObject& root, bool active);
     // Creation order of objects and components.
     std::uint64_t NextOrder() { return nextOrder_++; }
-
 
     void FixedSteps();
     void StartAndUpdate();

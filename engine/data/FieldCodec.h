@@ -48,7 +48,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<
 
 template <>
 struct FieldCodec<std::string> {
-    static void Read(std::string& v, const DataValue& d, LoadContext&) { v = d.isNull() ? std::string() : d.asString(); }
+    static void Read(std::string& v, const DataValue& d, LoadContext&) {
+        v = d.isNull() ? std::string() : d.asString();
+    }
     static void Remap(std::string&, const RemapFn&) {}
 };
 

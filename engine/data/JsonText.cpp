@@ -105,15 +105,27 @@ public:
 
     explicit EntriesSax(JsonEntries& out) : out_(out) {}
 
-    bool null() { return Scalar([&](auto& dom) { return dom.null(); }); }
-    bool boolean(bool v) { return Scalar([&](auto& dom) { return dom.boolean(v); }); }
-    bool number_integer(number_integer_t v) { return Scalar([&](auto& dom) { return dom.number_integer(v); }); }
-    bool number_unsigned(number_unsigned_t v) { return Scalar([&](auto& dom) { return dom.number_unsigned(v); }); }
+    bool null() {
+        return Scalar([&](auto& dom) { return dom.null(); });
+    }
+    bool boolean(bool v) {
+        return Scalar([&](auto& dom) { return dom.boolean(v); });
+    }
+    bool number_integer(number_integer_t v) {
+        return Scalar([&](auto& dom) { return dom.number_integer(v); });
+    }
+    bool number_unsigned(number_unsigned_t v) {
+        return Scalar([&](auto& dom) { return dom.number_unsigned(v); });
+    }
     bool number_float(number_float_t v, const string_t& s) {
         return Scalar([&](auto& dom) { return dom.number_float(v, s); });
     }
-    bool string(string_t& v) { return Scalar([&](auto& dom) { return dom.string(v); }); }
-    bool binary(binary_t& v) { return Scalar([&](auto& dom) { return dom.binary(v); }); }
+    bool string(string_t& v) {
+        return Scalar([&](auto& dom) { return dom.string(v); });
+    }
+    bool binary(binary_t& v) {
+        return Scalar([&](auto& dom) { return dom.binary(v); });
+    }
     bool start_object(std::size_t n) {
         if (depth_ == 0) return ++depth_, true;
         return Open([&](auto& dom) { return dom.start_object(n); });
@@ -126,8 +138,12 @@ public:
         if (depth_ == 1) return --depth_, true;
         return Close([&](auto& dom) { return dom.end_object(); });
     }
-    bool start_array(std::size_t n) { return Open([&](auto& dom) { return dom.start_array(n); }); }
-    bool end_array() { return Close([&](auto& dom) { return dom.end_array(); }); }
+    bool start_array(std::size_t n) {
+        return Open([&](auto& dom) { return dom.start_array(n); });
+    }
+    bool end_array() {
+        return Close([&](auto& dom) { return dom.end_array(); });
+    }
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
         failedAt = position > token.size() ? position - token.size() : 0;
         why = Why(e.what());

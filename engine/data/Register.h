@@ -69,7 +69,8 @@ public:
     }
 
     TypeBuilder& Routine(std::string name, FrameTask (T::*routine)()) {
-        info_.routines.push_back({std::move(name), [routine](void* owner) { return (static_cast<T*>(owner)->*routine)(); }});
+        info_.routines.push_back(
+            {std::move(name), [routine](void* owner) { return (static_cast<T*>(owner)->*routine)(); }});
         return *this;
     }
 
@@ -96,8 +97,7 @@ bool RegisterComponent(std::string fullName, std::string module, Fn&& describe) 
         info.create = [] { return std::unique_ptr<Component>(new T()); };
         if constexpr (std::is_copy_constructible_v<T>)
             info.clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
-        else
-            info.clone = [](const Component&) { return std::unique_ptr<Component>(new T()); };
+        else info.clone = [](const Component&) { return std::unique_ptr<Component>(new T()); };
     }
     TypeBuilder<T> builder(TypeRegistry::Instance().Add(std::move(info)));
     describe(builder);

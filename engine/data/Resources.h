@@ -44,8 +44,9 @@ public:
     template <class T>
     static void RegisterLoader(std::vector<std::string> extensions,
                                std::function<std::shared_ptr<T>(const std::string&, World&)> loader) {
-        RegisterLoader(typeid(T), std::move(extensions),
-                       [loader](const std::string& f, World& w) { return std::static_pointer_cast<void>(loader(f, w)); });
+        RegisterLoader(typeid(T), std::move(extensions), [loader](const std::string& f, World& w) {
+            return std::static_pointer_cast<void>(loader(f, w));
+        });
     }
 };
 

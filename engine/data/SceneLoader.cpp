@@ -200,7 +200,8 @@ private:
 
     GameObject* Fresh(const DataValue& obj) {
         std::string name = obj.has("name") ? obj.member("name").asString() : "GameObject";
-        return scene_ ? WorldInternals(world_).NewObject(std::move(name), scene_) : WorldInternals(world_).NewTemplate(std::move(name));
+        return scene_ ? WorldInternals(world_).NewObject(std::move(name), scene_)
+                      : WorldInternals(world_).NewTemplate(std::move(name));
     }
 
     GameObject* FromTemplate(const DataValue& obj) {
@@ -239,7 +240,6 @@ private:
     }
 
     bool IsFromTemplate(GameObject& go) const { return fromTemplate_.count(&go) > 0; }
-
 
     struct Pending {
         Component* component;

@@ -20,8 +20,7 @@ bool TypeInfo::IsA(std::string_view name) const {
 }
 
 template <class List>
-static auto FindIn(const TypeInfo* t, List TypeInfo::*list, std::string_view name)
-    -> const typename List::value_type* {
+static auto FindIn(const TypeInfo* t, List TypeInfo::*list, std::string_view name) -> const typename List::value_type* {
     for (; t; t = t->base())
         for (const auto& m : t->*list)
             if (m.name == name) return &m;
@@ -39,7 +38,8 @@ TypeRegistry& TypeRegistry::Instance() {
 
 void TypeRegistry::DeclareModule(std::string fullName, int loadOrder) {
     declared_.emplace_back(fullName, loadOrder);
-    if (std::find(modules_.begin(), modules_.end(), fullName) == modules_.end()) modules_.push_back(std::move(fullName));
+    if (std::find(modules_.begin(), modules_.end(), fullName) == modules_.end())
+        modules_.push_back(std::move(fullName));
     SortModules();
 }
 

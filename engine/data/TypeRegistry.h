@@ -51,7 +51,7 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     std::type_index baseType = typeid(void);  // resolved on use: registration order across files is unknown
     bool isComponent = false;
-    std::function<std::unique_ptr<Component>()> create;                  // components only
+    std::function<std::unique_ptr<Component>()> create;                 // components only
     std::function<std::unique_ptr<Component>(const Component&)> clone;  // components only
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;

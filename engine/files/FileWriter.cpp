@@ -33,7 +33,8 @@ void SurviveFileSizeLimit() {
     static std::once_flag once;
     std::call_once(once, [] {
         struct sigaction current {};
-        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            std::signal(SIGXFSZ, SIG_IGN);
     });
 }
 
@@ -185,7 +186,8 @@ bool FileWriter::AppendWhole(const fs::path& file, std::string_view bytes, bool 
     return Succeed(file, error);
 }
 
-bool FileWriter::AppendCapped(const fs::path& file, std::string_view bytes, std::uintmax_t maxBytes, std::string* error) {
+bool FileWriter::AppendCapped(const fs::path& file, std::string_view bytes, std::uintmax_t maxBytes,
+                              std::string* error) {
     struct stat st {};
     if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         static_cast<std::uintmax_t>(st.st_size) + bytes.size() > maxBytes && st.st_size > 0) {
@@ -209,7 +211,8 @@ bool FileWriter::Rename(const fs::path& from, const fs::path& to, std::string* e
 
 bool FileWriter::Remove(const fs::path& file, std::string* error) {
     struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? true : Fail(file, Reason("cannot look at it", errno), error);
+    if (::lstat(file.c_str(), &st) != 0)
+        return errno == ENOENT ? true : Fail(file, Reason("cannot look at it", errno), error);
     if (S_ISDIR(st.st_mode)) return Fail(file, "it is a folder", error);
     if (::unlink(file.c_str()) != 0) return Fail(file, Reason("cannot remove it", errno), error);
     FlushFolder(FolderOf(file));
@@ -223,7 +226,8 @@ bool FileWriter::MakePrivateFolder(const fs::path& folder, std::string* error) {
     if (fs::is_directory(folder, ec)) return true;
     const fs::path parent = folder.parent_path();
     if (!parent.empty() && parent != folder && !MakePrivateFolder(parent, error)) return false;
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return Fail(folder, Reason("cannot create the folder", errno), error);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return Fail(folder, Reason("cannot create the folder", errno), error);
     if (!fs::is_directory(folder, ec)) return Fail(folder, "it is not a folder", error);
     return Succeed(folder, error);
 }

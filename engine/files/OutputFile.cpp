@@ -62,7 +62,8 @@ void SurvivePipeClosed() {
     static std::once_flag once;
     std::call_once(once, [] {
         struct sigaction current {};
-        if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) std::signal(SIGPIPE, SIG_IGN);
+        if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            std::signal(SIGPIPE, SIG_IGN);
     });
 }
 
@@ -83,7 +84,8 @@ bool WriteStream(const fs::path& path, std::string_view bytes, std::string& erro
         }
         if (errno == EINTR) continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            error = errno == EPIPE ? "the reader closed the pipe" : std::string("cannot write: ") + std::strerror(errno);
+            error =
+                errno == EPIPE ? "the reader closed the pipe" : std::string("cannot write: ") + std::strerror(errno);
             ::close(fd);
             return false;
         }
@@ -110,8 +112,11 @@ std::optional<std::string> OutputFile::Refusal(const fs::path& path) {
 bool OutputFile::Write(const fs::path& path, std::string_view bytes, std::string& error) {
     const Target target = Resolve(path);
     switch (target.kind) {
-        case Kind::Refused: error = target.reason; return false;
-        case Kind::Stream: return WriteStream(target.path, bytes, error);
+        case Kind::Refused:
+            error = target.reason;
+            return false;
+        case Kind::Stream:
+            return WriteStream(target.path, bytes, error);
         case Kind::Missing:
         case Kind::Plain: {
             std::error_code ec;

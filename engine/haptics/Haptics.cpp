@@ -1,7 +1,7 @@
 #include "engine/haptics/Haptics.h"
 
-#include "engine/core/World.h"
 #include "engine/backends/haptics_recording/RecordingHaptics.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -7,18 +7,26 @@
 namespace engine {
 
 enum class InputEventType {
-    MouseMove, MouseDown, MouseUp,
-    TouchDown, TouchMove, TouchUp, TouchCancel,
-    KeyDown, KeyUp,
-    Pause, Resume, Quit,  // app to the background, back to the foreground, closed
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel,
+    KeyDown,
+    KeyUp,
+    Pause,
+    Resume,
+    Quit,  // app to the background, back to the foreground, closed
     Resize,
 };
 
 struct InputEvent {
     InputEventType type = InputEventType::MouseMove;
-    Vector2 position;          // mouse and touch events
-    int button = 0;            // mouse: 0 left, 1 right, 2 middle
-    int fingerId = 0;          // touch
+    Vector2 position;  // mouse and touch events
+    int button = 0;    // mouse: 0 left, 1 right, 2 middle
+    int fingerId = 0;  // touch
     KeyCode key = KeyCode::None;
     int width = 0, height = 0;  // Resize
 

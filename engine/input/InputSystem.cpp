@@ -25,7 +25,8 @@ void InputSystem::Restore(Vector2 position, bool leftHeld) {
 void InputSystem::Schedule(std::uint64_t frame, const InputEvent& event) { scheduled_.emplace(frame, event); }
 
 Touch* InputSystem::FindTouch(int fingerId) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 
@@ -38,7 +39,8 @@ void InputSystem::BeginFrame(World& world) {
     pointerEvents_.clear();
     begunThisFrame_.clear();
     fingersWaiting_.clear();
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -182,7 +184,8 @@ void InputSystem::Apply(World& world, const InputEvent& e) {
         case InputEventType::Resize:
             if (e.width > 0 && e.height > 0) {
                 Screen::SetSize(e.width, e.height);
-                Screen::SetOrientation(e.width > e.height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+                Screen::SetOrientation(e.width > e.height ? ScreenOrientation::LandscapeLeft
+                                                          : ScreenOrientation::Portrait);
             }
             break;
         default:

@@ -13,17 +13,28 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys{
-    NamedKey{"None", KeyCode::None},         NamedKey{"Backspace", KeyCode::Backspace},
-    NamedKey{"Tab", KeyCode::Tab},           NamedKey{"Return", KeyCode::Return},
-    NamedKey{"Escape", KeyCode::Escape},     NamedKey{"Space", KeyCode::Space},
-    NamedKey{"Delete", KeyCode::Delete},     NamedKey{"UpArrow", KeyCode::UpArrow},
-    NamedKey{"DownArrow", KeyCode::DownArrow}, NamedKey{"RightArrow", KeyCode::RightArrow},
-    NamedKey{"LeftArrow", KeyCode::LeftArrow}, NamedKey{"Insert", KeyCode::Insert},
-    NamedKey{"Home", KeyCode::Home},         NamedKey{"End", KeyCode::End},
-    NamedKey{"PageUp", KeyCode::PageUp},     NamedKey{"PageDown", KeyCode::PageDown},
-    NamedKey{"RightShift", KeyCode::RightShift}, NamedKey{"LeftShift", KeyCode::LeftShift},
-    NamedKey{"RightControl", KeyCode::RightControl}, NamedKey{"LeftControl", KeyCode::LeftControl},
-    NamedKey{"RightAlt", KeyCode::RightAlt}, NamedKey{"LeftAlt", KeyCode::LeftAlt},
+    NamedKey{"None", KeyCode::None},
+    NamedKey{"Backspace", KeyCode::Backspace},
+    NamedKey{"Tab", KeyCode::Tab},
+    NamedKey{"Return", KeyCode::Return},
+    NamedKey{"Escape", KeyCode::Escape},
+    NamedKey{"Space", KeyCode::Space},
+    NamedKey{"Delete", KeyCode::Delete},
+    NamedKey{"UpArrow", KeyCode::UpArrow},
+    NamedKey{"DownArrow", KeyCode::DownArrow},
+    NamedKey{"RightArrow", KeyCode::RightArrow},
+    NamedKey{"LeftArrow", KeyCode::LeftArrow},
+    NamedKey{"Insert", KeyCode::Insert},
+    NamedKey{"Home", KeyCode::Home},
+    NamedKey{"End", KeyCode::End},
+    NamedKey{"PageUp", KeyCode::PageUp},
+    NamedKey{"PageDown", KeyCode::PageDown},
+    NamedKey{"RightShift", KeyCode::RightShift},
+    NamedKey{"LeftShift", KeyCode::LeftShift},
+    NamedKey{"RightControl", KeyCode::RightControl},
+    NamedKey{"LeftControl", KeyCode::LeftControl},
+    NamedKey{"RightAlt", KeyCode::RightAlt},
+    NamedKey{"LeftAlt", KeyCode::LeftAlt},
 };
 
 // Letters, digits and function keys follow a pattern rather than the table.
@@ -45,7 +56,8 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     for (const auto& k : kNamedKeys)
         if (k.name == name) return k.key;
     for (int i = 0; i < KeyCodeLimit; ++i)
-        if (const auto& n = PatternName(static_cast<KeyCode>(i)); !n.empty() && n == name) return static_cast<KeyCode>(i);
+        if (const auto& n = PatternName(static_cast<KeyCode>(i)); !n.empty() && n == name)
+            return static_cast<KeyCode>(i);
     return std::nullopt;
 }
 

@@ -56,7 +56,10 @@ Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     float cosom = Dot(a, b);
-    if (cosom < 0) { cosom = -cosom; b = {-b.x, -b.y, -b.z, -b.w}; }
+    if (cosom < 0) {
+        cosom = -cosom;
+        b = {-b.x, -b.y, -b.z, -b.w};
+    }
     if (cosom > 0.9995f) return LerpUnclamped(a, b, t);
     const float omega = std::acos(cosom), sinom = std::sin(omega);
     const float s0 = std::sin((1 - t) * omega) / sinom, s1 = std::sin(t * omega) / sinom;

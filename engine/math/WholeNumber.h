@@ -8,8 +8,7 @@
 namespace engine {
 
 template <class Int = int, class Float>
-    requires(std::is_integral_v<Int> && std::is_floating_point_v<Float>)
-Int ClampToInt(Float value) {
+requires(std::is_integral_v<Int>&& std::is_floating_point_v<Float>) Int ClampToInt(Float value) {
     // Both ends as exact doubles: the lowest (0 or -2^n) and one past the highest (2^n).
     constexpr double lowest = static_cast<double>(std::numeric_limits<Int>::lowest());
     constexpr double pastHighest = static_cast<double>(std::numeric_limits<Int>::max() / 2 + 1) * 2.0;

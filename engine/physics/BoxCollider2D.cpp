@@ -6,10 +6,8 @@
 
 namespace engine {
 
-const bool BoxCollider2D::registered_ =
-    RegisterComponent<BoxCollider2D, Collider2D>("engine.BoxCollider2D", "engine", [](auto& t) {
-        t.Field("size", &BoxCollider2D::size_);
-    });
+const bool BoxCollider2D::registered_ = RegisterComponent<BoxCollider2D, Collider2D>(
+    "engine.BoxCollider2D", "engine", [](auto& t) { t.Field("size", &BoxCollider2D::size_); });
 
 void BoxCollider2D::size(Vector2 s) {
     size_ = s;

@@ -7,10 +7,8 @@
 
 namespace engine {
 
-const bool CircleCollider2D::registered_ =
-    RegisterComponent<CircleCollider2D, Collider2D>("engine.CircleCollider2D", "engine", [](auto& t) {
-        t.Field("radius", &CircleCollider2D::radius_);
-    });
+const bool CircleCollider2D::registered_ = RegisterComponent<CircleCollider2D, Collider2D>(
+    "engine.CircleCollider2D", "engine", [](auto& t) { t.Field("radius", &CircleCollider2D::radius_); });
 
 void CircleCollider2D::radius(float r) {
     radius_ = r;

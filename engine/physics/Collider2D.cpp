@@ -7,10 +7,11 @@
 
 namespace engine {
 
-const bool Collider2D::registered_ = RegisterComponent<Collider2D, Behaviour>("engine.Collider2D", "engine", [](auto& t) {
-    t.Field("isTrigger", &Collider2D::isTrigger_);
-    t.Field("offset", &Collider2D::offset_);
-});
+const bool Collider2D::registered_ =
+    RegisterComponent<Collider2D, Behaviour>("engine.Collider2D", "engine", [](auto& t) {
+        t.Field("isTrigger", &Collider2D::isTrigger_);
+        t.Field("offset", &Collider2D::offset_);
+    });
 
 void Collider2D::isTrigger(bool on) {
     isTrigger_ = on;

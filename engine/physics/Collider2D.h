@@ -12,8 +12,8 @@ namespace engine {
 struct ColliderShape {
     enum class Kind { Circle, Box } kind = Kind::Circle;
     Vector2 center{};
-    float radius = 0;      // circles
-    Vector2 halfSize{};    // boxes
+    float radius = 0;    // circles
+    Vector2 halfSize{};  // boxes
     bool operator==(const ColliderShape&) const = default;
 };
 

@@ -224,8 +224,11 @@ RaycastHit2D Physics2D::Cast(Vector2 from, Vector2 to) {
     ClosestRayHit hit;
     state_->world.RayCast(&hit, b2Vec2(from.x, from.y), b2Vec2(to.x, to.y));
     if (!hit.fixture) return {};
-    return {State::ColliderOf(hit.fixture), {hit.point.x, hit.point.y}, {hit.normal.x, hit.normal.y},
-            hit.fraction * length, hit.fraction};
+    return {State::ColliderOf(hit.fixture),
+            {hit.point.x, hit.point.y},
+            {hit.normal.x, hit.normal.y},
+            hit.fraction * length,
+            hit.fraction};
 }
 
 }  // namespace engine

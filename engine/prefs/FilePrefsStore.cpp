@@ -66,7 +66,8 @@ FilePrefsStore::FileState FilePrefsStore::ReadFile(PrefValues& out, std::string*
     out.clear();
     const FileText file = FileReader::Read(path_, kMaxFileBytes);
     switch (file.status) {
-        case ReadStatus::Missing: return FileState::Missing;
+        case ReadStatus::Missing:
+            return FileState::Missing;
         case ReadStatus::Unreadable:
             if (!untouchable_)
                 Debug::LogError("Stored settings in " + path_ + " cannot be read (" + file.error +
@@ -77,7 +78,8 @@ FilePrefsStore::FileState FilePrefsStore::ReadFile(PrefValues& out, std::string*
         case ReadStatus::TooLarge:
             MoveAside("corrupt", "far too large to be a settings file (" + file.error + "), not read");
             return FileState::Missing;
-        case ReadStatus::Ok: break;
+        case ReadStatus::Ok:
+            break;
     }
     SettingsText read = ReadSettingsText(file.text);
     if (read.error) {
@@ -88,8 +90,8 @@ FilePrefsStore::FileState FilePrefsStore::ReadFile(PrefValues& out, std::string*
     if (!read.problems.empty()) {
         for (const std::string& p : read.problems) Debug::LogError("Stored setting " + p + ": skipped");
         MoveAside("corrupt", std::to_string(read.problems.size()) + " damaged entr" +
-                                 (read.problems.size() == 1 ? "y" : "ies") + " skipped, " +
-                                 std::to_string(out.size()) + " kept");
+                                 (read.problems.size() == 1 ? "y" : "ies") + " skipped, " + std::to_string(out.size()) +
+                                 " kept");
         return FileState::Repaired;
     }
     if (wholeText) *wholeText = file.text;
@@ -108,8 +110,8 @@ void FilePrefsStore::Retyping(const std::string& key, const PrefValue& old, cons
             loadedText_.clear();
         }
     }
-    Debug::LogWarning("Stored setting \"" + key + "\" (" + DescribePref(old) + ") is replaced by a value of another type, " +
-                      DescribePref(replacement) + kept);
+    Debug::LogWarning("Stored setting \"" + key + "\" (" + DescribePref(old) +
+                      ") is replaced by a value of another type, " + DescribePref(replacement) + kept);
 }
 
 bool FilePrefsStore::Write(const PrefValues& values) {

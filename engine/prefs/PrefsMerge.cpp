@@ -51,7 +51,8 @@ MergeRule Count(std::optional<int> final) {
 
 }  // namespace merge
 
-PrefValues MergePrefs(const PrefValues& base, const PrefValues& mine, const PrefValues& stored, const MergeRules& rules) {
+PrefValues MergePrefs(const PrefValues& base, const PrefValues& mine, const PrefValues& stored,
+                      const MergeRules& rules) {
     std::set<std::string_view> keys;
     for (const PrefValues* values : {&base, &mine, &stored})
         for (const auto& entry : *values) keys.insert(entry.first);

@@ -12,8 +12,8 @@
 
 namespace engine {
 
-using MergeRule = std::function<std::optional<PrefValue>(const PrefValue* base, const PrefValue* mine,
-                                                         const PrefValue* stored)>;
+using MergeRule =
+    std::function<std::optional<PrefValue>(const PrefValue* base, const PrefValue* mine, const PrefValue* stored)>;
 using MergeRules = std::map<std::string, MergeRule, std::less<>>;
 
 namespace merge {
@@ -30,6 +30,7 @@ MergeRule Count(std::optional<int> final = std::nullopt);
 
 // Every key of the three, merged by its rule. A deletion by this copy stays deleted, and a value
 // of another type than the rule expects falls back to `Changed`.
-PrefValues MergePrefs(const PrefValues& base, const PrefValues& mine, const PrefValues& stored, const MergeRules& rules);
+PrefValues MergePrefs(const PrefValues& base, const PrefValues& mine, const PrefValues& stored,
+                      const MergeRules& rules);
 
 }  // namespace engine

@@ -45,7 +45,8 @@ std::optional<std::string> ReadEntry(const json& entry, PrefValue& out) {
         return std::nullopt;
     }
     const double d = value->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return "the float " + value->dump() + " is outside the float range";
+    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX)
+        return "the float " + value->dump() + " is outside the float range";
     out = static_cast<float>(d);
     return std::nullopt;
 }
@@ -59,8 +60,10 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t at) {
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
     else return 0;
     if (at + length > text.size()) return 0;
     for (std::size_t i = 1; i < length; ++i) {
@@ -127,12 +130,9 @@ SettingsText ReadSettingsText(std::string_view text) {
         if (mark && (key.find(*mark) != std::string::npos ||
                      entry.dump(-1, ' ', false, json::error_handler_t::ignore).find(*mark) != std::string::npos))
             out.problems.push_back(name + ": a text that is not UTF-8");
-        else if (again)
-            out.problems.push_back(name + ": a second entry for the key (the first is kept)");
-        else if (auto why = ReadEntry(entry, value))
-            out.problems.push_back(name + ": " + *why);
-        else
-            out.values.emplace(key, std::move(value));
+        else if (again) out.problems.push_back(name + ": a second entry for the key (the first is kept)");
+        else if (auto why = ReadEntry(entry, value)) out.problems.push_back(name + ": " + *why);
+        else out.values.emplace(key, std::move(value));
     }
     return out;
 }

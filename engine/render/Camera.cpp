@@ -34,7 +34,9 @@ Camera* Camera::main() {
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(std::max(Screen::height(), 1)); }
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(std::max(Screen::height(), 1));
+}
 
 CameraView Camera::view() const {
     CameraView v;

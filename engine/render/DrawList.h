@@ -18,13 +18,23 @@ namespace engine {
 
 class Texture2D;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 // Line ends: cut square at the end points, or rounded by half the width beyond them.
 enum class LineCap : std::uint8_t { Butt, Round };
 
 struct TextStyle {
-    int fontSize = 24;         // pixels
+    int fontSize = 24;  // pixels
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     Color color = Color::white();

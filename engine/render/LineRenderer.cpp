@@ -57,7 +57,9 @@ void LineRenderer::Render(DrawList& out, const CameraView& view) const {
         piece(positions_[0], positions_[1], total > 0 ? 0 / total : 0.0f, total > 0 ? total / total : 1.0f);
         return;
     }
-    auto world = [&](std::size_t i) { return useWorldSpace_ ? positions_[i] : transform().TransformPoint(positions_[i]); };
+    auto world = [&](std::size_t i) {
+        return useWorldSpace_ ? positions_[i] : transform().TransformPoint(positions_[i]);
+    };
     float total = 0;
     for (std::size_t i = 1; i < n; ++i) total += Vector2::Distance(world(i - 1), world(i));
     float along = 0;

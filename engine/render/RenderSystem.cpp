@@ -56,10 +56,8 @@ void RenderSystem::AddRenderer(Renderer& renderer) {
     if (resort_ || renderer.batched_) return;
     const SortKey key = KeyOf(renderer);
     std::vector<SortKey>& sorted = layers_[LayerOf(renderer)].sorted;
-    if (sorted.empty() || Before(sorted.back(), key))
-        sorted.push_back(key);
-    else
-        resort_ = true;
+    if (sorted.empty() || Before(sorted.back(), key)) sorted.push_back(key);
+    else resort_ = true;
 }
 
 void RenderSystem::RemoveRenderer(Renderer& renderer) {
@@ -166,8 +164,8 @@ void RenderSystem::Present(World&) {
         return;
     }
     passedList_.Begin(list_.width(), list_.height(), Color::black());
-    passedList_.Quad({0, 0}, {static_cast<float>(list_.width()), static_cast<float>(list_.height())},
-                     Color::white(), Capture());
+    passedList_.Quad({0, 0}, {static_cast<float>(list_.width()), static_cast<float>(list_.height())}, Color::white(),
+                     Capture());
     backend_->Present(passedList_);
 }
 

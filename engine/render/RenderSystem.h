@@ -68,7 +68,7 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;
     std::vector<Camera*> cameras_;
-    std::vector<Renderer*> renderers_;   // unordered
+    std::vector<Renderer*> renderers_;  // unordered
     struct SortKey {
         int order;
         std::int64_t id;

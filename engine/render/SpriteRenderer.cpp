@@ -52,7 +52,8 @@ void SpriteRenderer::Render(DrawList& out, const CameraView& view) const {
 
     if (s.discRadius > 0) {
         // World units per picture pixel, averaged over both axes.
-        const float unitsPerPixel = (std::fabs(box.size.x) / s.rect.width + std::fabs(box.size.y) / s.rect.height) * 0.5f;
+        const float unitsPerPixel =
+            (std::fabs(box.size.x) / s.rect.width + std::fabs(box.size.y) / s.rect.height) * 0.5f;
         out.Circle(view.ToScreen({centre.x, centre.y, 0}), s.discRadius * unitsPerPixel * view.pixelsPerUnit,
                    tint * s.discColor);
         return;

@@ -34,7 +34,7 @@ class Sprite {
 public:
     std::string name;
     std::shared_ptr<Texture2D> texture;
-    Rect rect;                 // pixels of the texture, origin at the top left
+    Rect rect;                  // pixels of the texture, origin at the top left
     Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rect, origin at the bottom left
     float pixelsPerUnit = 100;
     // Above 0 when the picture is a plain round disc centred in the rect, of this radius in rect

@@ -24,7 +24,7 @@ void* AllocateTaskFrame(std::size_t size) {
     const std::size_t c = ClassOf(size);
     if (c >= kClasses) return ::operator new(size);
     auto& list = FreeLists()[c];
-    if (list.empty()) return ::operator new(c * kGranule);
+    if (list.empty()) return ::operator new(c* kGranule);
     void* frame = list.back();
     list.pop_back();
     return frame;

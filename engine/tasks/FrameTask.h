@@ -9,12 +9,12 @@
 //   }
 //
 // The coroutine library comes through engine/tasks/Coroutine.h only.
-#include "engine/tasks/Coroutine.h"
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "engine/tasks/Coroutine.h"
 
 namespace engine {
 
@@ -31,11 +31,11 @@ public:
 struct WaitState {
     enum class Kind : std::uint8_t { NextFrame, GameSeconds, RealSeconds, Until, While, FixedStep, Nested, Custom };
     Kind kind = Kind::NextFrame;
-    double until = 0;                               // GameSeconds, RealSeconds: clock value to reach
+    double until = 0;                                  // GameSeconds, RealSeconds: clock value to reach
     const std::function<bool()>* condition = nullptr;  // Until, While: lives in the awaiter
-    coro::coroutine_handle<> nested{};               // Nested: the child task
+    coro::coroutine_handle<> nested{};                 // Nested: the child task
     CustomWait* custom = nullptr;
-    std::uint64_t frame = 0;                        // frame of the suspension
+    std::uint64_t frame = 0;  // frame of the suspension
 };
 
 namespace detail {

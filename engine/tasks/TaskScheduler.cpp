@@ -29,13 +29,20 @@ bool Ready(const WaitState& w, TaskScheduler::Phase phase, const Clock& c) {
     if (w.kind == K::FixedStep) return phase == TaskScheduler::Phase::FixedStep && c.frameCount > w.frame;
     if (phase != TaskScheduler::Phase::Frame || c.frameCount <= w.frame) return false;
     switch (w.kind) {
-        case K::NextFrame: return true;
-        case K::GameSeconds: return c.time >= w.until;
-        case K::RealSeconds: return c.realtimeSinceStartup >= w.until;
-        case K::Until: return (*w.condition)();
-        case K::While: return !(*w.condition)();
-        case K::Custom: return !w.custom->KeepWaiting();
-        default: return false;
+        case K::NextFrame:
+            return true;
+        case K::GameSeconds:
+            return c.time >= w.until;
+        case K::RealSeconds:
+            return c.realtimeSinceStartup >= w.until;
+        case K::Until:
+            return (*w.condition)();
+        case K::While:
+            return !(*w.condition)();
+        case K::Custom:
+            return !w.custom->KeepWaiting();
+        default:
+            return false;
     }
 }
 
@@ -123,10 +130,18 @@ void TaskScheduler::File(std::uint32_t slot) {
     const WaitState& w = Innermost(t.root).promise().wait;
     const Entry e{t.id, slot, ++t.generation, w.until};
     switch (w.kind) {
-        case WaitState::Kind::GameSeconds: Push(gameTimers_, e); break;
-        case WaitState::Kind::RealSeconds: Push(realTimers_, e); break;
-        case WaitState::Kind::FixedStep: fixedStep_.push_back(e); break;
-        default: everyFrame_.push_back(e); break;
+        case WaitState::Kind::GameSeconds:
+            Push(gameTimers_, e);
+            break;
+        case WaitState::Kind::RealSeconds:
+            Push(realTimers_, e);
+            break;
+        case WaitState::Kind::FixedStep:
+            fixedStep_.push_back(e);
+            break;
+        default:
+            everyFrame_.push_back(e);
+            break;
     }
 }
 

@@ -59,7 +59,7 @@ private:
         MonoBehaviour* owner = nullptr;
         std::string_view name;
         FrameTask::Handle root{};
-        std::uint32_t generation = 0;  // moves on whenever it is filed again, stopped or freed
+        std::uint32_t generation = 0;              // moves on whenever it is filed again, stopped or freed
         std::uint32_t prev = kNone, next = kNone;  // the owner's list
         bool running = false;
         bool stopped = false;
@@ -104,7 +104,7 @@ private:
     std::vector<Entry> everyFrame_;  // next frame, conditions and custom waits
     std::vector<Entry> fixedStep_;
     Timers gameTimers_, realTimers_;
-    std::vector<Entry> due_;                // scratch of Poll
+    std::vector<Entry> due_;               // scratch of Poll
     std::vector<std::uint32_t> toFinish_;  // stopped tasks whose frames are not yet destroyed
     std::size_t live_ = 0;
     TaskId nextId_ = 1;

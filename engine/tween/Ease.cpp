@@ -19,8 +19,14 @@ float ExpoGrowth(float t) { return (std::exp2(10.0f * t) - 1.0f) / 1023.0f; }
 float OutBounceCurve(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1.0f / d) return n * t * t;
-    if (t < 2.0f / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2.0f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
@@ -28,19 +34,28 @@ float OutBounceCurve(float t) {
 // The In curve of a family; Out and InOut follow from it by symmetry.
 float In(Family family, float t) {
     switch (family) {
-        case Family::Sine: return 1.0f - std::cos(t * kPi / 2.0f);
-        case Family::Quad: return t * t;
-        case Family::Cubic: return t * t * t;
-        case Family::Quart: return t * t * t * t;
-        case Family::Quint: return t * t * t * t * t;
-        case Family::Expo: return ExpoGrowth(t);
-        case Family::Circ: return 1.0f - std::sqrt(std::fmax(0.0f, 1.0f - t * t));
+        case Family::Sine:
+            return 1.0f - std::cos(t * kPi / 2.0f);
+        case Family::Quad:
+            return t * t;
+        case Family::Cubic:
+            return t * t * t;
+        case Family::Quart:
+            return t * t * t * t;
+        case Family::Quint:
+            return t * t * t * t * t;
+        case Family::Expo:
+            return ExpoGrowth(t);
+        case Family::Circ:
+            return 1.0f - std::sqrt(std::fmax(0.0f, 1.0f - t * t));
         case Family::Back: {
             constexpr float overshoot = 1.70158f;
             return (overshoot + 1.0f) * t * t * t - overshoot * t * t;
         }
-        case Family::Elastic: return -ExpoGrowth(t) * std::sin((10.0f * t - 10.75f) * (2.0f * kPi / 3.0f));
-        case Family::Bounce: return 1.0f - OutBounceCurve(1.0f - t);
+        case Family::Elastic:
+            return -ExpoGrowth(t) * std::sin((10.0f * t - 10.75f) * (2.0f * kPi / 3.0f));
+        case Family::Bounce:
+            return 1.0f - OutBounceCurve(1.0f - t);
     }
     return t;
 }
@@ -52,8 +67,10 @@ float detail::EaseCurve(Ease ease, float t) {
     if (index < 0 || index >= kEaseCount - 1) return t;
     const auto family = static_cast<Family>(index / 3);
     switch (index % 3) {
-        case 0: return In(family, t);
-        case 1: return 1.0f - In(family, 1.0f - t);
+        case 0:
+            return In(family, t);
+        case 1:
+            return 1.0f - In(family, 1.0f - t);
         default:
             return t < 0.5f ? In(family, 2.0f * t) / 2.0f : 1.0f - In(family, 2.0f - 2.0f * t) / 2.0f;
     }
@@ -61,17 +78,10 @@ float detail::EaseCurve(Ease ease, float t) {
 
 std::string_view EaseName(Ease ease) {
     static constexpr std::string_view names[kEaseCount] = {
-        "Linear",
-        "InSine", "OutSine", "InOutSine",
-        "InQuad", "OutQuad", "InOutQuad",
-        "InCubic", "OutCubic", "InOutCubic",
-        "InQuart", "OutQuart", "InOutQuart",
-        "InQuint", "OutQuint", "InOutQuint",
-        "InExpo", "OutExpo", "InOutExpo",
-        "InCirc", "OutCirc", "InOutCirc",
-        "InBack", "OutBack", "InOutBack",
-        "InElastic", "OutElastic", "InOutElastic",
-        "InBounce", "OutBounce", "InOutBounce",
+        "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+        "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+        "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",      "OutBack",
+        "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce",
     };
     const int i = static_cast<int>(ease);
     return i >= 0 && i < kEaseCount ? names[i] : std::string_view("Linear");

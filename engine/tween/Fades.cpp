@@ -13,8 +13,7 @@ namespace {
 template <class T>
 Tween FadeColorAlpha(TweenTarget target, T* p, float endAlpha, float duration) {
     return To(
-        target, [p] { return p->color().a; }, [p](float a) { p->color(p->color().WithAlpha(a)); }, endAlpha,
-        duration);
+        target, [p] { return p->color().a; }, [p](float a) { p->color(p->color().WithAlpha(a)); }, endAlpha, duration);
 }
 }  // namespace
 
@@ -30,15 +29,16 @@ Tween Fade(TextMesh& text, float endAlpha, float duration) { return FadeColorAlp
 
 Tween Fade(CanvasGroup& group, float endAlpha, float duration) {
     CanvasGroup* p = &group;
-    return To(p, [p] { return p->alpha(); }, [p](float a) { p->alpha(a); }, endAlpha, duration);
+    return To(
+        p, [p] { return p->alpha(); }, [p](float a) { p->alpha(a); }, endAlpha, duration);
 }
 
 Tween Fade(const std::shared_ptr<Material>& material, float endAlpha, float duration) {
     if (!material) return {};
     // The accessors share ownership: the asset lasts as long as its fade.
     return To(
-        material, [m = material] { return m->color().a; }, [m = material](float a) { m->color(m->color().WithAlpha(a)); },
-        endAlpha, duration);
+        material, [m = material] { return m->color().a; },
+        [m = material](float a) { m->color(m->color().WithAlpha(a)); }, endAlpha, duration);
 }
 
 }  // namespace engine::Tweens

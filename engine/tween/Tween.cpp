@@ -62,8 +62,6 @@ void Tween::Kill(bool complete) {
     if (record()) system_->End(index_, complete);
 }
 
-bool Tween::IsActive() const {
-    return record() && system_->Alive(index_);
-}
+bool Tween::IsActive() const { return record() && system_->Alive(index_); }
 
 }  // namespace engine

@@ -26,15 +26,22 @@ Vector3 ToVector3(Vector4 v) { return {v.x, v.y, v.z}; }
 template <class T>
 T FromVector4(Vector4 v);
 template <>
-Vector3 FromVector4<Vector3>(Vector4 v) { return ToVector3(v); }
+Vector3 FromVector4<Vector3>(Vector4 v) {
+    return ToVector3(v);
+}
 template <>
-Color FromVector4<Color>(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
+Color FromVector4<Color>(Vector4 v) {
+    return {v.x, v.y, v.z, v.w};
+}
 
 Vector4 Read(const TweenRecord& r, const TweenExtras& x) {
     switch (r.property) {
-        case TweenRecord::Property::Position: return ToVector4(x.transform->position());
-        case TweenRecord::Property::LocalPosition: return ToVector4(x.transform->localPosition());
-        case TweenRecord::Property::LocalScale: return ToVector4(x.transform->localScale());
+        case TweenRecord::Property::Position:
+            return ToVector4(x.transform->position());
+        case TweenRecord::Property::LocalPosition:
+            return ToVector4(x.transform->localPosition());
+        case TweenRecord::Property::LocalScale:
+            return ToVector4(x.transform->localScale());
         case TweenRecord::Property::Custom:
             if (r.out) return ToVector4(*r.out);
             return std::visit(
@@ -45,7 +52,8 @@ Vector4 Read(const TweenRecord& r, const TweenExtras& x) {
                     return {};
                 },
                 x.getter);
-        case TweenRecord::Property::None: break;
+        case TweenRecord::Property::None:
+            break;
     }
     return {};
 }
@@ -62,11 +70,20 @@ void CallSetter(std::monostate, Vector4) {}
 // Through the transform or the extras' setter.
 void Store(const TweenRecord& r, const TweenExtras& x, Vector4 v) {
     switch (r.property) {
-        case TweenRecord::Property::Position: x.transform->position(ToVector3(v)); break;
-        case TweenRecord::Property::LocalPosition: x.transform->localPosition(ToVector3(v)); break;
-        case TweenRecord::Property::LocalScale: x.transform->localScale(ToVector3(v)); break;
-        case TweenRecord::Property::Custom: std::visit([v](const auto& set) { CallSetter(set, v); }, x.setter); break;
-        case TweenRecord::Property::None: break;
+        case TweenRecord::Property::Position:
+            x.transform->position(ToVector3(v));
+            break;
+        case TweenRecord::Property::LocalPosition:
+            x.transform->localPosition(ToVector3(v));
+            break;
+        case TweenRecord::Property::LocalScale:
+            x.transform->localScale(ToVector3(v));
+            break;
+        case TweenRecord::Property::Custom:
+            std::visit([v](const auto& set) { CallSetter(set, v); }, x.setter);
+            break;
+        case TweenRecord::Property::None:
+            break;
     }
 }
 
@@ -122,7 +139,9 @@ void SetFloat(const TweenRecord& r, const TweenExtras& x, float v) {
 }
 
 // The ends are written as given: from + (to - from) * 1 can miss `to` by a rounding step.
-float FloatAt(const TweenRecord& r, float e) { return e == 1.0f ? r.to : e == 0.0f ? r.from : r.from + (r.to - r.from) * e; }
+float FloatAt(const TweenRecord& r, float e) {
+    return e == 1.0f ? r.to : e == 0.0f ? r.from : r.from + (r.to - r.from) * e;
+}
 
 // Calls a callback slot; the callback may replace its own slot while it runs.
 void Call(std::function<void()>& slot) {
@@ -332,13 +351,17 @@ void TweenSystem::Write(const TweenRecord& r, const TweenExtras& x, float e) {
     }
     Vector4 v;
     switch (r.motion) {
-        case TweenRecord::Motion::Lerp: v = e == 1.0f ? x.to : e == 0.0f ? x.from : x.from + (x.to - x.from) * e; break;
+        case TweenRecord::Motion::Lerp:
+            v = e == 1.0f ? x.to : e == 0.0f ? x.from : x.from + (x.to - x.from) * e;
+            break;
         case TweenRecord::Motion::Offsets: {
             const Vector3 offset = x.polyline.AtPointIndex(e);
             v = e == 1.0f || e == 0.0f ? x.from : x.from + ToVector4(offset);
             break;
         }
-        case TweenRecord::Motion::Path: v = ToVector4(x.polyline.AtLength(e)); break;
+        case TweenRecord::Motion::Path:
+            v = ToVector4(x.polyline.AtLength(e));
+            break;
     }
     Store(r, x, v);
 }

@@ -66,9 +66,9 @@ private:
     void Compact();
 
     // Dense, and never moved: callbacks may make tweens while a record is in use.
-    ChunkedArray<TweenRecord> records_;  // what every frame reads
-    ChunkedArray<TweenExtras> extras_;   // side by side with records_
-    std::vector<std::uint32_t> free_;   // released record indices
+    ChunkedArray<TweenRecord> records_;   // what every frame reads
+    ChunkedArray<TweenExtras> extras_;    // side by side with records_
+    std::vector<std::uint32_t> free_;     // released record indices
     std::vector<std::uint32_t> running_;  // record indices in creation order
     std::vector<std::uint32_t> ended_;    // scratch for Compact
     std::size_t endedSinceCompact_ = 0;

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-const bool CanvasGroup::registered_ = RegisterComponent<CanvasGroup, Behaviour>(
-    "engine.CanvasGroup", "engine", [](auto& t) {
+const bool CanvasGroup::registered_ =
+    RegisterComponent<CanvasGroup, Behaviour>("engine.CanvasGroup", "engine", [](auto& t) {
         t.Field("alpha", &CanvasGroup::alpha_);
         t.Field("interactable", &CanvasGroup::interactable_);
         t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_);

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-const bool CanvasScaler::registered_ = RegisterComponent<CanvasScaler, Behaviour>(
-    "engine.CanvasScaler", "engine", [](auto& t) {
+const bool CanvasScaler::registered_ =
+    RegisterComponent<CanvasScaler, Behaviour>("engine.CanvasScaler", "engine", [](auto& t) {
         t.Field("uiScaleMode", &CanvasScaler::uiScaleMode_);
         t.Field("referenceResolution", &CanvasScaler::referenceResolution_);
         t.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight_);

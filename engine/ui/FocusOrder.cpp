@@ -49,10 +49,18 @@ std::optional<std::size_t> FocusNeighbour(std::span<const Rect> controls, std::s
         const float dx = CentreX(controls[i]) - fx, dy = CentreY(controls[i]) - fy;
         float along = 0, side = 0;
         switch (way) {
-            case FocusDirection::Left: along = -dx, side = dy; break;
-            case FocusDirection::Right: along = dx, side = dy; break;
-            case FocusDirection::Up: along = -dy, side = dx; break;
-            case FocusDirection::Down: along = dy, side = dx; break;
+            case FocusDirection::Left:
+                along = -dx, side = dy;
+                break;
+            case FocusDirection::Right:
+                along = dx, side = dy;
+                break;
+            case FocusDirection::Up:
+                along = -dy, side = dx;
+                break;
+            case FocusDirection::Down:
+                along = dy, side = dx;
+                break;
         }
         if (along <= 0) continue;
         const float score = along + kSideWeight * std::fabs(side);

@@ -12,10 +12,10 @@ class DrawList;
 
 // Where and how one graphic is drawn this frame.
 struct GraphicPlacement {
-    Rect screen;          // pixels, y growing downwards
-    Vector2 pixelScale;   // screen pixels per canvas unit (canvas scale times the transforms' scales)
-    float alpha = 1;      // the canvas groups above it
-    float shade = 1;      // below 1 while the widget it belongs to is held down
+    Rect screen;                         // pixels, y growing downwards
+    Vector2 pixelScale;                  // screen pixels per canvas unit (canvas scale times the transforms' scales)
+    float alpha = 1;                     // the canvas groups above it
+    float shade = 1;                     // below 1 while the widget it belongs to is held down
     const UiPalette* palette = nullptr;  // the UI's palette, for graphics that take a role
 };
 

@@ -14,8 +14,8 @@ namespace {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // A span of the rectangle in fractions of its width and height (y from the top).
-void AppendPart(DrawList& out, Rect screen, Color tint, const std::shared_ptr<Texture2D>& texture, Rect uv,
-                float x0, float x1, float y0, float y1) {
+void AppendPart(DrawList& out, Rect screen, Color tint, const std::shared_ptr<Texture2D>& texture, Rect uv, float x0,
+                float x1, float y0, float y1) {
     if (x1 <= x0 || y1 <= y0) return;
     out.Quad({screen.x + screen.width * x0, screen.y + screen.height * y0},
              {screen.width * (x1 - x0), screen.height * (y1 - y0)}, tint, texture,
@@ -90,8 +90,8 @@ void AppendRadial(DrawList& out, Rect screen, Color tint, const std::shared_ptr<
         const float u = -1 + 2 * (i + 0.5f) / columns;
         Span spans[2];
         const int count = SectorColumn(u, start, sweep, spans);
-        const bool same = count == pendingCount && (count < 1 || spans[0] == pending[0]) &&
-                          (count < 2 || spans[1] == pending[1]);
+        const bool same =
+            count == pendingCount && (count < 1 || spans[0] == pending[0]) && (count < 2 || spans[1] == pending[1]);
         if (same) continue;
         flush(i);
         pendingCount = count;

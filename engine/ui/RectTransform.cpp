@@ -11,8 +11,8 @@
 
 namespace engine {
 
-const bool RectTransform::registered_ = RegisterComponent<RectTransform, Component>(
-    "engine.RectTransform", "engine", [](auto& t) {
+const bool RectTransform::registered_ =
+    RegisterComponent<RectTransform, Component>("engine.RectTransform", "engine", [](auto& t) {
         t.Field("anchorMin", &RectTransform::anchorMin_);
         t.Field("anchorMax", &RectTransform::anchorMax_);
         t.Field("pivot", &RectTransform::pivot_);

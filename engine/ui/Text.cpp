@@ -35,7 +35,8 @@ void Text::Draw(DrawList& out, const GraphicPlacement& where) const {
         const int smallest = static_cast<int>(std::lround(static_cast<float>(minFontSize_) * scale));
         if (fit_.text != text_ || fit_.largest != pixels || fit_.smallest != smallest || fit_.box.x != box.x ||
             fit_.box.y != box.y)
-            fit_ = {text_, pixels, smallest, box, FittingFontSize(text_, pixels, smallest, fontStyle_, box, placedAlignment())};
+            fit_ = {text_, pixels, smallest, box,
+                    FittingFontSize(text_, pixels, smallest, fontStyle_, box, placedAlignment())};
         pixels = fit_.size;
     }
     drawnPixels_ = pixels;

@@ -38,8 +38,9 @@ static Vector2 EstimateText(std::string_view text, int fontSize, FontStyle style
             continue;
         }
         if (cp == '\r' || (cp >= 0x300 && cp < 0x370) || cp == 0x200B || cp == 0x200C || cp == 0x200D) continue;
-        const bool wide = (cp >= 0x1100 && cp < 0x1200) || (cp >= 0x2E80 && cp < 0xA4D0) || (cp >= 0xAC00 && cp < 0xD7A4) ||
-                          (cp >= 0xF900 && cp < 0xFB00) || (cp >= 0xFF00 && cp < 0xFF61) || cp >= 0x20000;
+        const bool wide = (cp >= 0x1100 && cp < 0x1200) || (cp >= 0x2E80 && cp < 0xA4D0) ||
+                          (cp >= 0xAC00 && cp < 0xD7A4) || (cp >= 0xF900 && cp < 0xFB00) ||
+                          (cp >= 0xFF00 && cp < 0xFF61) || cp >= 0x20000;
         line += em * (wide ? 1.0f : cp == ' ' ? 0.28f : 0.55f) * boldness;
     }
     widest = std::max(widest, line);
@@ -55,13 +56,15 @@ Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style, int wr
     return {picture.lines.width, picture.lines.height};
 }
 
-int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle style, Vector2 box, TextAnchor alignment) {
+int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle style, Vector2 box,
+                    TextAnchor alignment) {
     smallest = std::max(1, std::min(smallest, largest));
     const int wrapWidth = static_cast<int>(std::floor(box.x));
     constexpr float slack = 1;  // anti-aliased edges
     auto fits = [&](int size) {
         const TextPicture picture = RenderText(text, size, style, alignment, wrapWidth);
-        if (picture.brokenWords > 0 || picture.orphan || picture.lines.width > box.x || picture.lines.height > box.y) return false;
+        if (picture.brokenWords > 0 || picture.orphan || picture.lines.width > box.x || picture.lines.height > box.y)
+            return false;
         // Placed as it will be drawn, a font that inks beyond its line boxes (Arabic) stays in the box too.
         const Vector2 at = PlaceText({0, 0}, box, alignment, picture);
         return picture.ink.width <= 0 ||

@@ -48,15 +48,24 @@ UiPalette UiPalette::FromTheme(Color theme) {
 
 Color UiPalette::operator[](UiRole role) const {
     switch (role) {
-        case UiRole::Backdrop: return backdrop;
-        case UiRole::Card: return card;
-        case UiRole::CardHeader: return cardHeader;
-        case UiRole::Button: return button;
-        case UiRole::ButtonQuiet: return buttonQuiet;
-        case UiRole::Accent: return accent;
-        case UiRole::Text: return text;
-        case UiRole::TextQuiet: return textQuiet;
-        case UiRole::None: break;
+        case UiRole::Backdrop:
+            return backdrop;
+        case UiRole::Card:
+            return card;
+        case UiRole::CardHeader:
+            return cardHeader;
+        case UiRole::Button:
+            return button;
+        case UiRole::ButtonQuiet:
+            return buttonQuiet;
+        case UiRole::Accent:
+            return accent;
+        case UiRole::Text:
+            return text;
+        case UiRole::TextQuiet:
+            return textQuiet;
+        case UiRole::None:
+            break;
     }
     return Color::white();
 }

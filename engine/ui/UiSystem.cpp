@@ -54,7 +54,8 @@ void UiSystem::Visit(const GameObject& go, const UiBox& box, CanvasGroupState st
     for (const Transform* child : go.transform().children()) {
         const GameObject& c = child->gameObject();
         if (!c.activeSelf()) continue;
-        const UiBox childBox = RectTransform::Place(box, c.GetComponent<RectTransform>(), child->localScale(), mirrored);
+        const UiBox childBox =
+            RectTransform::Place(box, c.GetComponent<RectTransform>(), child->localScale(), mirrored);
         const CanvasGroupState childState =
             AppearEase::Apply(CanvasGroup::Apply(state, c), c, childBox.ToScreen(screenHeight));
         Visit(c, childBox, childState, screenHeight, fn);
@@ -93,8 +94,11 @@ void UiSystem::CollectElements() {
         const float shade = IsWithin(go, held) ? kPressedShade : 1.0f;
         for (const auto& c : go.components())
             if (auto* g = ComponentAs<Graphic>(c.get()); g && g->enabled())
-                elements_.push_back({g, {box.ToScreen(screenHeight), box.scale, state.alpha, shade, &palette_},
-                                     state.blocksRaycasts, state.zoom, state.zoomCentre});
+                elements_.push_back({g,
+                                     {box.ToScreen(screenHeight), box.scale, state.alpha, shade, &palette_},
+                                     state.blocksRaycasts,
+                                     state.zoom,
+                                     state.zoomCentre});
     });
 }
 

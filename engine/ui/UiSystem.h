@@ -142,7 +142,7 @@ private:
     void DrawFocusRing(DrawList& out) const;
 
     std::vector<Ref<Canvas>> canvases_;
-    std::vector<Canvas*> roots_;      // reused every frame
+    std::vector<Canvas*> roots_;     // reused every frame
     std::vector<Element> elements_;  // reused every frame
     // The object drawn pressed: a held widget's, while the pointer stays on it.
     const GameObject* ShownPressed() const;

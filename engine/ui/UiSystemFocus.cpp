@@ -58,14 +58,10 @@ void UiSystem::FollowFocusKeys(const InputSystem& input) {
     const bool tab = input.keyDown(KeyCode::Tab);
     const bool press = input.keyDown(KeyCode::Return) || input.keyDown(KeyCode::Space);
     std::optional<FocusDirection> way;
-    if (input.keyDown(KeyCode::LeftArrow))
-        way = FocusDirection::Left;
-    else if (input.keyDown(KeyCode::RightArrow))
-        way = FocusDirection::Right;
-    else if (input.keyDown(KeyCode::UpArrow))
-        way = FocusDirection::Up;
-    else if (input.keyDown(KeyCode::DownArrow))
-        way = FocusDirection::Down;
+    if (input.keyDown(KeyCode::LeftArrow)) way = FocusDirection::Left;
+    else if (input.keyDown(KeyCode::RightArrow)) way = FocusDirection::Right;
+    else if (input.keyDown(KeyCode::UpArrow)) way = FocusDirection::Up;
+    else if (input.keyDown(KeyCode::DownArrow)) way = FocusDirection::Down;
     if (!tab && !press && !way) return;
 
     const std::vector<Widget> controls = ReachableControls();

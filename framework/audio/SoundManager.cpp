@@ -83,7 +83,8 @@ void SoundManager::OnApplicationQuit() {
 // --- Settings ----------------------------------------------------------------------------------------
 
 float SoundManager::MusicVolume() {
-    return engine::World::HasCurrent() ? engine::PlayerPrefs::GetFloat(MusicVolumePref, kDefaultVolume) : kDefaultVolume;
+    return engine::World::HasCurrent() ? engine::PlayerPrefs::GetFloat(MusicVolumePref, kDefaultVolume)
+                                       : kDefaultVolume;
 }
 
 void SoundManager::MusicVolume(float volume) {
@@ -134,8 +135,8 @@ void SoundManager::Loop(bool loop) {
     if (SoundManager* manager = Manager()) manager->isLoop = loop;
 }
 
-void SoundManager::AddListeners(engine::Toggle* musicToggle, engine::Slider* musicSlider,
-                                engine::Toggle* effectToggle, engine::Slider* effectSlider) {
+void SoundManager::AddListeners(engine::Toggle* musicToggle, engine::Slider* musicSlider, engine::Toggle* effectToggle,
+                                engine::Slider* effectSlider) {
     SoundManager* manager = Manager();
     if (!manager) return;
     if (musicToggle) {
@@ -191,7 +192,8 @@ engine::FrameTask SoundManager::AutoPlay() {
         // A scene change destroyed the source during the wait: the sequence ends with it, as loop
         // mode's music does; the next PlayMusic starts again.
         if (!mMusicSource) co_return;
-        if (CurrentMusicIndex < 0 || CurrentMusicIndex >= static_cast<std::int32_t>(musics.size())) CurrentMusicIndex = 0;
+        if (CurrentMusicIndex < 0 || CurrentMusicIndex >= static_cast<std::int32_t>(musics.size()))
+            CurrentMusicIndex = 0;
         const std::shared_ptr<engine::AudioClip>& track = musics[static_cast<std::size_t>(CurrentMusicIndex)];
         mMusicSource->clip(track);
         mMusicSource->Play();

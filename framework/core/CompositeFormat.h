@@ -25,8 +25,8 @@ inline std::string FormatArgument(const std::string& text) { return text; }
 inline std::string FormatArgument(bool value) { return value ? "True" : "False"; }
 inline std::string FormatArgument(char value) { return std::string(1, value); }
 template <class N>
-    requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> && !std::same_as<N, char>)
-std::string FormatArgument(N value) {
+requires(std::is_arithmetic_v<N> && !std::same_as<N, bool> && !std::same_as<N, char>) std::string
+    FormatArgument(N value) {
     if constexpr (std::is_same_v<N, float>) return engine::NumberText(value);
     else if constexpr (std::is_floating_point_v<N>) return engine::NumberText(static_cast<double>(value));
     else if constexpr (std::is_signed_v<N>) return engine::NumberText(static_cast<long long>(value));

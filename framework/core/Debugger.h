@@ -18,8 +18,8 @@ namespace VeyraEngine::Utils {
 
 template <class... Args>
 concept NoContextFirst =
-    sizeof...(Args) == 0 || !std::is_convertible_v<std::decay_t<std::tuple_element_t<0, std::tuple<Args...>>>,
-                                                   const engine::Object*>;
+    sizeof...(Args) == 0 ||
+    !std::is_convertible_v<std::decay_t<std::tuple_element_t<0, std::tuple<Args...>>>, const engine::Object*>;
 
 class Debugger {
 public:
@@ -29,7 +29,7 @@ public:
         if (LogAllowed()) Write(message, Texts(args...), nullptr);
     }
     template <class... Args>
-        requires NoContextFirst<Args...>
+    requires NoContextFirst<Args...>
     static void LogError(std::string_view message, const Args&... args) {
         if (ErrorAllowed()) Write(message, Texts(args...), nullptr);
     }

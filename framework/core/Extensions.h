@@ -45,8 +45,10 @@ public:
     private:
         friend class DistinctBySequence;
         explicit iterator(const DistinctBySequence& owner)
-            : mAt(std::cbegin(owner.container())), mEnd(std::cend(owner.container())),
-              mKeySelector(&owner.mKeySelector), mSeen(std::make_shared<std::unordered_set<Key>>()) {
+            : mAt(std::cbegin(owner.container())),
+              mEnd(std::cend(owner.container())),
+              mKeySelector(&owner.mKeySelector),
+              mSeen(std::make_shared<std::unordered_set<Key>>()) {
             SkipSeen();
         }
         // Stops at the next element whose key is new, and remembers the key.

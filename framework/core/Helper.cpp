@@ -10,8 +10,8 @@ namespace VeyraEngine {
 namespace {
 constexpr std::string_view kMarketFormat = "market://details?id={0}";
 
-const bool registered = engine::RegisterComponent<Helper, engine::MonoBehaviour>(
-    "VeyraEngine.Helper", "VeyraEngine", [](auto& t) {
+const bool registered =
+    engine::RegisterComponent<Helper, engine::MonoBehaviour>("VeyraEngine.Helper", "VeyraEngine", [](auto& t) {
         t.Method("Quit", &Helper::Quit);
         t.Method("OpenUrl", &Helper::OpenUrl);
         t.Method("OpenAndroidMarketUrl", &Helper::OpenAndroidMarketUrl);

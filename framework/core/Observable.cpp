@@ -27,7 +27,8 @@ void Observable::NotifyObservers(const std::any& obj) {
 void Observable::NotifyObservers() { NotifyObservers(std::any(this)); }
 
 void Observable::RemoveObserver(const Observer& obs) {
-    const auto it = std::find_if(observers.begin(), observers.end(), [&](const Entry& e) { return e.observer == &obs; });
+    const auto it =
+        std::find_if(observers.begin(), observers.end(), [&](const Entry& e) { return e.observer == &obs; });
     if (it != observers.end()) observers.erase(it);
 }
 

@@ -14,11 +14,11 @@ const bool registeredMinMax = engine::RegisterType<MinMax>("VeyraEngine.MinMax",
     t.Field("max", &MinMax::max);
 });
 
-const bool registeredStringKV = engine::RegisterType<StringKV>(
-    "VeyraEngine.StringKV", "VeyraEngine", [](auto& t) { StringKV::DescribeFields<StringKV>(t); });
+const bool registeredStringKV = engine::RegisterType<StringKV>("VeyraEngine.StringKV", "VeyraEngine",
+                                                               [](auto& t) { StringKV::DescribeFields<StringKV>(t); });
 
-const bool registeredSpriteKV = engine::RegisterType<SpriteKV>(
-    "VeyraEngine.SpriteKV", "VeyraEngine", [](auto& t) { SpriteKV::DescribeFields<SpriteKV>(t); });
+const bool registeredSpriteKV = engine::RegisterType<SpriteKV>("VeyraEngine.SpriteKV", "VeyraEngine",
+                                                               [](auto& t) { SpriteKV::DescribeFields<SpriteKV>(t); });
 
 const bool registeredAudioClipKV = engine::RegisterType<AudioClipKV>(
     "VeyraEngine.AudioClipKV", "VeyraEngine", [](auto& t) { AudioClipKV::DescribeFields<AudioClipKV>(t); });

@@ -14,7 +14,7 @@ std::string FullTypeName(std::type_index type) {
     if (const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(type)) return info->fullName;
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                      std::free);
+                                                     std::free);
     const std::string_view cpp = status == 0 && demangled ? demangled.get() : type.name();
     std::string dotted;
     dotted.reserve(cpp.size());

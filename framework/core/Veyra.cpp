@@ -28,8 +28,8 @@ engine::FrameTask LoadLevelRoutine(std::string level, float delay) {
     if (!Veyra::onSceneChanged.empty()) Veyra::onSceneChanged.Invoke();
 }
 
-const bool registered = engine::RegisterComponent<Veyra, engine::MonoBehaviour>("VeyraEngine.Veyra", "VeyraEngine",
-                                                                                [](auto&) {});
+const bool registered =
+    engine::RegisterComponent<Veyra, engine::MonoBehaviour>("VeyraEngine.Veyra", "VeyraEngine", [](auto&) {});
 
 }  // namespace
 
@@ -43,8 +43,8 @@ void Veyra::StartEngine() {
     onSceneChanged.Remove(g_clearOnSceneChanged);
     g_clearOnSceneChanged = onSceneChanged.Add([] { Clear(); });
     veyra->mInterpolationManager = std::make_unique<Interpolations::InterpolationManager>();
-    veyra->mInterpolationRunner = std::make_shared<Interpolations::InterpolationRunner>(
-        &Interpolations::InterpolationRunner::PlayModeClock);
+    veyra->mInterpolationRunner =
+        std::make_shared<Interpolations::InterpolationRunner>(&Interpolations::InterpolationRunner::PlayModeClock);
     Clear();
     const std::string version(Version);
     veyra->gameObject().name(Utils::CompositeFormat(kBannerFormat, std::span<const std::string>(&version, 1)));

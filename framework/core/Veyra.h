@@ -114,19 +114,18 @@ public:
     // A reset, not started interpolation; from the pool of T in play mode. Throws
     // std::invalid_argument for a T outside Interpolation<T>::SupportedTypes.
     template <class T>
-    static std::shared_ptr<Interpolations::Interpolation<T>> To(T startValue, T endValue, float duration,
-                                                                typename Interpolations::Interpolation<T>::Setter setter) {
+    static std::shared_ptr<Interpolations::Interpolation<T>> To(
+        T startValue, T endValue, float duration, typename Interpolations::Interpolation<T>::Setter setter) {
         RequireInterpolable(typeid(T), Interpolations::Interpolation<T>::IsSupportedType());
         if (Veyra* veyra = PlayModeInstance())
             return veyra->mInterpolationManager->Pop<T>(std::move(startValue), std::move(endValue), duration,
-                                                         std::move(setter));
+                                                        std::move(setter));
         return std::make_shared<Interpolations::Interpolation<T>>(std::move(startValue), std::move(endValue), duration,
                                                                   std::move(setter));
     }
     template <class T>
-    static std::shared_ptr<Interpolations::Interpolation<T>> To(T startValue,
-                                                                typename Interpolations::Interpolation<T>::Setter setter,
-                                                                T endValue, float duration) {
+    static std::shared_ptr<Interpolations::Interpolation<T>> To(
+        T startValue, typename Interpolations::Interpolation<T>::Setter setter, T endValue, float duration) {
         return To<T>(std::move(startValue), std::move(endValue), duration, std::move(setter));
     }
     // Called by Interpolation::Start: one frame task drives the interpolation.

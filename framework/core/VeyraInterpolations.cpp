@@ -41,7 +41,8 @@ bool Veyra::StartInterpolation(InterpolationBase& interpolation) {
     using Interpolations::InterpolationRunner;
     // The runner takes the run; a runner without its stepping task gets one first.
     const auto runOn = [&shared](const std::shared_ptr<InterpolationRunner>& runner, const auto& startTask) {
-        if (!runner->HasTask() && startTask(RunInterpolations(InterpolationRunner::TaskHold(runner))) == 0) return false;
+        if (!runner->HasTask() && startTask(RunInterpolations(InterpolationRunner::TaskHold(runner))) == 0)
+            return false;
         runner->Add(std::move(shared));
         return true;
     };

@@ -21,8 +21,7 @@ void Veyra::AddPauseListener(engine::Button& pauseBtn, Action onPauseIn, Action 
     });
 }
 
-void Veyra::AddPauseListener(engine::Button& pauseBtn, engine::Button& resumeBtn, Action onPauseIn,
-                             Action onPauseOut) {
+void Veyra::AddPauseListener(engine::Button& pauseBtn, engine::Button& resumeBtn, Action onPauseIn, Action onPauseOut) {
     const engine::Ref<engine::GameObject> pauseObject(&pauseBtn.gameObject());
     pauseBtn.onClick().Add([pauseObject, onPauseIn = std::move(onPauseIn)] {
         Veyra* veyra = PlayModeInstance();

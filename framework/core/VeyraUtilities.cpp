@@ -23,8 +23,10 @@ int RandomInclusive(int min, int max) {
     if (max == INT_MAX) {
         // Range's exclusive end cannot pass INT_MAX: draw the offset instead.
         const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min) + 1;
-        const auto offset = static_cast<std::uint64_t>(engine::Random::global().NextDouble() * static_cast<double>(span));
-        return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(offset < span ? offset : span - 1));
+        const auto offset =
+            static_cast<std::uint64_t>(engine::Random::global().NextDouble() * static_cast<double>(span));
+        return static_cast<int>(static_cast<std::int64_t>(min) +
+                                static_cast<std::int64_t>(offset < span ? offset : span - 1));
     }
     return engine::Random::Range(min, max + 1);
 }
@@ -85,8 +87,8 @@ engine::Color Veyra::HexToColor(std::string_view hex) {
         failure = "a colour channel is not a hexadecimal byte";
     if (failure) {
         const Veyra* veyra = engine::World::HasCurrent() ? Instance() : nullptr;
-        Utils::Debugger::LogError("{0} is not a hexadecimal color\n{1}", veyra ? &veyra->gameObject() : nullptr, cleaned,
-                                  failure);
+        Utils::Debugger::LogError("{0} is not a hexadecimal color\n{1}", veyra ? &veyra->gameObject() : nullptr,
+                                  cleaned, failure);
         return {0, 0, 0, 1};
     }
     return *color;

@@ -111,8 +111,8 @@ void InputManager::TapDetection() {
     if (touch.phase != engine::TouchPhase::Began) return;
     const bool landscapeLeft = engine::Screen::orientation() == engine::ScreenOrientation::LandscapeLeft;
     const bool leftHalf = touch.position.x < static_cast<float>(engine::Screen::width()) * 0.5f;
-    const engine::Event<>& direction = leftHalf ? (landscapeLeft ? OnTouchLeft : OnTouchDown)
-                                                : (landscapeLeft ? OnTouchRight : OnTouchUp);
+    const engine::Event<>& direction =
+        leftHalf ? (landscapeLeft ? OnTouchLeft : OnTouchDown) : (landscapeLeft ? OnTouchRight : OnTouchUp);
     RaiseDirection(direction, mPressedNow);
 }
 

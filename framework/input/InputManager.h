@@ -64,8 +64,8 @@ private:
     void OnGameEnded() { BLOCK_INPUT = true; }
 
     MobileInput mMobileInput = MobileInput::TAP;
-    bool mDetectorOn = false;    // SetMobileInputType was called
-    bool mPressedNow = false;    // this frame's press raised a touch notification
+    bool mDetectorOn = false;  // SetMobileInputType was called
+    bool mPressedNow = false;  // this frame's press raised a touch notification
     engine::Vector3 firstTouch;
     engine::Vector3 lastTouch;
     float mDragDistance = 0;

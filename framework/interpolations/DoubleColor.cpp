@@ -8,8 +8,8 @@
 namespace VeyraEngine::Interpolations {
 
 namespace {
-const bool registered = engine::RegisterType<DoubleColor>(
-    "VeyraEngine.Interpolations.DoubleColor", "VeyraEngine", [](auto& t) {
+const bool registered =
+    engine::RegisterType<DoubleColor>("VeyraEngine.Interpolations.DoubleColor", "VeyraEngine", [](auto& t) {
         t.Field("first", &DoubleColor::first);
         t.Field("second", &DoubleColor::second);
     });

@@ -13,13 +13,28 @@ using BaseFunction = float (*)(float time, float duration);
 
 // Base functions: the in-form of each curve as a fraction of the change.
 float LinearBase(float x, float d) { return x / d; }
-float QuadBase(float x, float d) { const float u = x / d; return u * u; }
-float CubicBase(float x, float d) { const float u = x / d; return u * u * u; }
-float QuartBase(float x, float d) { const float u = x / d; return u * u * u * u; }
-float QuintBase(float x, float d) { const float u = x / d; return u * u * u * u * u; }
+float QuadBase(float x, float d) {
+    const float u = x / d;
+    return u * u;
+}
+float CubicBase(float x, float d) {
+    const float u = x / d;
+    return u * u * u;
+}
+float QuartBase(float x, float d) {
+    const float u = x / d;
+    return u * u * u * u;
+}
+float QuintBase(float x, float d) {
+    const float u = x / d;
+    return u * u * u * u * u;
+}
 float SineBase(float x, float d) { return 1.0f - std::cos((x / d) * 1.5707964f); }
 float ExpoBase(float x, float d) { return std::exp2(10.0f * (x / d - 1.0f)); }
-float CircBase(float x, float d) { const float u = x / d; return 1.0f - std::sqrt(1.0f - u * u); }
+float CircBase(float x, float d) {
+    const float u = x / d;
+    return 1.0f - std::sqrt(1.0f - u * u);
+}
 
 float ElasticBase(float x, float d) {
     const float u = x / d - 1.0f;
@@ -79,8 +94,8 @@ float OutIn(BaseFunction f, float t, float b, float c, float d) {
     return t < d * 0.5f ? Out(f, 2 * t, b, h, d) : In(f, 2 * t - d, b + h, h, d);
 }
 
-constexpr BaseFunction kFamilies[] = {QuadBase, CubicBase, QuartBase, QuintBase, SineBase,
-                                      ExpoBase, CircBase, ElasticBase, BackBase, BounceBase};
+constexpr BaseFunction kFamilies[] = {QuadBase, CubicBase, QuartBase,   QuintBase, SineBase,
+                                      ExpoBase, CircBase,  ElasticBase, BackBase,  BounceBase};
 
 float Equation(EaseTypes type, float from, float to, float time) {
     // from + (to - from) is not always `to` in float arithmetic (0.1 to 0.7, or ends far apart),
@@ -92,10 +107,14 @@ float Equation(EaseTypes type, float from, float to, float time) {
     if (code < 2 || code > 41) return In(LinearBase, time, from, change, 1.0f);
     const BaseFunction f = kFamilies[(code - 2) / 4];
     switch ((code - 2) % 4) {
-        case 0: return In(f, time, from, change, 1.0f);
-        case 1: return Out(f, time, from, change, 1.0f);
-        case 2: return InOut(f, time, from, change, 1.0f);
-        default: return OutIn(f, time, from, change, 1.0f);
+        case 0:
+            return In(f, time, from, change, 1.0f);
+        case 1:
+            return Out(f, time, from, change, 1.0f);
+        case 2:
+            return InOut(f, time, from, change, 1.0f);
+        default:
+            return OutIn(f, time, from, change, 1.0f);
     }
 }
 

@@ -145,21 +145,21 @@ private:
     enum class Phase : std::uint8_t { Delay, Pass, Interval };
     // What a plain frame of a pass reads and writes (for a float, one cache line).
     struct alignas(64) Record {
-        Interpolation<T>* object = nullptr;  // null once the run is over
+        Interpolation<T>* object = nullptr;        // null once the run is over
         typename Interpolation<T>::Setter setter;  // the run's own, back to the object when the run ends
         T from{}, to{};
         float duration = 0, timer = 0, timeScale = 1;
         EaseTypes ease = EaseTypes::Linear;
         Phase phase = Phase::Delay;
         bool disableOnPause : 1 = true;
-        bool plain : 1 = false;  // no scene object and no update callback
+        bool plain : 1 = false;      // no scene object and no update callback
         bool quietEnds : 1 = false;  // plain and no complete callback: a pass end calls nothing
-        bool playing : 1 = false;  // the run's last hide check said yes (kept as IsPlaying)
+        bool playing : 1 = false;    // the run's last hide check said yes (kept as IsPlaying)
     };
     // The rest: waits, curves, loops.
     struct Aside {
         const engine::AnimationCurve* curve = nullptr;
-        double until = 0;  // Delay, Interval: real time to reach
+        double until = 0;             // Delay, Interval: real time to reach
         std::uint64_t waitFrame = 0;  // the tick the wait began: it ends on a later one
         std::int32_t repeatCount = 0, loopCount = 0;
         float repeatInterval = 0;
@@ -275,8 +275,14 @@ private:
     // When it returns, it goes on to where its interpolation now keeps its setter.
     struct Calling {
         Calling(RunningInterpolations& lane, std::size_t slot, const std::uint64_t& generation, bool& current)
-            : lane(lane), slot(slot), record(&lane.steps_[slot]), object(record->object), generation(generation), mine(generation),
-              current(current), outer(std::exchange(InterpolationBase::sRunnerCalling, object)) {
+            : lane(lane),
+              slot(slot),
+              record(&lane.steps_[slot]),
+              object(record->object),
+              generation(generation),
+              mine(generation),
+              current(current),
+              outer(std::exchange(InterpolationBase::sRunnerCalling, object)) {
             lane.calling_ = slot;
         }
         ~Calling() {

@@ -9,8 +9,14 @@ namespace VeyraEngine::Interpolations {
 
 const TypeSet& SupportedInterpolationTypes() {
     static const TypeSet types{
-        typeid(float),           typeid(int),          typeid(engine::Vector2), typeid(engine::Vector3),
-        typeid(engine::Vector4), typeid(engine::Quaternion), typeid(engine::Color),   typeid(engine::Rect),
+        typeid(float),
+        typeid(int),
+        typeid(engine::Vector2),
+        typeid(engine::Vector3),
+        typeid(engine::Vector4),
+        typeid(engine::Quaternion),
+        typeid(engine::Color),
+        typeid(engine::Rect),
         typeid(engine::RectOffset),
     };
     return types;

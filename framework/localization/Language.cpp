@@ -8,10 +8,10 @@ namespace {
 
 // Indexed by value.
 constexpr std::array<std::string_view, kLanguageCount> kMemberNames = {
-    "English",  "French",   "Spanish",   "Italian",    "German",    "Korean",  "Chinese",  "Japanese", "Russian",
-    "Portuguese", "Polish", "Bengali",   "Bosnian",    "Catalan",   "Czech",   "Welsh",    "Danish",   "Finnish",
-    "Hindi",    "Croatian", "Hungarian", "Indonesian", "Dutch",     "Slovak",  "Albanian", "Serbian",  "Swedish",
-    "Swahili",  "Tamil",    "Thai",      "Turkish",    "Vietnamese", "Arabic", "ChineseTW",
+    "English",    "French",   "Spanish",   "Italian",    "German",     "Korean", "Chinese",   "Japanese", "Russian",
+    "Portuguese", "Polish",   "Bengali",   "Bosnian",    "Catalan",    "Czech",  "Welsh",     "Danish",   "Finnish",
+    "Hindi",      "Croatian", "Hungarian", "Indonesian", "Dutch",      "Slovak", "Albanian",  "Serbian",  "Swedish",
+    "Swahili",    "Tamil",    "Thai",      "Turkish",    "Vietnamese", "Arabic", "ChineseTW",
 };
 
 char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

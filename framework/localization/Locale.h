@@ -29,8 +29,8 @@ public:
     static Locale* WithName(std::string_view name);
 
     static Locale Bengali, Bosnian, Catalan, Czech, Welsh, Danish, German, English, Spanish, Finnish, French, Hindi,
-        Croatian, Hungarian, Indonesian, Italian, Japanese, Korean, Dutch, Polish, Portuguese, Russian, Slovak, Albanian,
-        Serbian, Swedish, Swahili, Tamil, Thai, Turkish, Vietnamese, Chinese, Arabic, ChineseTW;
+        Croatian, Hungarian, Indonesian, Italian, Japanese, Korean, Dutch, Polish, Portuguese, Russian, Slovak,
+        Albanian, Serbian, Swedish, Swahili, Tamil, Thai, Turkish, Vietnamese, Chinese, Arabic, ChineseTW;
 
 private:
     struct BuiltIn {};

@@ -14,7 +14,7 @@ namespace VeyraEngine::Localization {
 
 class LocalizedAudio : public engine::MonoBehaviour {
 public:
-    std::string key;  // empty counts as no key
+    std::string key;                          // empty counts as no key
     std::shared_ptr<engine::AudioClip> clip;  // the clip last looked up
 
     // At full volume through a temporary audio source; the sound manager's settings do not apply.

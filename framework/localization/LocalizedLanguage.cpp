@@ -47,8 +47,8 @@ engine::FieldInfo HandReadField(std::string name, const char* typeName, FieldRea
 
 // Scene data may give the language by member name ("French") or by value, a text table inline or
 // as the resource path of its own file, and leaves the name and code caches absent when omitted.
-const bool LocalizedLanguage::registered_ = engine::RegisterType<LocalizedLanguage>(
-    "VeyraEngine.Localization.LocalizedLanguage", "VeyraEngine", [](auto& t) {
+const bool LocalizedLanguage::registered_ =
+    engine::RegisterType<LocalizedLanguage>("VeyraEngine.Localization.LocalizedLanguage", "VeyraEngine", [](auto& t) {
         t.Field("translationStep", &LocalizedLanguage::translationStep);
         t.Field("isExpanded", &LocalizedLanguage::isExpanded);
         t.Field("isBeingAutoTranslated", &LocalizedLanguage::isBeingAutoTranslated);
@@ -72,7 +72,8 @@ const bool LocalizedLanguage::registered_ = engine::RegisterType<LocalizedLangua
                     engine::FieldCodec<std::vector<StringKV>>::Read(self.m_localizedStrings, d, c);
                     return;
                 }
-                const auto file = std::static_pointer_cast<engine::TextAsset>(c.LoadAsset(typeid(engine::TextAsset), d));
+                const auto file =
+                    std::static_pointer_cast<engine::TextAsset>(c.LoadAsset(typeid(engine::TextAsset), d));
                 self.m_localizedStrings = ReadTextTable(file->text, d.asString());
                 self.m_stringsFile = d.asString();
             }));
@@ -81,12 +82,12 @@ const bool LocalizedLanguage::registered_ = engine::RegisterType<LocalizedLangua
         for (const auto& nameAndMember : {std::pair{"m_languageName", &LocalizedLanguage::m_languageName},
                                           std::pair{"m_languageCode", &LocalizedLanguage::m_languageCode}}) {
             const auto member = nameAndMember.second;
-            fields.push_back(HandReadField(
-                nameAndMember.first, typeid(std::string).name(),
-                [member](LocalizedLanguage& self, const engine::DataValue& d, engine::LoadContext&) {
-                    if (d.isNull()) self.*member = std::nullopt;
-                    else self.*member = d.asString();
-                }));
+            fields.push_back(
+                HandReadField(nameAndMember.first, typeid(std::string).name(),
+                              [member](LocalizedLanguage& self, const engine::DataValue& d, engine::LoadContext&) {
+                                  if (d.isNull()) self.*member = std::nullopt;
+                                  else self.*member = d.asString();
+                              }));
         }
     });
 

@@ -195,8 +195,9 @@ void QELLocalization::WarnBadPlaceholderOnce(std::string_view key, const std::st
     const LocalizedLanguage* current = CurrentTable();
     if (!current || !m_badPlaceholderSaid.emplace(std::string(key), current->Language()).second) return;
     const std::string& file = current->StringsFile();
-    engine::Debug::LogWarning("Localization: " + (file.empty() ? "the " + ToString(current->Language()) + " table" : file) +
-                              ": /" + std::string(key) + ": " + fault + ", shown as written");
+    engine::Debug::LogWarning(
+        "Localization: " + (file.empty() ? "the " + ToString(current->Language()) + " table" : file) + ": /" +
+        std::string(key) + ": " + fault + ", shown as written");
 }
 
 // --- The store's data ------------------------------------------------------------------------------

@@ -19,7 +19,8 @@ struct R3 {
             "NoticeTitle,Notice01,Notice02,Notice03,Notice04,BtnClose,BtnLater,RateUsTxt,BtnYes,BtnNever,BtnStart,"
             "TxtLanguage,AppName,TxtScoreNum,TxtLastNum,TxtBestNum,TxtHelp,TxtStartWords,ShareMsg,"
             "TxtNewBest,TxtCopied,TxtShared,TxtShareSaved,TxtShareFailed,TxtBestScores,TxtNoScores,TxtScoresNotKept,"
-            "BtnReplay,TxtMoreGames,BtnFollow,BtnNews,BtnWebsite,TxtMoreGamesFrom,TxtFreeToPlay,BtnGet,TxtTapToContinue,"
+            "BtnReplay,TxtMoreGames,BtnFollow,BtnNews,BtnWebsite,TxtMoreGamesFrom,TxtFreeToPlay,BtnGet,"
+            "TxtTapToContinue,"
             "TxtAd,TxtReplayDamaged,TxtReplayOtherVersion,TxtReplayTooLong";
 
         static inline const QELString NoticeTitle{"NoticeTitle"};

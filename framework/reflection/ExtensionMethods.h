@@ -11,7 +11,7 @@ namespace VeyraEngine::Utils {
 
 struct ExtensionMethodInfo {
     std::string name;
-    std::string declaringType;  // full name of the static class
+    std::string declaringType;                    // full name of the static class
     std::type_index extendedType = typeid(void);  // the first parameter's type
 };
 

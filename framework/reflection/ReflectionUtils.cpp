@@ -186,27 +186,31 @@ struct ReflectionUtils::State {
                                            {Key<bool>(), BoolToFloat}};
     const ConverterTable IntConverter = {
         {Key<int>(), Identity<int>}, {Key<float>(), FloatToInt}, {Key<bool>(), BoolToInt}, {Key<Byte>(), ByteToInt}};
-    const ConverterTable Vector2Converter = {{Key<Vector2>(), Identity<Vector2>},   {Key<Vector3>(), Vector3ToVector2},
-                                             {Key<Vector4>(), Vector4ToVector2},    {Key<Color>(), ColorToVector2},
-                                             {Key<Quaternion>(), QuaternionToVector2}, {Key<Rect>(), RectToVector2}};
-    const ConverterTable Vector3Converter = {{Key<Vector3>(), Identity<Vector3>},   {Key<Vector2>(), Vector2ToVector3},
-                                             {Key<Vector4>(), Vector4ToVector3},    {Key<Color>(), ColorToVector3},
-                                             {Key<Quaternion>(), QuaternionToVector3}, {Key<Rect>(), RectToVector3}};
-    const ConverterTable Vector4Converter = {{Key<Vector4>(), Identity<Vector4>},   {Key<Vector2>(), Vector2ToVector4},
-                                             {Key<Vector3>(), Vector3ToVector4},    {Key<Color>(), ColorToVector4},
-                                             {Key<Quaternion>(), QuaternionToVector4}, {Key<Rect>(), RectToVector4}};
-    const ConverterTable ColorConverter = {{Key<Color>(), Identity<Color>},      {Key<Vector2>(), Vector2ToColor},
-                                           {Key<Vector3>(), Vector3ToColor},     {Key<Vector4>(), Vector4ToColor},
+    const ConverterTable Vector2Converter = {
+        {Key<Vector2>(), Identity<Vector2>},      {Key<Vector3>(), Vector3ToVector2},
+        {Key<Vector4>(), Vector4ToVector2},       {Key<Color>(), ColorToVector2},
+        {Key<Quaternion>(), QuaternionToVector2}, {Key<Rect>(), RectToVector2}};
+    const ConverterTable Vector3Converter = {
+        {Key<Vector3>(), Identity<Vector3>},      {Key<Vector2>(), Vector2ToVector3},
+        {Key<Vector4>(), Vector4ToVector3},       {Key<Color>(), ColorToVector3},
+        {Key<Quaternion>(), QuaternionToVector3}, {Key<Rect>(), RectToVector3}};
+    const ConverterTable Vector4Converter = {
+        {Key<Vector4>(), Identity<Vector4>},      {Key<Vector2>(), Vector2ToVector4},
+        {Key<Vector3>(), Vector3ToVector4},       {Key<Color>(), ColorToVector4},
+        {Key<Quaternion>(), QuaternionToVector4}, {Key<Rect>(), RectToVector4}};
+    const ConverterTable ColorConverter = {{Key<Color>(), Identity<Color>},        {Key<Vector2>(), Vector2ToColor},
+                                           {Key<Vector3>(), Vector3ToColor},       {Key<Vector4>(), Vector4ToColor},
                                            {Key<Quaternion>(), QuaternionToColor}, {Key<Rect>(), RectToColor}};
     const ConverterTable QuaternionConverter = {
         {Key<Quaternion>(), Identity<Quaternion>}, {Key<Vector2>(), Vector2ToQuaternion},
         {Key<Vector3>(), Vector3ToQuaternion},     {Key<Vector4>(), Vector4ToQuaternion},
         {Key<Color>(), ColorToQuaternion},         {Key<Rect>(), RectToQuaternion}};
-    const ConverterTable RectConverter = {{Key<Rect>(), Identity<Rect>},       {Key<Vector2>(), Vector2ToRect},
-                                          {Key<Vector3>(), Vector3ToRect},     {Key<Vector4>(), Vector4ToRect},
-                                          {Key<Color>(), ColorToRect},         {Key<Quaternion>(), QuaternionToRect}};
+    const ConverterTable RectConverter = {{Key<Rect>(), Identity<Rect>},   {Key<Vector2>(), Vector2ToRect},
+                                          {Key<Vector3>(), Vector3ToRect}, {Key<Vector4>(), Vector4ToRect},
+                                          {Key<Color>(), ColorToRect},     {Key<Quaternion>(), QuaternionToRect}};
 
-    const MemberFlags s_flags = MemberFlags::Instance | MemberFlags::Static | MemberFlags::Public | MemberFlags::NonPublic;
+    const MemberFlags s_flags =
+        MemberFlags::Instance | MemberFlags::Static | MemberFlags::Public | MemberFlags::NonPublic;
     const std::vector<GenericMethod> genericMethods = {
         {"_CastIEnumerable", s_flags, _CastIEnumerable},
         {"_TryCastObject", s_flags, _TryCastObject},
@@ -227,7 +231,8 @@ struct ReflectionUtils::State {
 
     const GenericMethod* FindGeneric(std::string_view name) const {
         for (const GenericMethod& method : genericMethods)
-            if (method.name == name && (static_cast<int>(method.flags) & static_cast<int>(s_flags)) != 0) return &method;
+            if (method.name == name && (static_cast<int>(method.flags) & static_cast<int>(s_flags)) != 0)
+                return &method;
         return nullptr;
     }
 

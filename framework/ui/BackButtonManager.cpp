@@ -49,7 +49,9 @@ void BackButtonManager::Update() {
 void BackButtonManager::OnGUI() {
     if (!showText) return;
     // 200 x 30 points, 100 points above the bottom edge, in whole pixels.
-    const auto pixels = [](float points) { return static_cast<int>(std::lround(engine::Screen::PointsToPixels(points))); };
+    const auto pixels = [](float points) {
+        return static_cast<int>(std::lround(engine::Screen::PointsToPixels(points)));
+    };
     const int width = engine::Screen::width(), height = engine::Screen::height();
     engine::GUI::Box(engine::Rect{static_cast<float>(width / 2 - pixels(100)), static_cast<float>(height - pixels(100)),
                                   static_cast<float>(pixels(200)), static_cast<float>(pixels(30))},

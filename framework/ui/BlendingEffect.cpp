@@ -26,8 +26,8 @@ const bool BlendingEffect::registered_ =
         t.Field("mainTexture", &BlendingEffect::mainTexture);
         t.Field("normalTexture", &BlendingEffect::normalTexture);
         t.Field("shader", &BlendingEffect::shader);
-        for (const char* name : {"Amount", "SeeThroughness", "Distortion", "EdgeSharpness", "MinBlendingValue",
-                                 "MaxBlendingValue"})
+        for (const char* name :
+             {"Amount", "SeeThroughness", "Distortion", "EdgeSharpness", "MinBlendingValue", "MaxBlendingValue"})
             t.Property(name, "float");
         t.Property("MainTexture", "engine.Texture2D");
         t.Property("NormalTexture", "engine.Texture2D");
@@ -50,7 +50,9 @@ const bool kShaderLoader = [] {
 
 void BlendingEffect::OnEnable() {
     passId_ = engine::World::Current().GetSystem<engine::RenderSystem>().AddImagePass(
-        [this](const engine::Texture2D& source, engine::Texture2D& destination) { OnRenderImage(source, destination); });
+        [this](const engine::Texture2D& source, engine::Texture2D& destination) {
+            OnRenderImage(source, destination);
+        });
 }
 
 void BlendingEffect::OnDisable() {

@@ -65,8 +65,8 @@ private:
     float edgeSharpness = 1;
     float seethroughness = 0.2f;
     float distortion = 0.1f;
-    std::shared_ptr<engine::Texture2D> mainTexture;    // scene-set
-    std::shared_ptr<engine::Texture2D> normalTexture;  // scene-set
+    std::shared_ptr<engine::Texture2D> mainTexture;     // scene-set
+    std::shared_ptr<engine::Texture2D> normalTexture;   // scene-set
     std::shared_ptr<VeyraEngine::ScreenShader> shader;  // scene-set
     std::shared_ptr<VeyraEngine::ShaderMaterial> material;
     int passId_ = 0;

@@ -47,7 +47,8 @@ void Blend(const ShaderMaterial& in, const engine::Texture2D& source, engine::Te
 }  // namespace
 
 std::shared_ptr<ScreenShader> BlendingShader() {
-    static const std::shared_ptr<ScreenShader> shader = std::make_shared<ScreenShader>("VeyraEngine/BlendingEffect", Blend);
+    static const std::shared_ptr<ScreenShader> shader =
+        std::make_shared<ScreenShader>("VeyraEngine/BlendingEffect", Blend);
     return shader;
 }
 

@@ -75,24 +75,45 @@ engine::Rect Toast::Place(Position where, int screenWidth, int screenHeight, flo
     const float halfW = static_cast<float>(screenWidth / 2), halfH = static_cast<float>(screenHeight / 2);
     float x = 0, y = 0;
     switch (where) {
-        case Position::TopLeft: break;
-        case Position::TopRight: x = W - w; break;
-        case Position::TopCenter: x = halfW - 0.5f * w; break;
-        case Position::BottomLeft: y = H - h; break;
-        case Position::BottomRight: x = W - w; y = H - h; break;
-        case Position::BottomCenter: x = halfW - 0.5f * w; y = H - h; break;
-        case Position::Center: x = halfW - 0.5f * w; y = halfH - 0.5f * h; break;
-        case Position::CenterLeft: y = halfH - 0.5f * h; break;
-        case Position::CenterRight: x = W - w; y = halfH - 0.5f * h; break;
+        case Position::TopLeft:
+            break;
+        case Position::TopRight:
+            x = W - w;
+            break;
+        case Position::TopCenter:
+            x = halfW - 0.5f * w;
+            break;
+        case Position::BottomLeft:
+            y = H - h;
+            break;
+        case Position::BottomRight:
+            x = W - w;
+            y = H - h;
+            break;
+        case Position::BottomCenter:
+            x = halfW - 0.5f * w;
+            y = H - h;
+            break;
+        case Position::Center:
+            x = halfW - 0.5f * w;
+            y = halfH - 0.5f * h;
+            break;
+        case Position::CenterLeft:
+            y = halfH - 0.5f * h;
+            break;
+        case Position::CenterRight:
+            x = W - w;
+            y = halfH - 0.5f * h;
+            break;
     }
     return {x, y, w, h};
 }
 
 namespace {
 // Sizes in points, so that a toast reads the same at any density.
-constexpr float kEdgeMargin = 16;     // between a toast and the screen's edges
-constexpr float kControlGap = 8;      // between a toast and the controls along the edge it sits at
-constexpr float kExtraHeight = 5;     // added to the measured box
+constexpr float kEdgeMargin = 16;      // between a toast and the screen's edges
+constexpr float kControlGap = 8;       // between a toast and the controls along the edge it sits at
+constexpr float kExtraHeight = 5;      // added to the measured box
 constexpr int kSmallestFontSize = 12;  // a long text shrinks to this, then wraps
 
 float Pixels(float points) { return std::round(engine::Screen::PointsToPixels(points)); }
@@ -150,7 +171,8 @@ void Toast::OnGUI() {
     }
     size.y += Pixels(kExtraHeight);
     // The nine places of the table, on the screen less its margins.
-    const int areaW = std::max(W - 2 * static_cast<int>(margin), 0), areaH = std::max(H - 2 * static_cast<int>(margin), 0);
+    const int areaW = std::max(W - 2 * static_cast<int>(margin), 0),
+              areaH = std::max(H - 2 * static_cast<int>(margin), 0);
     position = Place(_Position, areaW, areaH, size.x, size.y);
     position.x += margin;
     position.y = ClearOfEdgeControls(RowOf(_Position), position.y + margin, size.y, static_cast<float>(H));

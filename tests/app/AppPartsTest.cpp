@@ -141,7 +141,8 @@ bool CoveredByACard(const std::vector<engine::DrawCommand>& commands) {
     const auto backdrop = quad([](const engine::DrawCommand& c) {
         return c.b == engine::Vector2(540, 960) && c.colorA.a > 0.3f && c.colorA.a < 1;
     });
-    const auto card = quad([](const engine::DrawCommand& c) { return c.b.x * c.b.y > 0.9f * 540 * 960 && c.colorA.a == 1; });
+    const auto card =
+        quad([](const engine::DrawCommand& c) { return c.b.x * c.b.y > 0.9f * 540 * 960 && c.colorA.a == 1; });
     return backdrop != commands.end() && card != commands.end() && backdrop < card;
 }
 
@@ -173,8 +174,9 @@ TEST_F(AppParts, TheHouseAdTakesTheNextPressAndCoversTheFrame) {
     ads.ShowInterstitial();
     EXPECT_TRUE(panel.Takes(InputEvent::MouseDown(0, {160, 455})));
     EXPECT_FALSE(ads.showingInterstitial());
-    EXPECT_EQ(tw.platform().openedUrls,
-              std::vector<std::string>{"https://store.example.com/android/details?id=com.zelvo.blipple&utm_source=rp_wibblo"})
+    EXPECT_EQ(
+        tw.platform().openedUrls,
+        std::vector<std::string>{"https://store.example.com/android/details?id=com.zelvo.blipple&utm_source=rp_wibblo"})
         << "with the campaign suffix the more-games panel sends too";
 }
 

@@ -58,7 +58,8 @@ TEST(AssetFaults, EachIsSaidOnceWithItsFileAndPlace) {
     for (const Case& c : cases) {
         WibbloRun run(std::string("asset_faults_") + std::to_string(&c - cases));
         const fs::path assets = DamagedAssets(run, c.file, c.from, c.to);
-        const RunResult result = run.Run("--autoplay --games 1 --seed 5 --renderer none --assets '" + assets.string() + "'");
+        const RunResult result =
+            run.Run("--autoplay --games 1 --seed 5 --renderer none --assets '" + assets.string() + "'");
         EXPECT_EQ(result.exitCode, c.exitCode) << c.what << ":\n" << result.output;
         if (c.exitCode == 0) {
             EXPECT_EQ(Count(result.output, c.said), 1) << c.what << ":\n" << result.output;

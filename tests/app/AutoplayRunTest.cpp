@@ -84,7 +84,8 @@ TEST(AutoplayRun, ALongChainIsSteeredWithoutEnding) {
     const auto& second = r.state["chain"][1];
     EXPECT_GT(std::hypot(head["x"].get<double>(), head["y"].get<double>()), 0.5);
     EXPECT_LT(std::hypot(head["x"].get<double>() - second["x"].get<double>(),
-                         head["y"].get<double>() - second["y"].get<double>()), 1.5);
+                         head["y"].get<double>() - second["y"].get<double>()),
+              1.5);
 }
 
 }  // namespace

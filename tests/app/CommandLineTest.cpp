@@ -11,9 +11,22 @@
 namespace {
 
 TEST(CommandLine, ParsesTheOptions) {
-    const char* argv[] = {"wibblo",  "--headless",         "--autoplay", "--games", "3",      "--seed",
-                          "42",      "--screenshot-every", "10",         "shots",   "--size", "360x640",
-                          "--quiet", "--verbose",  "--pixel-ratio", "2.625"};
+    const char* argv[] = {"wibblo",
+                          "--headless",
+                          "--autoplay",
+                          "--games",
+                          "3",
+                          "--seed",
+                          "42",
+                          "--screenshot-every",
+                          "10",
+                          "shots",
+                          "--size",
+                          "360x640",
+                          "--quiet",
+                          "--verbose",
+                          "--pixel-ratio",
+                          "2.625"};
     wibblo::Options o;
     ASSERT_FALSE(wibblo::ParseOptions(16, argv, o));
     EXPECT_TRUE(o.headless);
@@ -29,9 +42,12 @@ TEST(CommandLine, ParsesTheOptions) {
 }
 
 TEST(CommandLine, RejectsBadArguments) {
-    const std::vector<std::vector<const char*>> cases = {{"wibblo", "--frames"},          {"wibblo", "--frames", "-3"},
-                                                         {"wibblo", "--frames", "12x"},   {"wibblo", "--size", "10x10"},
-                                                         {"wibblo", "--renderer", "gpu"}, {"wibblo", "--nope"},
+    const std::vector<std::vector<const char*>> cases = {{"wibblo", "--frames"},
+                                                         {"wibblo", "--frames", "-3"},
+                                                         {"wibblo", "--frames", "12x"},
+                                                         {"wibblo", "--size", "10x10"},
+                                                         {"wibblo", "--renderer", "gpu"},
+                                                         {"wibblo", "--nope"},
                                                          // Numbers that overflow, or are beyond any sane run.
                                                          {"wibblo", "--frames", "99999999999999999999"},
                                                          {"wibblo", "--games", "1000001"},
@@ -166,7 +182,8 @@ TEST(InputScript, ReadsEveryPhaseAndKeyName) {
                                                                {"up", KeyCode::UpArrow},
                                                                {"down", KeyCode::DownArrow}};
     for (const auto& [name, phase] : phases)
-        EXPECT_EQ(FirstEvent(R"({"frame": 1, "type": "touch", "phase": ")" + name + R"(", "x": 1, "y": 2})").phase, phase)
+        EXPECT_EQ(FirstEvent(R"({"frame": 1, "type": "touch", "phase": ")" + name + R"(", "x": 1, "y": 2})").phase,
+                  phase)
             << name;
     for (const auto& [name, key] : keys)
         EXPECT_EQ(FirstEvent(R"({"frame": 1, "type": "key", "key": ")" + name + R"("})").key, key) << name;
@@ -190,7 +207,8 @@ TEST(InputScript, NamesTheBadLine) {
         {"{\"frame\": 1, \"type\": \"pause\", \"paused\": 1}", "pause needs \"paused\""},
         // Numbers beyond a sane bound, or beyond what JSON numbers hold.
         {"{\"frame\": 1000000001, \"type\": \"key\", \"key\": \"up\"}", "from 0 to 1000000000"},
-        {"{\"frame\": 1e400, \"type\": \"key\", \"key\": \"up\"}", "line 1: not valid JSON (column 11: number overflow"},
+        {"{\"frame\": 1e400, \"type\": \"key\", \"key\": \"up\"}",
+         "line 1: not valid JSON (column 11: number overflow"},
         {"{\"frame\": 1, \"type\": \"touch\", \"id\": 99999999999999999999, \"phase\": \"began\"}", "touch \"id\""},
         {"{\"frame\": 1, \"type\": \"mouse\", \"x\": 1e300, \"y\": 2}", "within a million pixels"}};
     for (const auto& [text, expected] : cases) {

@@ -19,16 +19,17 @@ unsigned Mode(const fs::path& path) {
 
 // Without a home, a data folder setting or --data-dir there is nowhere private to keep scores.
 TEST(DataFolder, NoFolderToKeepScoresInRefusesToStart) {
-    const RunResult run = WibbloRun::RunCommand("env -i PATH=\"$PATH\" '" + std::string(WIBBLO_BINARY) +
-                                                "' --headless --frames 1");
+    const RunResult run =
+        WibbloRun::RunCommand("env -i PATH=\"$PATH\" '" + std::string(WIBBLO_BINARY) + "' --headless --frames 1");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("no folder for the stored settings"), std::string::npos) << run.output;
 }
 
 TEST(DataFolder, IsMadeForItsOwnerOnly) {
     const WibbloRun run("private_folder");
-    const RunResult result = WibbloRun::RunCommand("'" + std::string(WIBBLO_BINARY) + "' --headless --frames 5 --data-dir '" +
-                                                   (run.dir() / "new" / "data").string() + "'");
+    const RunResult result =
+        WibbloRun::RunCommand("'" + std::string(WIBBLO_BINARY) + "' --headless --frames 5 --data-dir '" +
+                              (run.dir() / "new" / "data").string() + "'");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(Mode(run.dir() / "new"), 0700u);
     EXPECT_EQ(Mode(run.dir() / "new" / "data"), 0700u);
@@ -56,8 +57,8 @@ TEST(DataFolder, AFullDiskIsSaidAndTheGamePlaysOn) {
     EXPECT_NE(full.output.find("game 1: "), std::string::npos) << full.output;
     EXPECT_NE(full.output.find("File too large"), std::string::npos) << full.output;
     std::size_t said = 0;
-    for (std::size_t at = 0; (at = full.output.find("Cannot write " + (run.dataDir() / "settings.json").string(), at)) !=
-                             std::string::npos;
+    for (std::size_t at = 0;
+         (at = full.output.find("Cannot write " + (run.dataDir() / "settings.json").string(), at)) != std::string::npos;
          ++at)
         ++said;
     EXPECT_EQ(said, 1u) << full.output;

@@ -85,8 +85,8 @@ TEST(EndToEnd, TheSameSeedAndInputGiveTheSameGame) {
 
 TEST(EndToEnd, TheReadmesReplayScriptPlaysTheGameItDescribes) {
     const WibbloRun run("shipped_replay");
-    const RunResult r = run.Run(std::string(kSeed) + " --renderer none --frames 1000 --input " +
-                                WIBBLO_ASSETS_DIR + "/../docs/replay.jsonl");
+    const RunResult r = run.Run(std::string(kSeed) + " --renderer none --frames 1000 --input " + WIBBLO_ASSETS_DIR +
+                                "/../docs/replay.jsonl");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.state["games_finished"], 1);
     EXPECT_EQ(PrintedScore(r.output, 1), 3) << "README gives this score";

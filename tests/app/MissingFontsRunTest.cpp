@@ -42,10 +42,10 @@ TEST(MissingFontsRun, AHeadlessRunNamesThePackageAndFails) {
     for (const Case& c : cases) {
         const app_tests::WibbloRun run("missing_fonts");
         const auto result = app_tests::WibbloRun::RunCommand(
-            Environment(run, c.fonts, c.locale) + " '" + WIBBLO_BINARY + "' --headless --frames 20 --seed 1 --data-dir '" +
-            run.dataDir().string() + "'");
-        const std::string what = std::string(c.locale) + " with " + (c.package ? "missing fonts" : "its fonts") + ":\n" +
-                                 result.output;
+            Environment(run, c.fonts, c.locale) + " '" + WIBBLO_BINARY +
+            "' --headless --frames 20 --seed 1 --data-dir '" + run.dataDir().string() + "'");
+        const std::string what =
+            std::string(c.locale) + " with " + (c.package ? "missing fonts" : "its fonts") + ":\n" + result.output;
         if (!c.package) {
             EXPECT_EQ(result.exitCode, 0) << what;
             EXPECT_EQ(result.output.find("fonts-"), std::string::npos) << what;
@@ -62,15 +62,17 @@ TEST(MissingFontsRun, AWindowShowsTheMessageOverTheMenu) {
     const app_tests::WibbloRun run("missing_fonts_window");
     const auto state = run.file("state.json");
     const auto result = app_tests::WibbloRun::RunCommand(
-        Environment(run, Fonts::LatinOnly, "th_TH.UTF-8") + " SDL_AUDIODRIVER=dummy " + app_tests::kInVirtualDisplay + " '" +
-        WIBBLO_BINARY + "' --frames 30 --data-dir '" + run.dataDir().string() + "' --state-out '" + state.string() + "'");
+        Environment(run, Fonts::LatinOnly, "th_TH.UTF-8") + " SDL_AUDIODRIVER=dummy " + app_tests::kInVirtualDisplay +
+        " '" + WIBBLO_BINARY + "' --frames 30 --data-dir '" + run.dataDir().string() + "' --state-out '" +
+        state.string() + "'");
     ASSERT_EQ(result.exitCode, 0) << "a window plays on:\n" << result.output;
     EXPECT_NE(result.output.find("install fonts-noto-core"), std::string::npos) << result.output;
     std::ifstream in(state);
     const auto dump = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(dump.contains("gui_boxes")) << result.output;
     bool shown = false;
-    for (const auto& box : dump["gui_boxes"]) shown |= box.value("text", "").find("fonts-noto-core") != std::string::npos;
+    for (const auto& box : dump["gui_boxes"])
+        shown |= box.value("text", "").find("fonts-noto-core") != std::string::npos;
     EXPECT_TRUE(shown) << dump["gui_boxes"].dump();
 }
 

@@ -43,8 +43,7 @@ TEST(OutputPath, AFolderOrALinkToOneIsRefusedBeforeTheRun) {
     for (const char* option : {"--state-out", "--screenshot"})
         for (const char* target : {"folder", "to-folder"}) {
             SCOPED_TRACE(std::string(option) + " " + target);
-            const RunResult result =
-                WibbloRun::RunCommand(Game(run) + option + " '" + run.file(target).string() + "'");
+            const RunResult result = WibbloRun::RunCommand(Game(run) + option + " '" + run.file(target).string() + "'");
             EXPECT_EQ(result.exitCode, 2) << result.output;
             EXPECT_NE(result.output.find("it is a folder"), std::string::npos) << result.output;
         }

@@ -41,14 +41,42 @@ std::vector<Screen> Screens() {
     };
     return {
         {"menu", Nothing, Nothing},
-        {"hint", [](auto& s) { s.gm().instruction_canvasGroups[0]->alpha(1); s.Step(); },
-         [](auto& s) { s.gm().instruction_canvasGroups[0]->alpha(0); s.Step(); }},
-        {"language panel", [](auto& s) { Zelvo::Plus::TransManager::instance->UIShow(); s.Step(); },
-         [](auto& s) { Zelvo::Plus::TransManager::instance->UIHide(); s.Step(); }},
-        {"rate panel", [](auto& s) { Zelvo::Plus::RateUsManger::instance->RateUIShow(); s.Step(2); },
-         [](auto& s) { Zelvo::Plus::RateUsManger::instance->RateUIHide(); s.Step(); }},
-        {"more games", [](auto& s) { Zelvo::Plus::MoreGameManager::Instance->ShowMoreGamesUI(); s.Step(); },
-         [](auto& s) { Zelvo::Plus::MoreGameManager::Instance->HideMoreGamesUI(); s.Step(); }},
+        {"hint",
+         [](auto& s) {
+             s.gm().instruction_canvasGroups[0]->alpha(1);
+             s.Step();
+         },
+         [](auto& s) {
+             s.gm().instruction_canvasGroups[0]->alpha(0);
+             s.Step();
+         }},
+        {"language panel",
+         [](auto& s) {
+             Zelvo::Plus::TransManager::instance->UIShow();
+             s.Step();
+         },
+         [](auto& s) {
+             Zelvo::Plus::TransManager::instance->UIHide();
+             s.Step();
+         }},
+        {"rate panel",
+         [](auto& s) {
+             Zelvo::Plus::RateUsManger::instance->RateUIShow();
+             s.Step(2);
+         },
+         [](auto& s) {
+             Zelvo::Plus::RateUsManger::instance->RateUIHide();
+             s.Step();
+         }},
+        {"more games",
+         [](auto& s) {
+             Zelvo::Plus::MoreGameManager::Instance->ShowMoreGamesUI();
+             s.Step();
+         },
+         [](auto& s) {
+             Zelvo::Plus::MoreGameManager::Instance->HideMoreGamesUI();
+             s.Step();
+         }},
         {"toast new best", toast(R3::strings::TxtNewBest, true), noToast},
         {"toast copied", toast(R3::strings::TxtCopied), noToast},
         {"toast shared", toast(R3::strings::TxtShared), noToast},
@@ -60,8 +88,15 @@ std::vector<Screen> Screens() {
 
 std::vector<Screen> ScoreScreens() {
     return {
-        {"no scores yet", [](auto& s) { Zelvo::Plus::ScoresPanel::instance->Show(); s.Step(); },
-         [](auto& s) { Zelvo::Plus::ScoresPanel::instance->Hide(); s.Step(); }},
+        {"no scores yet",
+         [](auto& s) {
+             Zelvo::Plus::ScoresPanel::instance->Show();
+             s.Step();
+         },
+         [](auto& s) {
+             Zelvo::Plus::ScoresPanel::instance->Hide();
+             s.Step();
+         }},
         {"ten best scores",
          [](auto& s) {
              for (int score = 99990; score < 100000; ++score) Zelvo::Plus::ScoreBook::Record(score, "2026-12-26");
@@ -73,8 +108,15 @@ std::vector<Screen> ScoreScreens() {
              engine::PlayerPrefs::DeleteKey(Zelvo::Plus::ScoreBook::kKey);
              s.Step();
          }},
-        {"new best", [](auto& s) { Zelvo::Wibblo::NewBestPop::instance->Celebrate(); s.RunFor(1); },
-         [](auto& s) { Zelvo::Wibblo::NewBestPop::instance->gameObject().SetActive(false); s.Step(); }},
+        {"new best",
+         [](auto& s) {
+             Zelvo::Wibblo::NewBestPop::instance->Celebrate();
+             s.RunFor(1);
+         },
+         [](auto& s) {
+             Zelvo::Wibblo::NewBestPop::instance->gameObject().SetActive(false);
+             s.Step();
+         }},
     };
 }
 

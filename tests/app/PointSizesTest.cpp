@@ -40,7 +40,9 @@ struct Box {
     float x, y, w, h;
 };
 Box Of(const json& j) { return {j["x"].get<float>(), j["y"].get<float>(), j["w"].get<float>(), j["h"].get<float>()}; }
-bool Overlap(const Box& a, const Box& b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+bool Overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 class Sizes {
 public:

@@ -33,7 +33,7 @@ TEST(QueryArguments, GiveTheSameOptionsAsTheCommandLine) {
 
 TEST(QueryArguments, FlagsAreOnUnlessTurnedOff) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"autoplay", true}, {"autoplay=", true}, {"autoplay=1", true},   {"autoplay=yes", true},
+        {"autoplay", true},    {"autoplay=", true},       {"autoplay=1", true},    {"autoplay=yes", true},
         {"autoplay=0", false}, {"autoplay=false", false}, {"autoplay=OFF", false}, {"", false}};
     for (const auto& [query, on] : cases) EXPECT_EQ(OptionsOf(query).autoplay, on) << query;
 }

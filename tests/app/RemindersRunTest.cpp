@@ -16,7 +16,8 @@ TEST(RemindersRun, PauseFillsTheScheduleAndResumeEmptiesIt) {
     const app_tests::WibbloRun run("reminders");
     const auto schedule = run.dataDir() / "notifications.json";
 
-    const std::string pauseOnly = run.WriteScript({{{"frame", 30}, {"type", "pause"}, {"paused", true}}}, "pause.jsonl");
+    const std::string pauseOnly =
+        run.WriteScript({{{"frame", 30}, {"type", "pause"}, {"paused", true}}}, "pause.jsonl");
     const auto paused = run.Run("--seed 1 --renderer none --frames 40 --input " + pauseOnly);
     ASSERT_EQ(paused.exitCode, 0) << paused.output;
     const auto filled = ReadSchedule(schedule);

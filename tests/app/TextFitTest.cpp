@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -45,9 +45,9 @@
 namespace {
 
 using namespace VeyraEngine::Localization;
+using app_tests::ScoreScreens;
 using app_tests::Screen;
 using app_tests::Screens;
-using app_tests::ScoreScreens;
 
 // What is wrong with one drawn text, or "" when it fits.
 std::string Fault(const engine::DrawList& list, const engine::DrawCommand& text) {
@@ -66,7 +66,8 @@ std::string Fault(const engine::DrawList& list, const engine::DrawCommand& text)
         inkBottom > text.a.y + text.b.y + slack)
         fault << "ink " << inkRight - inkLeft << "x" << inkBottom - inkTop << " outside its box " << text.b.x << "x"
               << text.b.y << "; ";
-    if (inkLeft < 0 || inkTop < 0 || inkRight > static_cast<float>(list.width()) || inkBottom > static_cast<float>(list.height()))
+    if (inkLeft < 0 || inkTop < 0 || inkRight > static_cast<float>(list.width()) ||
+        inkBottom > static_cast<float>(list.height()))
         fault << "off the screen; ";
     return fault.str();
 }
@@ -113,7 +114,8 @@ public:
         for (int y = 0; y < sheet.height(); ++y)
             for (int x = 0; x < sheet.width(); ++x) sheet.SetPixel(x, y, {0.1f, 0.1f, 0.1f, 1});
         for (std::size_t i = 0; i < cells_.size(); ++i) {
-            const int left = gap + static_cast<int>(i % kColumns) * (w + gap), top = gap + static_cast<int>(i / kColumns) * (h + gap);
+            const int left = gap + static_cast<int>(i % kColumns) * (w + gap),
+                      top = gap + static_cast<int>(i / kColumns) * (h + gap);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) sheet.SetPixel(left + x, top + y, cells_[i]->GetPixel(x, y));
         }
@@ -186,8 +188,8 @@ TEST(TextFit, OtherWindowSizes) {
             s.Step();
             for (const Screen& screen : screens) {
                 screen.open(s);
-                ExpectAllFit(render.drawList(), std::to_string(width) + "x" + std::to_string(height) + " " + language +
-                                                    " " + screen.name);
+                ExpectAllFit(render.drawList(),
+                             std::to_string(width) + "x" + std::to_string(height) + " " + language + " " + screen.name);
                 screen.close(s);
             }
         }
@@ -206,7 +208,8 @@ using app_tests::WibbloRun;
 RunResult RunIn(const std::string& language, const std::string& name, const nlohmann::json& click, int frames) {
     const WibbloRun run("lines_" + language + "_" + name);
     std::filesystem::create_directories(run.dataDir());
-    std::ofstream(run.dataDir() / "settings.json") << nlohmann::json{{"userlanguage", {{"type", "string"}, {"value", language}}}};
+    std::ofstream(run.dataDir() / "settings.json")
+        << nlohmann::json{{"userlanguage", {{"type", "string"}, {"value", language}}}};
     const std::string script = run.WriteScript({{{"frame", 30}, {"type", "click"}, {"target", click}}});
     return run.Run("--renderer none --input " + script + " --frames " + std::to_string(frames));
 }
@@ -217,7 +220,8 @@ std::u32string Utf32(const std::string& s) {
         const auto b = static_cast<unsigned char>(s[i]);
         const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
         char32_t c = extra == 3 ? b & 0x07u : extra == 2 ? b & 0x0Fu : extra == 1 ? b & 0x1Fu : b;
-        for (int k = 1; k <= extra && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+        for (int k = 1; k <= extra && i + k < s.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
         out.push_back(c);
         i += static_cast<std::size_t>(extra) + 1;
     }
@@ -245,7 +249,8 @@ TEST(TextLines, WrappedTextsBreakOnlyWhereTheirScriptAllows) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::u32string line = Utf32(lines[i]);
             while (at < text.size() && (text[at] == U' ' || text[at] == U'\n')) ++at;
-            ASSERT_EQ(text.substr(at, line.size()), line) << language << ": line " << i << " is the text where it left off";
+            ASSERT_EQ(text.substr(at, line.size()), line)
+                << language << ": line " << i << " is the text where it left off";
             at += line.size();
             if (i + 1 == lines.size()) break;
             if (std::string(language) == "Korean")

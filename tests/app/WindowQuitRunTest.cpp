@@ -42,15 +42,18 @@ TEST(WindowQuitRun, TheProcessEndsAtOnceWithItsSettingsSaved) {
                 std::ofstream(bin / name) << "#!/bin/sh\nsleep " << seconds << "\n";
                 std::filesystem::permissions(bin / name, std::filesystem::perms::owner_all);
             }
-            env += " PATH='" + bin.string() + ":" + std::getenv("PATH") + "' DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent";
+            env += " PATH='" + bin.string() + ":" + std::getenv("PATH") +
+                   "' DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent";
             arguments = " --input '" + run.WriteScript({{{"frame", 20}, {"type", "pause"}, {"paused", true}}}) + "'";
         }
-        const auto result = app_tests::WibbloRun::RunCommand(
-            env + " " + app_tests::kInVirtualDisplay + " bash -c '" + std::regex_replace(kQuitScript, std::regex("'"), "'\\''") +
-            "' quit '" + WIBBLO_BINARY + "' --data-dir '" + run.dataDir().string() + "'" + arguments);
+        const auto result = app_tests::WibbloRun::RunCommand(env + " " + app_tests::kInVirtualDisplay + " bash -c '" +
+                                                             std::regex_replace(kQuitScript, std::regex("'"), "'\\''") +
+                                                             "' quit '" + WIBBLO_BINARY + "' --data-dir '" +
+                                                             run.dataDir().string() + "'" + arguments);
         std::smatch said;
-        ASSERT_TRUE(std::regex_search(result.output, said, std::regex("exit (\\d+) after (\\d+) ms"))) << c.what << ":\n"
-                                                                                                     << result.output;
+        ASSERT_TRUE(std::regex_search(result.output, said, std::regex("exit (\\d+) after (\\d+) ms")))
+            << c.what << ":\n"
+            << result.output;
         EXPECT_EQ(said[1], "0") << c.what << ":\n" << result.output;
         EXPECT_LT(std::stoi(said[2]), kExitBoundMs) << c.what << ":\n" << result.output;
         // The game stores that no video ad is up when it quits, so only the save at the end has it.

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-
 #include "GameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -122,7 +121,8 @@ TEST(Chain, FirstSegmentDrawsItsLineButNeverCastsIt) {
     }
     s.RunFor(1.0);
     EXPECT_EQ(s.SoundsPlayed("fail"), 0);
-    EXPECT_NEAR(first.line->GetPosition(1).x, s.head().transform().position().x, 0.5f) << "the line is drawn to the head";
+    EXPECT_NEAR(first.line->GetPosition(1).x, s.head().transform().position().x, 0.5f)
+        << "the line is drawn to the head";
 
     first.imFirstBody = false;
     s.Step();
@@ -249,8 +249,11 @@ TEST(CircleKinds, QueriesForEveryKindAndAnUnknownValue) {
         int kind, score;
         bool updates, adds, removes;
     };
-    const Case cases[] = {{0, 2, true, true, false}, {1, 1, true, true, false}, {2, 1, false, false, false},
-                          {3, 1, true, false, true},  {7, 1, false, false, false}};
+    const Case cases[] = {{0, 2, true, true, false},
+                          {1, 1, true, true, false},
+                          {2, 1, false, false, false},
+                          {3, 1, true, false, true},
+                          {7, 1, false, false, false}};
     for (const Case& k : cases) {
         c._circle_type = static_cast<E_CircleType>(k.kind);
         EXPECT_EQ(c.GetScore(), k.score) << k.kind;

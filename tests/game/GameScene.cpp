@@ -14,8 +14,8 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/plugins/Plugins.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/FilePrefsStore.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "game/FindFirst.h"
 #include "game/Util.h"
@@ -61,8 +61,8 @@ void GameScene::AimAt(engine::Vector3 world) {
 
 void GameScene::ClickStart() {
     auto& input = tw.world().GetSystem<engine::InputSystem>();
-    const engine::Vector2 p = ScreenOf({head().transform().position().x,
-                                        head().transform().position().y - GameManager::kTargetLift, 0});
+    const engine::Vector2 p =
+        ScreenOf({head().transform().position().x, head().transform().position().y - GameManager::kTargetLift, 0});
     input.Queue(engine::InputEvent::MouseMove(p));
     input.Queue(engine::InputEvent::MouseDown(0, p));
     tw.Step();

@@ -26,7 +26,7 @@ struct GameSceneOptions {
     engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer;
     std::vector<std::pair<std::string, int>> storedInts;  // stored before the scene loads
     std::string deviceLanguage = "English";               // the engine's name of the device's language
-    std::string prefsFile;                                 // stored settings on disk there; none: in memory
+    std::string prefsFile;                                // stored settings on disk there; none: in memory
 };
 
 class GameScene {

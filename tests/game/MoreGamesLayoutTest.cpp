@@ -6,8 +6,8 @@
 
 #include "GameScene.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/MoreGameManager.h"
 
@@ -42,12 +42,13 @@ TEST(MoreGamesLayout, ThePartsStayInTheCardAndApartAtEveryShape) {
         Zelvo::Plus::MoreGameManager::Instance->ShowMoreGamesUI();
         s.Step(2);
         const engine::Rect card = BoxOf("Card");
-        const std::vector<std::string> parts = {"Title", "List", "CloseButton", "FollowButton", "NewsButton",
-                                                "WebsiteButton"};
+        const std::vector<std::string> parts = {"Title",        "List",       "CloseButton",
+                                                "FollowButton", "NewsButton", "WebsiteButton"};
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const engine::Rect a = BoxOf(parts[i]);
             EXPECT_TRUE(Inside(a, card)) << parts[i];
-            for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(Overlap(a, BoxOf(parts[j]))) << parts[i] << " and " << parts[j];
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(Overlap(a, BoxOf(parts[j]))) << parts[i] << " and " << parts[j];
         }
     }
 }

@@ -12,7 +12,9 @@ namespace {
 using game_test::GameScene;
 using game_test::GameSceneOptions;
 
-engine::Vector3 World(engine::Vector2 screen) { return engine::Camera::main()->ScreenToWorldPoint({screen.x, screen.y, 0}); }
+engine::Vector3 World(engine::Vector2 screen) {
+    return engine::Camera::main()->ScreenToWorldPoint({screen.x, screen.y, 0});
+}
 
 void ExpectNear(engine::Vector3 a, engine::Vector3 b, const char* what) {
     EXPECT_NEAR(a.x, b.x, 1e-4) << what;

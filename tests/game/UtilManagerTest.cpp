@@ -32,10 +32,10 @@ TEST(WeightedDraw, PicksTheRowWhoseShareHoldsTheValue) {
         int expected;
     };
     const Case cases[] = {
-        {{4}, 0.0f, 0},    {{4}, 0.5f, 0},       {{4}, 1.0f, 0},       // one row always
-        {{1, 3}, 0.0f, 0}, {{1, 3}, 0.24f, 0},   {{1, 3}, 0.25f, 1},   // a boundary goes to the later row
-        {{1, 3}, 0.99f, 1}, {{0, 5}, 0.0f, 1},   {{0, 5}, 0.999f, 1},  // weight 0 is never drawn...
-        {{0, 5}, 1.0f, 0}, {{2, 2, 2}, 1.0f, 0},                       // ...except as the first row at u = 1
+        {{4}, 0.0f, 0},       {{4}, 0.5f, 0},       {{4}, 1.0f, 0},       // one row always
+        {{1, 3}, 0.0f, 0},    {{1, 3}, 0.24f, 0},   {{1, 3}, 0.25f, 1},   // a boundary goes to the later row
+        {{1, 3}, 0.99f, 1},   {{0, 5}, 0.0f, 1},    {{0, 5}, 0.999f, 1},  // weight 0 is never drawn...
+        {{0, 5}, 1.0f, 0},    {{2, 2, 2}, 1.0f, 0},                       // ...except as the first row at u = 1
         {{2, 0, 2}, 0.5f, 2},
     };
     for (const Case& c : cases) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/FilePrefsStore.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/Util.h"
 #include "support/TestWorld.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GameScene.h"
-#include "engine/haptics/Haptics.h"
 #include "engine/backends/haptics_recording/RecordingHaptics.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Sound.h"
 

@@ -18,9 +18,7 @@ using Zelvo::Plus::AnalyticsManager;
 
 engine::RecordingAnalytics& Client() { return dynamic_cast<engine::RecordingAnalytics&>(engine::Plugins::analytics()); }
 
-AnalyticsManager& PlaceManager() {
-    return *engine::GameObject::Create("Analytics")->AddComponent<AnalyticsManager>();
-}
+AnalyticsManager& PlaceManager() { return *engine::GameObject::Create("Analytics")->AddComponent<AnalyticsManager>(); }
 
 // The game's report of a finished game, as it reaches the client.
 void GameReportsAFinishedGame() { engine::Plugins::analytics().LogEvent("Start0", "Start0", 1.0); }
@@ -38,7 +36,8 @@ TEST(AnalyticsStartUp, AnAvailableClientIsSwitchedOnAndIdentifiesTheDevice) {
     EXPECT_TRUE(manager.analyticsInitialized);
     EXPECT_EQ(Client().collectionSwitches, std::vector<bool>{true});
     using Property = std::pair<std::string, std::string>;
-    EXPECT_EQ(Client().userProperties, (std::vector<Property>{{engine::AnalyticsPlugin::UserPropertySignUpMethod, "Google"}}));
+    EXPECT_EQ(Client().userProperties,
+              (std::vector<Property>{{engine::AnalyticsPlugin::UserPropertySignUpMethod, "Google"}}));
     EXPECT_EQ(Client().userIds, std::vector<std::string>{"device-42"});
     GameReportsAFinishedGame();
     ASSERT_EQ(Client().events.size(), 1u);

@@ -3,9 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/render/Camera.h"
 #include "shell/CameraFit.h"
 #include "shell/CanvasFit.h"
 #include "support/TestWorld.h"
@@ -47,9 +47,9 @@ TEST_P(ScreenFit, ScalesByHeightOnlyOnARelativelyWiderScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
-                         ::testing::Values(Fit{1080, 1920, 0.0f},   // the reference's own ratio
-                                           Fit{1080, 2340, 0.0f},   // taller
-                                           Fit{1536, 2048, 1.0f},   // wider
+                         ::testing::Values(Fit{1080, 1920, 0.0f},    // the reference's own ratio
+                                           Fit{1080, 2340, 0.0f},    // taller
+                                           Fit{1536, 2048, 1.0f},    // wider
                                            Fit{1920, 1080, 1.0f}));  // landscape
 
 TEST(ScreenFit, ChoosesAgainWhenTheScreenChangesSize) {
@@ -77,8 +77,11 @@ TEST(CameraFit, ShowsMoreHeightOnlyOnScreensTallerThanTheReference) {
         int width, height;
         float size;
     };
-    const Case cases[] = {{540, 960, 8}, {1280, 720, 8}, {1080, 2340, 8 * (2340.0f / 1080) / (960.0f / 540)},
-                          {300, 1000, 8 * (1000.0f / 300) / (960.0f / 540)}, {540, 960, 8}};
+    const Case cases[] = {{540, 960, 8},
+                          {1280, 720, 8},
+                          {1080, 2340, 8 * (2340.0f / 1080) / (960.0f / 540)},
+                          {300, 1000, 8 * (1000.0f / 300) / (960.0f / 540)},
+                          {540, 960, 8}};
     engine::Screen::SetSize(cases[0].width, cases[0].height);
     auto* go = tw.Create("Main Camera");
     auto* camera = go->AddComponent<engine::Camera>();

@@ -15,7 +15,8 @@ namespace {
 
 std::string LinkScene(const std::string& urlField) {
     return R"({"objects": [{"name": "Link", "components": [{"type": "engine.Button"},
-              {"type": "ButtonOpenUrl", "fields": {)" + urlField + "}}]}]}";
+              {"type": "ButtonOpenUrl", "fields": {)" +
+           urlField + "}}]}]}";
 }
 
 engine::Button& LinkButton() { return *engine::GameObject::Find("Link")->GetComponent<engine::Button>(); }

@@ -22,7 +22,8 @@ std::string Text(const VeyraEngine::Localization::QELString& key) {
 
 struct ReminderScene {
     ReminderScene() {
-        tw.LoadSceneJson("Reminders", R"({"objects": [{"name": "Shell", "components": [{"type": "Zelvo.Plus.Notification"}]}]})");
+        tw.LoadSceneJson("Reminders",
+                         R"({"objects": [{"name": "Shell", "components": [{"type": "Zelvo.Plus.Notification"}]}]})");
         tw.Step();
     }
     engine::RecordingNotifications& plugin() {
@@ -41,8 +42,8 @@ std::vector<Expected> EightReminders() {
     using S = R3::strings;
     const std::string day3 = Text(S::Notice03), day7 = Text(S::Notice04), life = Text(S::Notice01),
                       nextDay = Text(S::Notice02);
-    return {{259200, day3}, {604800, day7}, {4500, life},   {86400, nextDay},
-            {150000, day3}, {300000, day7}, {40000, life},  {20000, nextDay}};
+    return {{259200, day3}, {604800, day7}, {4500, life},  {86400, nextDay},
+            {150000, day3}, {300000, day7}, {40000, life}, {20000, nextDay}};
 }
 
 void ExpectReminders(const std::vector<engine::NotificationRequest>& sent, const std::vector<Expected>& expected,

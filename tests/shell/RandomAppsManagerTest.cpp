@@ -122,7 +122,8 @@ TEST(MoreGames, TwelveAppsShrinkToFitTheListEachInItsOwnPlace) {
     EXPECT_LT(cells[0].height, 170) << "four rows of full cells would not fit";
     for (std::size_t i = 0; i < cells.size(); ++i) {
         EXPECT_TRUE(Inside(cells[i], list)) << "cell " << i;
-        for (std::size_t j = i + 1; j < cells.size(); ++j) EXPECT_FALSE(Overlap(cells[i], cells[j])) << i << " and " << j;
+        for (std::size_t j = i + 1; j < cells.size(); ++j)
+            EXPECT_FALSE(Overlap(cells[i], cells[j])) << i << " and " << j;
     }
 }
 
@@ -153,8 +154,8 @@ TEST(MoreGames, TappingAButtonOpensItsStorePageWithTheCampaign) {
     ui.PointerDown({r.x + r.width / 2, r.y + r.height / 2});
     EXPECT_TRUE(ui.PointerUp({r.x + r.width / 2, r.y + r.height / 2}));
     ASSERT_EQ(p.tw.platform().openedUrls.size(), 1u);
-    EXPECT_EQ(p.tw.platform().openedUrls[0], "https://store.example/a?id=" + second._info.id.substr(3) +
-                                                 "&utm_source=rp_wibblo");
+    EXPECT_EQ(p.tw.platform().openedUrls[0],
+              "https://store.example/a?id=" + second._info.id.substr(3) + "&utm_source=rp_wibblo");
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ TEST(ScoreBook, KeepsTheTenBestBestFirstAndSkipsWhatIsDamaged) {
     EXPECT_EQ(ScoreBook::Top(), (std::vector<ScoreEntry>{{7, "2026-01-02"}, {4, "2026-01-01"}}));
 
     for (int s = 1; s <= 12; ++s) ScoreBook::Record(s, "2026-02-" + std::string(s < 10 ? "0" : "") + std::to_string(s));
-    ScoreBook::Record(0, "2026-03-01");   // an empty game is no score
-    ScoreBook::Record(7, "2026-03-02");   // equal: after the earlier 7s
-    ScoreBook::Record(1, "2026-03-03");   // below the ten: not kept
+    ScoreBook::Record(0, "2026-03-01");  // an empty game is no score
+    ScoreBook::Record(7, "2026-03-02");  // equal: after the earlier 7s
+    ScoreBook::Record(1, "2026-03-03");  // below the ten: not kept
     const std::vector<ScoreEntry> top = ScoreBook::Top();
     ASSERT_EQ(top.size(), ScoreBook::kKept);
     EXPECT_EQ(top.front(), (ScoreEntry{12, "2026-02-12"}));

@@ -19,7 +19,8 @@ using Zelvo::Plus::ShareManager;
 struct ShareScene {
     explicit ShareScene(const std::string& fields = "{}") {
         tw.LoadSceneJson("Share", R"({"objects": [{"name": "Share", "components": [
-            {"type": "Zelvo.Plus.ShareManager", "fields": )" + fields + "}]}]}");
+            {"type": "Zelvo.Plus.ShareManager", "fields": )" +
+                                      fields + "}]}]}");
         tw.Step();
         manager = engine::GameObject::Find("Share")->GetComponent<ShareManager>();
     }
@@ -30,11 +31,13 @@ struct ShareScene {
 
 TEST(Share, TextIsTheMessageInTheCurrentLanguageThenBothStoreLinks) {
     ShareScene scene;
-    ASSERT_TRUE(VeyraEngine::Localization::QELLocalization::ChangeLanguage(VeyraEngine::Localization::Language::German));
+    ASSERT_TRUE(
+        VeyraEngine::Localization::QELLocalization::ChangeLanguage(VeyraEngine::Localization::Language::German));
     const auto settings = Zelvo::Plus::AppSettings::Load();
     ASSERT_FALSE(settings.androidStorePrefix.empty());
     ASSERT_FALSE(settings.iosStoreId.empty());
-    const std::string message = *static_cast<std::optional<std::string>>(VeyraEngine::Localization::R3::strings::ShareMsg);
+    const std::string message =
+        *static_cast<std::optional<std::string>>(VeyraEngine::Localization::R3::strings::ShareMsg);
 
     scene.manager->ShareString();
     ASSERT_EQ(scene.plugin().texts.size(), 1u);
@@ -72,7 +75,8 @@ TEST(Share, AToastSaysWhereTheShareWentOnceItIsDone) {
                           {ShareOutcome::Cancelled, "", ""}};
     for (const Case& c : cases) {
         ShareScene scene;
-        ASSERT_TRUE(VeyraEngine::Localization::QELLocalization::ChangeLanguage(VeyraEngine::Localization::Language::English));
+        ASSERT_TRUE(
+            VeyraEngine::Localization::QELLocalization::ChangeLanguage(VeyraEngine::Localization::Language::English));
         scene.plugin().outcome = c.outcome;
         scene.plugin().place = c.place;
         scene.manager->ShareString();

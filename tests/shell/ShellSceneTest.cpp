@@ -112,8 +112,11 @@ TEST_F(ShellScene, TheLanguagePanelOffersEveryLanguageWithItsFlagAndSwitches) {
         EXPECT_TRUE(flag->texture()) << name;
     }
     // Each language is named in itself, so that its speakers find it whatever the current one.
-    const std::pair<Language, const char*> ownNames[] = {{Language::German, "Deutsch"}, {Language::Japanese, "日本語"},
-        {Language::Thai, "ไทย"}, {Language::ChineseTW, "繁體中文"}, {Language::Arabic, "العربية"}};
+    const std::pair<Language, const char*> ownNames[] = {{Language::German, "Deutsch"},
+                                                         {Language::Japanese, "日本語"},
+                                                         {Language::Thai, "ไทย"},
+                                                         {Language::ChineseTW, "繁體中文"},
+                                                         {Language::Arabic, "العربية"}};
     for (const auto& [language, own] : ownNames) {
         const engine::GameObject& entry = entries[static_cast<std::size_t>(language)]->gameObject();
         EXPECT_EQ(entry.GetComponentInChildren<engine::Text>(true)->text(), own);

@@ -20,11 +20,13 @@ TEST(StoreLink, StoreLinksOpenTheWebPageUnlessTheirStoreAppIsThere) {
         std::string expected;
     };
     const Case cases[] = {
-        {"market://details?id=com.zelvo.wibblo", RuntimePlatform::LinuxPlayer, "https://store.test/a?id=com.zelvo.wibblo"},
+        {"market://details?id=com.zelvo.wibblo", RuntimePlatform::LinuxPlayer,
+         "https://store.test/a?id=com.zelvo.wibblo"},
         {"MARKET://details?hl=de&id=com.zelvo.wibblo#top", RuntimePlatform::WebGLPlayer,
          "https://store.test/a?id=com.zelvo.wibblo"},
         {"market://details?id=com.zelvo.wibblo", RuntimePlatform::Android, "market://details?id=com.zelvo.wibblo"},
-        {"market://details?id=com.zelvo.wibblo", RuntimePlatform::IPhonePlayer, "https://store.test/a?id=com.zelvo.wibblo"},
+        {"market://details?id=com.zelvo.wibblo", RuntimePlatform::IPhonePlayer,
+         "https://store.test/a?id=com.zelvo.wibblo"},
         {"itms-apps://apps.store.test/app/id1000000000", RuntimePlatform::Android, "https://store.test/i/id1000000000"},
         {"itms-apps://apps.store.test/app?id=42", RuntimePlatform::LinuxPlayer, "https://store.test/i/id42"},
         {"itms-apps://apps.store.test/app/id1000000000", RuntimePlatform::IPhonePlayer,
@@ -32,7 +34,8 @@ TEST(StoreLink, StoreLinksOpenTheWebPageUnlessTheirStoreAppIsThere) {
         // Nothing readable to map, or an id that would change the address: left as it is.
         {"market://details", RuntimePlatform::LinuxPlayer, "market://details"},
         {"market://details?id=a%26b&x", RuntimePlatform::LinuxPlayer, "market://details?id=a%26b&x"},
-        {"itms-apps://apps.store.test/app/id12x", RuntimePlatform::LinuxPlayer, "itms-apps://apps.store.test/app/id12x"},
+        {"itms-apps://apps.store.test/app/id12x", RuntimePlatform::LinuxPlayer,
+         "itms-apps://apps.store.test/app/id12x"},
         {"https://example.com/?id=1", RuntimePlatform::LinuxPlayer, "https://example.com/?id=1"},
     };
     for (const Case& c : cases) EXPECT_EQ(StoreLinkFor(c.url, c.platform, settings), c.expected) << c.url;

@@ -43,20 +43,19 @@ TEST_P(LanguageAtStartUp, ChoosesAndRemembers) {
     EXPECT_TRUE(tw.log().Contains(std::string("changelanguage") + c.storedAfter));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LanguageAtStartUp,
-    ::testing::Values(
-        // The panel offers the device's language.
-        StartUp{nullptr, "French", Language::French, "French"},
-        // It does not (Japanese is a language, but no entry of this panel).
-        StartUp{nullptr, "Japanese", Language::English, "English"},
-        // An engine name that is no language of the localization.
-        StartUp{nullptr, "ChineseSimplified", Language::English, "English"},
-        // A stored name wins over the device and needs no entry.
-        StartUp{"Japanese", "French", Language::Japanese, "Japanese"},
-        // Stored in lower case: found ignoring case, kept as written.
-        StartUp{"german", "English", Language::German, "german"},
-        // Stored by an older version under a name that is no language.
-        StartUp{"Latin", "French", Language::English, "English"}));
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageAtStartUp,
+                         ::testing::Values(
+                             // The panel offers the device's language.
+                             StartUp{nullptr, "French", Language::French, "French"},
+                             // It does not (Japanese is a language, but no entry of this panel).
+                             StartUp{nullptr, "Japanese", Language::English, "English"},
+                             // An engine name that is no language of the localization.
+                             StartUp{nullptr, "ChineseSimplified", Language::English, "English"},
+                             // A stored name wins over the device and needs no entry.
+                             StartUp{"Japanese", "French", Language::Japanese, "Japanese"},
+                             // Stored in lower case: found ignoring case, kept as written.
+                             StartUp{"german", "English", Language::German, "german"},
+                             // Stored by an older version under a name that is no language.
+                             StartUp{"Latin", "French", Language::English, "English"}));
 
 }  // namespace

@@ -55,7 +55,8 @@ void RecordingAudioBackend::Stop(VoiceId voice) {
 
 void RecordingAudioBackend::SetPaused(VoiceId voice, bool paused) {
     auto it = live_.find(voice);
-    if (it != live_.end()) Note(paused ? AudioRecord::Kind::Pause : AudioRecord::Kind::Resume, voice, it->second.volume);
+    if (it != live_.end())
+        Note(paused ? AudioRecord::Kind::Pause : AudioRecord::Kind::Resume, voice, it->second.volume);
 }
 
 void RecordingAudioBackend::SetVolume(VoiceId voice, float volume) { Note(AudioRecord::Kind::Volume, voice, volume); }

@@ -21,7 +21,7 @@ struct AudioRecord {
     std::int64_t sourceId = 0;
     std::string sourceName;
     Vector3 position;
-    double time = 0;          // real seconds since start-up
+    double time = 0;  // real seconds since start-up
     std::uint64_t frame = 0;
 };
 

@@ -3,8 +3,8 @@
 // Does not: read the input script of a headless run, or the page's own hide, show and back
 //   (platform_web).
 // Turns SDL events into engine input events: window coordinates (y down) become screen pixels
-// (y up), fingers get small ids in the order they touch (SDL's mouse made up from them is dropped), the phone's back key becomes Escape, and
-// window minimise/hide, restore/show and close become pause, resume and quit. A resized window
+// (y up), fingers get small ids in the order they touch (SDL's mouse made up from them is dropped), the phone's back
+// key becomes Escape, and window minimise/hide, restore/show and close become pause, resume and quit. A resized window
 // reports its size in drawing pixels, which a high density display makes larger than the window's.
 #include <cstdint>
 #include <optional>

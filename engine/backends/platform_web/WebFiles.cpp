@@ -73,8 +73,7 @@ bool WebFiles::ExpectLate(const std::string& folder) {
 }
 
 void WebFiles::FetchLate() {
-    for (const std::string& path : std::exchange(g_late, {}))
-        Fetch(path, [path](bool) { LateFiles::Arrived(path); });
+    for (const std::string& path : std::exchange(g_late, {})) Fetch(path, [path](bool) { LateFiles::Arrived(path); });
 }
 
 }  // namespace engine

@@ -59,7 +59,8 @@ void DesktopAds::Poll(double realTime) {
         state_ = State::Loaded;
         interstitialLoaded.Invoke();
     }
-    if (showing_ && settings_.closeAfterSeconds > 0 && realTime - shownAt_ + 1e-9 >= settings_.closeAfterSeconds) Dismiss();
+    if (showing_ && settings_.closeAfterSeconds > 0 && realTime - shownAt_ + 1e-9 >= settings_.closeAfterSeconds)
+        Dismiss();
 }
 
 }  // namespace engine

@@ -29,7 +29,8 @@ std::vector<nlohmann::json> DesktopAnalytics::ReadLog(const std::filesystem::pat
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         nlohmann::json record;
-        if (!ParseJson(line, record) && record.is_object() && record.contains("kind")) records.push_back(std::move(record));
+        if (!ParseJson(line, record) && record.is_object() && record.contains("kind"))
+            records.push_back(std::move(record));
     }
     return records;
 }

@@ -64,8 +64,9 @@ std::vector<DesktopNotifications::Scheduled> DesktopNotifications::ReadSchedule(
         s.request.text = Text(e, "text");
         s.request.delaySeconds = Number(e, "delaySeconds");
         s.request.smallIcon = IconFromName(Text(e, "smallIcon"));
-        if (const auto c = e.find("iconColor"); c != e.end() && c->is_array() && c->size() == 4 &&
-                                                std::all_of(c->begin(), c->end(), [](const json& v) { return v.is_number(); }))
+        if (const auto c = e.find("iconColor");
+            c != e.end() && c->is_array() && c->size() == 4 &&
+            std::all_of(c->begin(), c->end(), [](const json& v) { return v.is_number(); }))
             s.request.iconColor = {Channel((*c)[0]), Channel((*c)[1]), Channel((*c)[2]), Channel((*c)[3])};
         s.dueUnixSeconds = Number(e, "dueUnixSeconds");
         if (s.request.id > 0 && s.dueUnixSeconds > now) out.push_back(std::move(s));

@@ -83,7 +83,8 @@ void DesktopShare::SharePicture(const std::string& path, std::function<void()> o
     lastFile_.clear();
     const FileText picture = path.empty() ? FileText{} : FileReader::Read(path);
     if (!picture.ok()) {
-        Debug::LogError("Share: no picture at \"" + path + "\"" + (picture.error.empty() ? "" : " (" + picture.error + ")"));
+        Debug::LogError("Share: no picture at \"" + path + "\"" +
+                        (picture.error.empty() ? "" : " (" + picture.error + ")"));
     } else if (FileWriter::MakePrivateFolder(folder_)) {
         const fs::path file = NextFile(PictureExtension(path));
         if (FileWriter::Replace(file, picture.text, nullptr, FileAccess::Everyone)) lastFile_ = file;

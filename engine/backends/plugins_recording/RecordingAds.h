@@ -27,11 +27,11 @@ public:
     void CompleteLoad();
     void FailLoad(const std::string& reason);
 
-    std::vector<std::string> initializedWith;               // app ids, one per Initialize
-    std::vector<std::pair<std::string, bool>> consents;     // in call order
-    std::vector<std::string> loadRequests;                   // unit ids, in call order
-    int shows = 0;                                           // interstitials actually shown
-    int showCalls = 0;                                       // ShowInterstitial calls, shown or not
+    std::vector<std::string> initializedWith;            // app ids, one per Initialize
+    std::vector<std::pair<std::string, bool>> consents;  // in call order
+    std::vector<std::string> loadRequests;               // unit ids, in call order
+    int shows = 0;                                       // interstitials actually shown
+    int showCalls = 0;                                   // ShowInterstitial calls, shown or not
 
 private:
     MainThreadQueue completions_;

@@ -21,8 +21,8 @@ public:
 
     std::vector<std::string> texts;
     std::vector<std::string> picturePaths;
-    std::vector<const Texture2D*> pictures;  // for identity checks only; may dangle later
-    int callbacksGiven = 0;                  // shares that came with a completion callback
+    std::vector<const Texture2D*> pictures;      // for identity checks only; may dangle later
+    int callbacksGiven = 0;                      // shares that came with a completion callback
     ShareOutcome outcome = ShareOutcome::Sheet;  // what every share reports
     std::string place;                           // and where it says it went
 

@@ -63,7 +63,8 @@ ShapeAtlas::ShapeAtlas() {
 }
 
 void ShapeAtlas::Put(int px, int py, float alpha) {
-    const std::size_t at = (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) * 4;
     pixels[at + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
 }
 

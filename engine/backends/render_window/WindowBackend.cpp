@@ -106,9 +106,10 @@ struct WindowBackend::Impl {
         const float scale = std::min(static_cast<float>(w) / static_cast<float>(Screen::width()),
                                      static_cast<float>(h) / static_cast<float>(Screen::height()));
         SDL_RenderSetScale(renderer, scale, scale);
-        const SDL_Rect fitted{static_cast<int>((static_cast<float>(w) / scale - static_cast<float>(Screen::width())) / 2),
-                              static_cast<int>((static_cast<float>(h) / scale - static_cast<float>(Screen::height())) / 2),
-                              Screen::width(), Screen::height()};
+        const SDL_Rect fitted{
+            static_cast<int>((static_cast<float>(w) / scale - static_cast<float>(Screen::width())) / 2),
+            static_cast<int>((static_cast<float>(h) / scale - static_cast<float>(Screen::height())) / 2),
+            Screen::width(), Screen::height()};
         SDL_RenderSetViewport(renderer, &fitted);
     }
     void SyncDpi() {
@@ -125,8 +126,8 @@ struct WindowBackend::Impl {
                 up.texture = nullptr;
             }
             if (!up.texture) {
-                up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source->width(),
-                                               source->height());
+                up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               source->width(), source->height());
                 if (!up.texture) return nullptr;
                 SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
@@ -139,8 +140,8 @@ struct WindowBackend::Impl {
     }
 
     void UploadAtlas() {
-        atlasTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas.width,
-                                         atlas.height);
+        atlasTexture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas.width, atlas.height);
         if (!atlasTexture) return;
         SDL_SetTextureBlendMode(atlasTexture, SDL_BLENDMODE_BLEND);
         atlas.TakeDrawn();  // all of it goes up now
@@ -159,7 +160,8 @@ struct WindowBackend::Impl {
         for (const ShapeAtlas::Area& a : atlas.TakeDrawn()) {
             const SDL_Rect area{a.x, a.y, a.w, a.h};
             const std::size_t first = (static_cast<std::size_t>(a.y) * static_cast<std::size_t>(atlas.width) +
-                                       static_cast<std::size_t>(a.x)) * 4;
+                                       static_cast<std::size_t>(a.x)) *
+                                      4;
             if (SDL_UpdateTexture(atlasTexture, &area, atlas.pixels.data() + first, atlas.width * 4) != 0) {
                 Debug::LogError(std::string("The shapes' picture cannot be updated: ") + SDL_GetError());
                 DropAtlas();
@@ -181,8 +183,8 @@ struct WindowBackend::Impl {
 
     void Flush() {
         if (!indices.empty())
-            SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                               static_cast<int>(indices.size()));
+            SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()));
         vertices.clear();
         indices.clear();
     }
@@ -325,7 +327,8 @@ struct WindowBackend::Impl {
 
     void PushClip(const DrawCommand& c) {
         SDL_Rect r{static_cast<int>(std::lround(c.a.x)), static_cast<int>(std::lround(c.a.y)),
-                   std::max(0, static_cast<int>(std::lround(c.b.x))), std::max(0, static_cast<int>(std::lround(c.b.y)))};
+                   std::max(0, static_cast<int>(std::lround(c.b.x))),
+                   std::max(0, static_cast<int>(std::lround(c.b.y)))};
         if (!clips.empty()) {
             SDL_Rect both;
             if (!SDL_IntersectRect(&r, &clips.back(), &both)) both = {r.x, r.y, 0, 0};
@@ -441,9 +444,15 @@ void WindowBackend::Draw(const DrawList& list) {
                     r.PlainQuad(c.a, c.b, c.colorA);
                 }
                 break;
-            case DrawCommand::Kind::Text: r.Text(list, c); break;
-            case DrawCommand::Kind::PushClip: r.PushClip(c); break;
-            case DrawCommand::Kind::PopClip: r.PopClip(); break;
+            case DrawCommand::Kind::Text:
+                r.Text(list, c);
+                break;
+            case DrawCommand::Kind::PushClip:
+                r.PushClip(c);
+                break;
+            case DrawCommand::Kind::PopClip:
+                r.PopClip();
+                break;
         }
     }
     r.Flush();

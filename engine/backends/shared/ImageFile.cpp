@@ -85,9 +85,9 @@ std::optional<std::string> EncodePng(const Texture2D& texture, std::string& erro
         return std::nullopt;
     }
     // SDL only reads the pixels here, the const_cast does not let it write them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(), texture.height(), 32, texture.width() * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(),
+                                           texture.height(), 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
     std::string png;
     SDL_RWops* stream = surface ? CollectingStream(png) : nullptr;
     if (!stream) {

@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 // How much of the pixel span [p - 0.5, p + 0.5] lies within [lo, hi]: a box filter's coverage.
-float Overlap(float p, float lo, float hi) { return std::clamp(std::min(p + 0.5f, hi) - std::max(p - 0.5f, lo), 0.0f, 1.0f); }
+float Overlap(float p, float lo, float hi) {
+    return std::clamp(std::min(p + 0.5f, hi) - std::max(p - 0.5f, lo), 0.0f, 1.0f);
+}
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -177,10 +179,18 @@ void SoftwareCanvas::Draw(const DrawList& list) {
                 for (const LineSegment& l : list.linesOf(c))
                     FillLine(l.a, l.b, l.widthA, l.widthB, l.colorA, l.colorB, l.cap);
                 break;
-            case DrawCommand::Kind::Quad: FillQuad(c.a, c.b, c.colorA, list.textureOf(c).get(), c.uv); break;
-            case DrawCommand::Kind::Text: DrawText(list, c); break;
-            case DrawCommand::Kind::PushClip: PushClip(c.a, c.b); break;
-            case DrawCommand::Kind::PopClip: PopClip(); break;
+            case DrawCommand::Kind::Quad:
+                FillQuad(c.a, c.b, c.colorA, list.textureOf(c).get(), c.uv);
+                break;
+            case DrawCommand::Kind::Text:
+                DrawText(list, c);
+                break;
+            case DrawCommand::Kind::PushClip:
+                PushClip(c.a, c.b);
+                break;
+            case DrawCommand::Kind::PopClip:
+                PopClip();
+                break;
         }
     }
     clips_.resize(1);
@@ -220,7 +230,8 @@ void SoftwareCanvas::FillCircle(Vector2 centre, float radius, Color color) {
     }
 }
 
-void SoftwareCanvas::FillLine(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB, LineCap cap) {
+void SoftwareCanvas::FillLine(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB,
+                              LineCap cap) {
     widthA = std::max(widthA, 0.0f);
     widthB = std::max(widthB, 0.0f);
     if ((widthA <= 0 && widthB <= 0) || (colorA.a <= 0 && colorB.a <= 0)) return;
@@ -347,7 +358,8 @@ void SoftwareCanvas::DrawText(const DrawList& list, const DrawCommand& c) {
 }
 
 void SoftwareCanvas::PushClip(Vector2 topLeft, Vector2 size) {
-    Box b = Clipped(std::round(topLeft.x), std::round(topLeft.y), std::round(topLeft.x + size.x), std::round(topLeft.y + size.y));
+    Box b = Clipped(std::round(topLeft.x), std::round(topLeft.y), std::round(topLeft.x + size.x),
+                    std::round(topLeft.y + size.y));
     b.x1 = std::max(b.x1, b.x0);
     b.y1 = std::max(b.y1, b.y0);
     clips_.push_back(b);

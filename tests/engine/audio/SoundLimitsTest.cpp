@@ -67,7 +67,8 @@ Bytes Ogg(int channels, int rate, std::uint64_t frames) {
 
 TEST(SoundLimits, ALengthPastTheCapIsRefusedFromTheHeaderWithTheFileNamed) {
     testing_support::TestWorld tw;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("wibblo_sounds_" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("wibblo_sounds_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     struct Case {
         const char* what;
@@ -85,8 +86,8 @@ TEST(SoundLimits, ALengthPastTheCapIsRefusedFromTheHeaderWithTheFileNamed) {
     };
     for (const Case& c : cases) {
         const std::string path = (dir / c.file).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()),
-                                                    static_cast<std::streamsize>(c.bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
         tw.log().Clear();
         const auto clip = AudioClip::LoadFile(path);
         EXPECT_EQ(clip != nullptr, c.kept) << c.what;

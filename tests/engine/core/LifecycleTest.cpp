@@ -40,7 +40,8 @@ struct UpdateOnly final : engine::MonoBehaviour {
 };
 static_assert(engine::FrameHooksOf<UpdateOnly>() == engine::MonoBehaviour::kUpdate);
 static_assert(engine::FrameHooksOf<Recorder>() ==
-              (engine::MonoBehaviour::kFixedUpdate | engine::MonoBehaviour::kUpdate | engine::MonoBehaviour::kLateUpdate));
+              (engine::MonoBehaviour::kFixedUpdate | engine::MonoBehaviour::kUpdate |
+               engine::MonoBehaviour::kLateUpdate));
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -70,8 +71,8 @@ TEST_F(LifecycleTest, DeclaredHooksKeepTheOrderOfRegistration) {
     go->AddComponent<Recorder>()->label = "r2";
     g_calls.clear();
     tw.Step();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r1.Start", "u.Start", "r2.Start", "r1.Update", "u.Update", "r2.Update",
-                                                 "r1.LateUpdate", "r2.LateUpdate"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r1.Start", "u.Start", "r2.Start", "r1.Update", "u.Update",
+                                                 "r2.Update", "r1.LateUpdate", "r2.LateUpdate"}));
     // Enabled later, it starts then, and updates in its place among the others.
     later->enabled(true);
     g_calls.clear();

@@ -70,7 +70,8 @@ TEST(TemplateAndScene, BadDataIsReportedWithFileAndPlace) {
     ASSERT_TRUE(tw.LoadSceneJson("Bad", R"({"objects": [
         {"name": "A", "components": [{"type": "Tests.Link", "fields": {"value": "seven"}},
                                      {"type": "No.Such.Type"}]}]})"));
-    EXPECT_TRUE(tw.log().Contains("Bad: /objects/0/components/0/fields/value: expected a number", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        tw.log().Contains("Bad: /objects/0/components/0/fields/value: expected a number", engine::LogLevel::Error));
     EXPECT_TRUE(tw.log().Contains("unknown component type No.Such.Type", engine::LogLevel::Error));
     EXPECT_NE(engine::GameObject::Find("A"), nullptr) << "what can be built is built";
 
@@ -91,7 +92,8 @@ TEST(TemplateAndScene, NumbersOutOfTheirFieldsRangeAreErrorsWithFileAndPlace) {
         SCOPED_TRACE(field + " " + number);
         tw.log().Clear();
         ASSERT_TRUE(tw.LoadSceneJson("Range", R"({"objects": [{"name": "R", "components": [{"type": "Tests.Link",
-            "fields": {")" + field + "\": " + number + "}}]}]}"));
+            "fields": {")" + field + "\": " + number +
+                                                  "}}]}]}"));
         EXPECT_TRUE(tw.log().Contains("Range: /objects/0/components/0/fields/" + field + ": number out of the range",
                                       engine::LogLevel::Error));
         const Link* link = engine::GameObject::Find("R")->GetComponent<Link>();

@@ -179,7 +179,8 @@ TEST_F(FileWriterTest, AFileSizeLimitFailsTheWriteInsteadOfKillingTheGame) {
         const bool appended = FileWriter::Append(dir / "log", std::string(5000, 'x'));
         const bool logged = FileWriter::AppendCapped(dir / "log.jsonl", std::string(900, 'y') + "\n", 1u << 20);
         const bool tornRecord = FileWriter::AppendCapped(dir / "log.jsonl", std::string(200, 'z') + "\n", 1u << 20);
-        return !replaced && !appended && logged && !tornRecord && error.find("File too large") != std::string::npos ? 0 : 1;
+        return !replaced && !appended && logged && !tornRecord && error.find("File too large") != std::string::npos ? 0
+                                                                                                                    : 1;
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Read(file), "old");

@@ -49,53 +49,68 @@ TEST_F(OutputFileTest, EachKindOfPathGetsWhatARedirectionWouldGive) {
         const char* name;
         std::function<fs::path(const fs::path& dir)> make;  // returns the path given
         bool written;
-        const char* reason;                                           // part of the error when not written
+        const char* reason;                                          // part of the error when not written
         std::function<void(const fs::path& given)> check = nullptr;  // what is at the path afterwards
     };
     const std::string bytes = "{\"frame\": 1}\n";
     const Case cases[] = {
-        {"a plain file is replaced whole, by a new file", [](const fs::path& d) {
+        {"a plain file is replaced whole, by a new file",
+         [](const fs::path& d) {
              std::ofstream(d / "state.json") << "old and longer than the new content";
              return d / "state.json";
-         }, true, "", [&](const fs::path& given) {
+         },
+         true, "",
+         [&](const fs::path& given) {
              EXPECT_EQ(Read(given), bytes);
              EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(given)));
          }},
-        {"a missing file is made, folders too", [](const fs::path& d) { return d / "new" / "state.json"; },
-         true, "", [&](const fs::path& given) { EXPECT_EQ(Read(given), bytes); }},
-        {"a link to a file writes the file and stays a link", [](const fs::path& d) {
+        {"a missing file is made, folders too", [](const fs::path& d) { return d / "new" / "state.json"; }, true, "",
+         [&](const fs::path& given) { EXPECT_EQ(Read(given), bytes); }},
+        {"a link to a file writes the file and stays a link",
+         [](const fs::path& d) {
              fs::create_directories(d / "real");
              std::ofstream(d / "real" / "target.json") << "old";
              fs::create_symlink("real/target.json", d / "link.json");
              return d / "link.json";
-         }, true, "", [&](const fs::path& given) {
+         },
+         true, "",
+         [&](const fs::path& given) {
              EXPECT_TRUE(fs::is_symlink(fs::symlink_status(given)));
              EXPECT_EQ(Read(given.parent_path() / "real" / "target.json"), bytes);
          }},
-        {"a dangling link makes its target", [](const fs::path& d) {
+        {"a dangling link makes its target",
+         [](const fs::path& d) {
              fs::create_symlink(d / "made.json", d / "dangling.json");
              return d / "dangling.json";
-         }, true, "", [&](const fs::path& given) {
+         },
+         true, "",
+         [&](const fs::path& given) {
              EXPECT_TRUE(fs::is_symlink(fs::symlink_status(given)));
              EXPECT_EQ(Read(given.parent_path() / "made.json"), bytes);
          }},
-        {"/dev/null is written and stays the device", [](const fs::path&) { return fs::path("/dev/null"); }, true,
-         "", [](const fs::path& given) { EXPECT_TRUE(fs::is_character_file(fs::symlink_status(given))); }},
-        {"a pipe nobody reads fails at once and stays a pipe", [](const fs::path& d) {
+        {"/dev/null is written and stays the device", [](const fs::path&) { return fs::path("/dev/null"); }, true, "",
+         [](const fs::path& given) { EXPECT_TRUE(fs::is_character_file(fs::symlink_status(given))); }},
+        {"a pipe nobody reads fails at once and stays a pipe",
+         [](const fs::path& d) {
              EXPECT_EQ(::mkfifo((d / "pipe").c_str(), 0600), 0);
              return d / "pipe";
-         }, false, "nobody is reading the pipe",
+         },
+         false, "nobody is reading the pipe",
          [](const fs::path& given) { EXPECT_TRUE(fs::is_fifo(fs::symlink_status(given))); }},
         {"a folder is refused", [](const fs::path& d) { return d; }, false, "it is a folder"},
-        {"a link to a folder is refused", [](const fs::path& d) {
+        {"a link to a folder is refused",
+         [](const fs::path& d) {
              fs::create_symlink(d, d / "to-folder");
              return d / "to-folder";
-         }, false, "it is a folder"},
-        {"a loop of links is refused", [](const fs::path& d) {
+         },
+         false, "it is a folder"},
+        {"a loop of links is refused",
+         [](const fs::path& d) {
              fs::create_symlink(d / "b", d / "a");
              fs::create_symlink(d / "a", d / "b");
              return d / "a";
-         }, false, "too many links"},
+         },
+         false, "too many links"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,11 +35,13 @@ protected:
 
 TEST_F(InputSystemTest, ScriptedTouchGivesOnePhasePerFrame) {
     // Down and up in one frame (frame 6) still show Began first.
-    const std::vector<std::pair<std::uint64_t, InputEvent>> script = {
-        {1, InputEvent::TouchDown(0, {100, 200})}, {3, InputEvent::TouchMove(0, {110, 190})},
-        {4, InputEvent::TouchUp(0, {120, 190})},   {6, InputEvent::TouchDown(0, {50, 50})},
-        {6, InputEvent::TouchUp(0, {60, 50})},     {8, InputEvent::TouchDown(0, {5, 5})},
-        {9, InputEvent::TouchCancel(0)}};
+    const std::vector<std::pair<std::uint64_t, InputEvent>> script = {{1, InputEvent::TouchDown(0, {100, 200})},
+                                                                      {3, InputEvent::TouchMove(0, {110, 190})},
+                                                                      {4, InputEvent::TouchUp(0, {120, 190})},
+                                                                      {6, InputEvent::TouchDown(0, {50, 50})},
+                                                                      {6, InputEvent::TouchUp(0, {60, 50})},
+                                                                      {8, InputEvent::TouchDown(0, {5, 5})},
+                                                                      {9, InputEvent::TouchCancel(0)}};
     for (const auto& [frame, event] : script) input().Schedule(frame, event);
 
     EXPECT_EQ(PhasesOver(11), (std::vector<std::string>{"Began", "Stationary", "Moved", "Ended", "-", "Began", "Ended",

@@ -56,7 +56,8 @@ TEST_F(BodyLifetimeTest, SceneObjectsComeWithTheirFieldsAndLeaveWithTheScene) {
             {"type": "engine.Rigidbody2D", "fields": {"bodyType": 7}}]}
     ]})"));
     EXPECT_EQ(bodies(), 3);
-    EXPECT_EQ(engine::GameObject::Find("Odd")->GetComponent<engine::Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic)
+    EXPECT_EQ(engine::GameObject::Find("Odd")->GetComponent<engine::Rigidbody2D>()->bodyType(),
+              RigidbodyType2D::Dynamic)
         << "an unknown body type simulates";
     auto* head = engine::GameObject::Find("Head");
     ASSERT_NE(head, nullptr);

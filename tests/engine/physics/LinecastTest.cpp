@@ -35,10 +35,10 @@ TEST_F(LinecastTest, StartingInsideAColliderHitsItAtDistanceZero) {
         engine::Collider2D* expected;
         Vector2 from, to;
     } cases[] = {
-        {circle, {0.5f, 0}, {5, 0}},    // outwards
-        {circle, {0, 0.2f}, {0, -0.2f}}, // ends inside too
+        {circle, {0.5f, 0}, {5, 0}},      // outwards
+        {circle, {0, 0.2f}, {0, -0.2f}},  // ends inside too
         {box, {10.5f, 0.5f}, {20, 0}},
-        {box, {10, 0}, {10, 0}},        // no length at all
+        {box, {10, 0}, {10, 0}},  // no length at all
     };
     for (const Case& c : cases) {
         const auto hit = Physics2D::Linecast(c.from, c.to);
@@ -169,7 +169,8 @@ TEST_F(LinecastTest, ASegmentClearOfAColliderBoxNeverHitsTheCollider) {
         const Vector2 from{r * std::cos(a) * 3, r * std::sin(a * 1.7f) * 2};
         const Vector2 to{from.x + std::cos(a * 3.1f) * 1.5f * r, from.y + std::sin(a * 2.3f) * 1.5f * r};
         const auto hit = Physics2D::Linecast(from, to);
-        for (engine::Collider2D* c : {static_cast<engine::Collider2D*>(circle), static_cast<engine::Collider2D*>(box)}) {
+        for (engine::Collider2D* c :
+             {static_cast<engine::Collider2D*>(circle), static_cast<engine::Collider2D*>(box)}) {
             const auto shapeBox = Physics2D::BoxOf(*c);
             ASSERT_TRUE(shapeBox);
             const bool touches = shapeBox->Touches(from, to);

@@ -24,7 +24,8 @@ protected:
         return c;
     }
 
-    engine::BoxCollider2D* Box(const std::string& name, engine::Vector2 at, engine::Vector2 size, bool trigger = false) {
+    engine::BoxCollider2D* Box(const std::string& name, engine::Vector2 at, engine::Vector2 size,
+                               bool trigger = false) {
         engine::GameObject* go = tw.Create(name);
         go->transform().position({at.x, at.y, 0});
         auto* b = go->AddComponent<engine::BoxCollider2D>();
@@ -33,7 +34,8 @@ protected:
         return b;
     }
 
-    static engine::Rigidbody2D* Body(engine::Component* on, engine::RigidbodyType2D type = engine::RigidbodyType2D::Dynamic) {
+    static engine::Rigidbody2D* Body(engine::Component* on,
+                                     engine::RigidbodyType2D type = engine::RigidbodyType2D::Dynamic) {
         auto* rb = on->gameObject().AddComponent<engine::Rigidbody2D>();
         rb->bodyType(type);
         return rb;
@@ -41,7 +43,8 @@ protected:
 
     // Runs frames until `count` more fixed steps have happened.
     void FixedSteps(int count) {
-        const double target = tw.world().clock().fixedTime + (count - 0.5) * double{engine::Clock::defaultFixedDeltaTime};
+        const double target =
+            tw.world().clock().fixedTime + (count - 0.5) * double{engine::Clock::defaultFixedDeltaTime};
         while (tw.world().clock().fixedTime < target) tw.Step();
     }
 

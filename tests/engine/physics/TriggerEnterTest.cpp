@@ -25,7 +25,8 @@ struct Toucher : engine::MonoBehaviour {
     }
 };
 
-const bool kRegistered = engine::RegisterComponent<Toucher, engine::MonoBehaviour>("Tests.Toucher", "Tests", [](auto&) {});
+const bool kRegistered =
+    engine::RegisterComponent<Toucher, engine::MonoBehaviour>("Tests.Toucher", "Tests", [](auto&) {});
 
 class TriggerEnterTest : public PhysicsFixture {
 protected:
@@ -128,7 +129,8 @@ TEST_F(TriggerEnterTest, ACallThatSwitchesOffTheOtherColliderEndsTheDelivery) {
     (void)second;
     MoveHead(5);
     FixedSteps(1);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"head<-item"})) << "neither the second script nor the item hears of it";
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"head<-item"}))
+        << "neither the second script nor the item hears of it";
 }
 
 TEST_F(TriggerEnterTest, ACallThatDestroysObjectsAtOnceIsSafe) {

@@ -89,7 +89,6 @@ TEST_F(SharedFileTest, TwoStoresSavingInTurnsKeepBothCopiesProgress) {
     EXPECT_EQ(after.GetInt("best"), 30);
     EXPECT_EQ(after.GetInt("last"), 3) << "b never changed it";
     EXPECT_EQ(b.values(), after.values()) << "the saving copy holds what it wrote";
-
 }
 
 // A copy whose file mirrors one kept elsewhere holds its saves until the kept file is in place:

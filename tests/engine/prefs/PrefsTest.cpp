@@ -68,7 +68,8 @@ TEST_F(PrefsFileTest, RoundTripOfEveryTypeAtTheEdgesOfTheirRanges) {
         store.Set("___MUSIC_VOLUME___", 0.1f);
         store.Set("huge", FLT_MAX);
         store.Set("tiny", -FLT_MIN);
-        store.Set("userlanguage", std::string("Fran\xc3\xa7" "ais \"quoted\""));
+        store.Set("userlanguage", std::string("Fran\xc3\xa7"
+                                              "ais \"quoted\""));
         ASSERT_TRUE(store.Save());
     }
     engine::FilePrefsStore again(file);
@@ -77,7 +78,9 @@ TEST_F(PrefsFileTest, RoundTripOfEveryTypeAtTheEdgesOfTheirRanges) {
     EXPECT_EQ(std::get<float>(*again.Get("___MUSIC_VOLUME___")), 0.1f);
     EXPECT_EQ(std::get<float>(*again.Get("huge")), FLT_MAX) << "a float at the top of the range is not written as null";
     EXPECT_EQ(std::get<float>(*again.Get("tiny")), -FLT_MIN);
-    EXPECT_EQ(std::get<std::string>(*again.Get("userlanguage")), "Fran\xc3\xa7" "ais \"quoted\"");
+    EXPECT_EQ(std::get<std::string>(*again.Get("userlanguage")),
+              "Fran\xc3\xa7"
+              "ais \"quoted\"");
     EXPECT_TRUE(log.entries().empty());
 }
 
@@ -133,7 +136,8 @@ TEST_F(PrefsFileTest, ADamagedFileKeepsItsGoodEntries) {
         EXPECT_EQ(std::get<int>(*store.Get("whole")), 7);
         EXPECT_EQ(std::get<float>(*store.Get("volume")), 0.25f);
         EXPECT_EQ(std::get<std::string>(*store.Get("userlanguage")), "German");
-        for (const char* key : {"tooBig", "tooSmall", "fraction", "farFloat", "noValue", "wrongKind", "oddType", "notAnEntry"})
+        for (const char* key :
+             {"tooBig", "tooSmall", "fraction", "farFloat", "noValue", "wrongKind", "oddType", "notAnEntry"})
             EXPECT_TRUE(log.Contains(std::string("\"") + key + "\":", engine::LogLevel::Error)) << key;
         EXPECT_TRUE(log.Contains("8 damaged entries skipped, 4 kept; the file was moved to " + file + ".corrupt"));
         EXPECT_EQ(Read(file + ".corrupt"), original);
@@ -167,12 +171,14 @@ TEST_F(PrefsFileTest, TextThatIsNoSettingsFileIsMovedAsideWithThePlace) {
 
 // A bad byte or a second entry for a key costs that entry only; the file as it was is kept once.
 TEST_F(PrefsFileTest, BadUtf8AndDuplicateKeysCostOnlyTheirEntry) {
-    const std::string original = "{\"_BESTSCORE\": {\"type\": \"int\", \"value\": 41},\n"
-                                 "\"bad\\u00e9\xff\": {\"type\": \"int\", \"value\": 1},\n"
-                                 "\"userlanguage\": {\"type\": \"string\", \"value\": \"Fran\xe7" "ais\"},\n"
-                                 "\"name\": {\"type\": \"string\", \"value\": \"\xc3\xa9t\xc3\xa9 \xef\xb7\x90\"},\n"
-                                 "\"_BESTSCORE\": {\"type\": \"int\", \"value\": 3},\n"
-                                 "\"Sound\": {\"type\": \"int\", \"value\": 0}}";
+    const std::string original =
+        "{\"_BESTSCORE\": {\"type\": \"int\", \"value\": 41},\n"
+        "\"bad\\u00e9\xff\": {\"type\": \"int\", \"value\": 1},\n"
+        "\"userlanguage\": {\"type\": \"string\", \"value\": \"Fran\xe7"
+        "ais\"},\n"
+        "\"name\": {\"type\": \"string\", \"value\": \"\xc3\xa9t\xc3\xa9 \xef\xb7\x90\"},\n"
+        "\"_BESTSCORE\": {\"type\": \"int\", \"value\": 3},\n"
+        "\"Sound\": {\"type\": \"int\", \"value\": 0}}";
     Write(original);
     {
         engine::FilePrefsStore store(file);
@@ -242,8 +248,10 @@ TEST_F(PrefsFileTest, ASetOfAnotherTypeKeepsTheFileAsItWasOnce) {
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(Read(file + ".retyped"), original);
     EXPECT_FALSE(fs::exists(file + ".retyped1"));
-    EXPECT_TRUE(log.Contains("\"_BESTSCORE\" (float 12.5) is replaced by a value of another type, int 3; the file as "
-                             "it was read is kept in " + file + ".retyped"));
+    EXPECT_TRUE(
+        log.Contains("\"_BESTSCORE\" (float 12.5) is replaced by a value of another type, int 3; the file as "
+                     "it was read is kept in " +
+                     file + ".retyped"));
     EXPECT_TRUE(log.Contains("\"Sound\" (string \"on\")"));
     EXPECT_EQ(std::get<int>(*engine::FilePrefsStore(file).Get("_BESTSCORE")), 4);
 }
@@ -377,7 +385,8 @@ TEST_F(PrefsFileTest, KilledMidSaveTheFileIsAlwaysTheOldOrTheNew) {
         ASSERT_TRUE(read.problems.empty());
         const int g = std::get<int>(read.values.at("generation"));
         ASSERT_EQ(std::get<float>(read.values.at("copy")), static_cast<float>(g));
-        ASSERT_EQ(std::get<std::string>(read.values.at("text")), std::string(200 + g % 300, static_cast<char>('a' + g % 26)));
+        ASSERT_EQ(std::get<std::string>(read.values.at("text")),
+                  std::string(200 + g % 300, static_cast<char>('a' + g % 26)));
         ASSERT_GE(g, lastSeen) << "a later kill never brings back an older file";
         lastSeen = g;
     }

@@ -3,8 +3,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/data/Register.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Register.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "support/TestWorld.h"
@@ -22,8 +22,8 @@ public:
         if (Camera* cam = Camera::main()) height = 2 * cam->orthographicSize();
     }
 };
-const bool registered = engine::RegisterComponent<ViewMeasurer, engine::MonoBehaviour>(
-    "tests.render.ViewMeasurer", "tests", [](auto&) {});
+const bool registered =
+    engine::RegisterComponent<ViewMeasurer, engine::MonoBehaviour>("tests.render.ViewMeasurer", "tests", [](auto&) {});
 
 class CameraTest : public ::testing::Test {
 public:
@@ -59,10 +59,10 @@ TEST_F(CameraTest, ScreenAndWorldPointsMapBothWaysWithYUp) {
         Vector3 screen, world;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {1 - halfWidth, -3, -10}},       // bottom left
-        {{540, 960, 0}, {1 + halfWidth, 7, -10}},    // top right
-        {{270, 960, 0}, {1, 7, -10}},                // top middle: the top of the view
-        {{270, 480, 10}, {1, 2, 0}},                 // z is the distance in front of the camera
+        {{0, 0, 0}, {1 - halfWidth, -3, -10}},     // bottom left
+        {{540, 960, 0}, {1 + halfWidth, 7, -10}},  // top right
+        {{270, 960, 0}, {1, 7, -10}},              // top middle: the top of the view
+        {{270, 480, 10}, {1, 2, 0}},               // z is the distance in front of the camera
         {{135, 240, 0}, {1 - halfWidth / 2, -0.5f, -10}},
     };
     for (const Case& c : cases) {

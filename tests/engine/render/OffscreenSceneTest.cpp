@@ -87,9 +87,8 @@ TEST_F(OffscreenSceneTest, CircleLineAndTextLandOnTheirPixels) {
     EXPECT_TRUE(PixelIs(p, 60 + 22, 120, kBackground));
     EXPECT_TRUE(PixelIs(p, 60 + 15, 120 + 15, kBackground));  // outside the disc, inside its square
     const auto& commands = tw->world().GetSystem<engine::RenderSystem>().drawList().commands();
-    EXPECT_TRUE(std::any_of(commands.begin(), commands.end(), [](const engine::DrawCommand& c) {
-        return c.kind == engine::DrawCommand::Kind::Discs;
-    }));
+    EXPECT_TRUE(std::any_of(commands.begin(), commands.end(),
+                            [](const engine::DrawCommand& c) { return c.kind == engine::DrawCommand::Kind::Discs; }));
 
     // The line: y = -2 is row 280, 10 px wide, from x 20 to 180 with square ends.
     EXPECT_TRUE(PixelIs(p, 100, 280, kGreen));
@@ -187,7 +186,7 @@ TEST_F(OffscreenSceneTest, OtherSpritesAreTexturedQuads) {
     r->color({1, 1, 0, 1});
 
     const engine::Texture2D& p = Picture();
-    EXPECT_TRUE(PixelIs(p, 70, 200, {1, 1, 0, 1}));  // white × yellow
+    EXPECT_TRUE(PixelIs(p, 70, 200, {1, 1, 0, 1}));     // white × yellow
     EXPECT_TRUE(PixelIs(p, 130, 200, Color::black()));  // blue × yellow
     EXPECT_TRUE(PixelIs(p, 57, 200, kBackground));
     EXPECT_TRUE(PixelIs(p, 100, 177, kBackground));
@@ -214,14 +213,26 @@ TEST_F(OffscreenSceneTest, TextMeshAnchorPutsThatCornerOnThePosition) {
         const Ink ink = InkIn(Picture(), 0, 0, kWidth, kHeight);
         ASSERT_GT(ink.count, 0) << static_cast<int>(c.anchor);
         switch (c.column) {
-            case 0: EXPECT_LE(ink.maxX, 100); break;
-            case 1: EXPECT_NEAR(ink.centreX(), 100, 3); break;
-            default: EXPECT_GE(ink.minX, 100); break;
+            case 0:
+                EXPECT_LE(ink.maxX, 100);
+                break;
+            case 1:
+                EXPECT_NEAR(ink.centreX(), 100, 3);
+                break;
+            default:
+                EXPECT_GE(ink.minX, 100);
+                break;
         }
         switch (c.row) {
-            case 0: EXPECT_LE(ink.maxY, 200); break;
-            case 1: EXPECT_NEAR(ink.centreY(), 200, 6); break;
-            default: EXPECT_GE(ink.minY, 200); break;
+            case 0:
+                EXPECT_LE(ink.maxY, 200);
+                break;
+            case 1:
+                EXPECT_NEAR(ink.centreY(), 200, 6);
+                break;
+            default:
+                EXPECT_GE(ink.minY, 200);
+                break;
         }
     }
 }

@@ -63,7 +63,7 @@ TEST(PictureLimits, SizesPastEitherCapAreRefused) {
         }
     }
     for (const std::string& notPng : {std::string(), std::string("not a picture"), ClaimingPng(1, 1).substr(0, 20),
-                                     "GIF89a" + ClaimingPng(1, 1).substr(6)})
+                                      "GIF89a" + ClaimingPng(1, 1).substr(6)})
         EXPECT_FALSE(engine::ReadPngSize(notPng));
 }
 
@@ -76,7 +76,8 @@ TEST_F(PictureLimitsTest, ASmallFileClaimingAHugePictureFailsAtOnceNamingTheFile
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(engine::Resources::Load<engine::Sprite>("sprites/huge"), nullptr);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_TRUE(tw->log().Contains("sprites/huge.png: the picture claims 60000 x 60000 pixels", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        tw->log().Contains("sprites/huge.png: the picture claims 60000 x 60000 pixels", engine::LogLevel::Error));
     // Within the caps the same file is handed to the decoder, which finds no pixels in it.
     render_test::WriteFile(assets / "sprites/small.png", ClaimingPng(2, 2));
     EXPECT_EQ(engine::Resources::Load<engine::Sprite>("sprites/small"), nullptr);

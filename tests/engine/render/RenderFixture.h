@@ -52,14 +52,15 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& text
 inline int Byte(float v) { return static_cast<int>(std::lround(v * 255)); }
 
 // Channels of a pixel within `tolerance` (0..255) of a colour.
-inline ::testing::AssertionResult PixelIs(const engine::Texture2D& t, int x, int y, engine::Color c, int tolerance = 3) {
+inline ::testing::AssertionResult PixelIs(const engine::Texture2D& t, int x, int y, engine::Color c,
+                                          int tolerance = 3) {
     const engine::Color p = t.GetPixel(x, y);
     const int got[3] = {Byte(p.r), Byte(p.g), Byte(p.b)}, want[3] = {Byte(c.r), Byte(c.g), Byte(c.b)};
     for (int i = 0; i < 3; ++i)
         if (std::abs(got[i] - want[i]) > tolerance)
-            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << got[0] << ", " << got[1]
-                                                 << ", " << got[2] << "), expected (" << want[0] << ", " << want[1]
-                                                 << ", " << want[2] << ")";
+            return ::testing::AssertionFailure()
+                   << "pixel (" << x << ", " << y << ") is (" << got[0] << ", " << got[1] << ", " << got[2]
+                   << "), expected (" << want[0] << ", " << want[1] << ", " << want[2] << ")";
     return ::testing::AssertionSuccess();
 }
 

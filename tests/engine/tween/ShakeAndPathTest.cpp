@@ -29,7 +29,10 @@ TEST_F(ShakeAndPathTest, ShakesAndPunchesEndAtTheOriginalScale) {
         {"shake, fading out", 2.0f, [&] { return Tweens::ShakeScale(t, 2.0f, 1.0f, 10, 90.0f, true); }},
         {"shake, steady", 0.6f, [&] { return Tweens::ShakeScale(t, 0.6f, 1.0f, 10, 90.0f, false); }},
         {"shake, one line", 0.5f, [&] { return Tweens::ShakeScale(t, 0.5f, 0.5f, 20, 0.0f, true); }},
-        {"punch", 1.0f, [&] { return Tweens::PunchScale(t, {0.5f, 0.5f, 0}, 1.0f); }},
+        {"punch", 1.0f,
+         [&] {
+             return Tweens::PunchScale(t, {0.5f, 0.5f, 0}, 1.0f);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,9 +115,9 @@ TEST_F(ShakeAndPathTest, PathIsEasedAsAWhole) {
 TEST_F(ShakeAndPathTest, DegeneratePaths) {
     t.position({4, 5, 0});
     bool finite = true;
-    Tweens::Path(t, {{4, 5, 0}, {4, 5, 0}, {7, 5, 0}, {7, 5, 0}}, 0.5f)
-        .SetEase(Ease::Linear)
-        .OnUpdate([&] { finite = finite && std::isfinite(t.position().x); });
+    Tweens::Path(t, {{4, 5, 0}, {4, 5, 0}, {7, 5, 0}, {7, 5, 0}}, 0.5f).SetEase(Ease::Linear).OnUpdate([&] {
+        finite = finite && std::isfinite(t.position().x);
+    });
     tw.Step(Frames(0.25));
     ExpectNear(t.position(), {5.5f, 5, 0});
     tw.Step(Frames(0.25));

@@ -41,10 +41,14 @@ TEST_F(TweenLifetimeTest, DestroyedTargetEndsQuietly) {
     auto* glow = tw.Create("glow")->AddComponent<Glow>();
     const engine::Object* key = glow;
     int sets = 0;
-    Tween fade = Tweens::To(glow, [glow] { return glow->alpha; }, [glow, &sets](float a) {
-        glow->alpha = a;
-        ++sets;
-    }, 0.0f, 1.0f).OnComplete([&] { ++completed; });
+    Tween fade = Tweens::To(
+                     glow, [glow] { return glow->alpha; },
+                     [glow, &sets](float a) {
+                         glow->alpha = a;
+                         ++sets;
+                     },
+                     0.0f, 1.0f)
+                     .OnComplete([&] { ++completed; });
     tw.Step(5);
     EXPECT_TRUE(Tweens::IsTweening(key));
     const int setsBefore = sets;
@@ -110,7 +114,8 @@ TEST_F(TweenLifetimeTest, KillsAndChangesFromInsideCallbacks) {
     float value = 0;
     int scaled = 0;
     Tweens::Scale(t, {2, 2, 2}, 1.0f).OnComplete([&] { ++scaled; });
-    Tweens::To(nullptr, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+    Tweens::To(
+        nullptr, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
         .OnUpdate([] { Tweens::KillAll(true); })
         .OnComplete([&] { ++completed; });
     tw.Step(1);
@@ -153,9 +158,9 @@ TEST_F(TweenLifetimeTest, AStaleHandleDoesNothing) {
 TEST_F(TweenLifetimeTest, AThrowingCallbackEndsOnlyItsTween) {
     engine::Transform& other = tw.Create("other")->transform();
     int completed = 0;
-    Tween bad = Tweens::Move(t, {1, 0, 0}, 0.5f)
-                    .OnUpdate([] { throw std::runtime_error("boom"); })
-                    .OnComplete([&] { ++completed; });
+    Tween bad = Tweens::Move(t, {1, 0, 0}, 0.5f).OnUpdate([] { throw std::runtime_error("boom"); }).OnComplete([&] {
+        ++completed;
+    });
     Tweens::Move(other, {1, 0, 0}, 0.5f).OnComplete([&] { ++completed; });
     tw.Step(Frames(0.5));
     EXPECT_EQ(completed, 1);

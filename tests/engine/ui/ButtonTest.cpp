@@ -22,8 +22,8 @@ public:
     void OnClickedStart() { ++clicks; }
     void Open(const std::string& url) { opened = url; }
 };
-const bool registered = engine::RegisterComponent<ClickCounter, engine::MonoBehaviour>(
-    "tests.ui.ClickCounter", "tests", [](auto& t) {
+const bool registered =
+    engine::RegisterComponent<ClickCounter, engine::MonoBehaviour>("tests.ui.ClickCounter", "tests", [](auto& t) {
         t.Method("OnClickedStart", &ClickCounter::OnClickedStart);
         t.Method("Open", &ClickCounter::Open);
     });
@@ -39,7 +39,9 @@ public:
         button = start->AddComponent<engine::Button>();
         button->onClick().Add([this] { ++clicks; });
         // The label covers the button; a tap on it is a tap on the button.
-        Make("label", start, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})->AddComponent<engine::Text>()->text("Start");
+        Make("label", start, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+            ->AddComponent<engine::Text>()
+            ->text("Start");
     }
 
     int TapStart() {

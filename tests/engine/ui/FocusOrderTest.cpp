@@ -38,9 +38,15 @@ TEST(FocusOrder, ArrowsMoveToTheNearestCellThatWayAndStopAtTheEdge) {
         std::optional<std::size_t> to;
     };
     const Case cases[] = {
-        {0, FocusDirection::Right, 1}, {1, FocusDirection::Right, 2}, {2, FocusDirection::Right, std::nullopt},
-        {4, FocusDirection::Left, 3},  {0, FocusDirection::Down, 3},  {5, FocusDirection::Up, 2},
-        {3, FocusDirection::Up, 0},    {3, FocusDirection::Down, std::nullopt}, {9, FocusDirection::Up, std::nullopt},
+        {0, FocusDirection::Right, 1},
+        {1, FocusDirection::Right, 2},
+        {2, FocusDirection::Right, std::nullopt},
+        {4, FocusDirection::Left, 3},
+        {0, FocusDirection::Down, 3},
+        {5, FocusDirection::Up, 2},
+        {3, FocusDirection::Up, 0},
+        {3, FocusDirection::Down, std::nullopt},
+        {9, FocusDirection::Up, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(engine::FocusNeighbour(grid, c.from, c.way), c.to) << c.from << " way " << static_cast<int>(c.way);

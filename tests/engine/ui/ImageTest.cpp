@@ -18,7 +18,7 @@ using engine::Rect;
 namespace {
 
 constexpr Rect kRect{100, 200, 200, 100};  // y down
-const Rect kUv{0.5f, 0, 0.5f, 0.25f};       // the sprite's part of its texture
+const Rect kUv{0.5f, 0, 0.5f, 0.25f};      // the sprite's part of its texture
 
 DrawList Fill(FillMethod method, int origin, float amount, bool clockwise = true) {
     DrawList list;

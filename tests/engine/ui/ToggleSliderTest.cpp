@@ -44,8 +44,10 @@ TEST_F(ToggleSliderTest, ASliderFollowsTheDragWithinItsRange) {
     engine::GameObject* go = Make("volume", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 20}, {0, 0}});
     go->AddComponent<engine::Image>();
     engine::GameObject* area = Make("area", go, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    auto* fill = Make("fill", area, {{0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})->GetComponent<engine::RectTransform>();
-    auto* handle = Make("handle", area, {{0, 0}, {0, 1}, {0.5f, 0.5f}, {10, 0}, {0, 0}})->GetComponent<engine::RectTransform>();
+    auto* fill =
+        Make("fill", area, {{0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})->GetComponent<engine::RectTransform>();
+    auto* handle =
+        Make("handle", area, {{0, 0}, {0, 1}, {0.5f, 0.5f}, {10, 0}, {0, 0}})->GetComponent<engine::RectTransform>();
     auto* slider = go->AddComponent<engine::Slider>();
     slider->minValue(0);
     slider->maxValue(10);

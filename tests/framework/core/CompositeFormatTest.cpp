@@ -10,7 +10,11 @@ namespace {
 
 TEST(CompositeFormat, PlaceholdersBracesAndBadText) {
     const std::vector<std::string> args{"one", "two"};
-    struct Case { const char* format; const char* expected; const char* fault; };
+    struct Case {
+        const char* format;
+        const char* expected;
+        const char* fault;
+    };
     const Case cases[] = {
         {"{0} and {1}", "one and two", ""},
         {"{1}{1}{0}", "twotwoone", ""},

@@ -46,7 +46,13 @@ TEST(Extensions, NotAndToBool) {
 TEST(ListExtensions, ForWhereAndTrueForAny) {
     std::vector<int> list{1, 2, 3, 4};
     std::string trace;
-    ListExtensions::For(list, [&](int& n) { trace += std::to_string(n); n *= 10; }, [&] { trace += "!"; });
+    ListExtensions::For(
+        list,
+        [&](int& n) {
+            trace += std::to_string(n);
+            n *= 10;
+        },
+        [&] { trace += "!"; });
     EXPECT_EQ(trace, "1234!");
     EXPECT_EQ(list, (std::vector<int>{10, 20, 30, 40}));
     EXPECT_EQ(ListExtensions::Where(list, [](const int& n) { return n > 15 && n < 35; }), (std::vector<int>{20, 30}));
@@ -90,10 +96,14 @@ TEST(TransformExtensions, AncestorsOnlyFromTheParentUp) {
     engine::GameObject* root = world.Create("root");
     engine::GameObject* middle = world.Create("middle", &root->transform());
     engine::GameObject* leaf = world.Create("leaf", &middle->transform());
-    const auto named = [](std::string n) { return [n](const engine::Transform& t) { return t.gameObject().name() == n; }; };
+    const auto named = [](std::string n) {
+        return [n](const engine::Transform& t) { return t.gameObject().name() == n; };
+    };
 
-    EXPECT_FALSE(TransformExtensions::TrueForAnyParent(root->transform(), [](const engine::Transform&) { return true; }));
-    EXPECT_TRUE(TransformExtensions::TrueForAllParent(root->transform(), [](const engine::Transform&) { return false; }));
+    EXPECT_FALSE(
+        TransformExtensions::TrueForAnyParent(root->transform(), [](const engine::Transform&) { return true; }));
+    EXPECT_TRUE(
+        TransformExtensions::TrueForAllParent(root->transform(), [](const engine::Transform&) { return false; }));
     EXPECT_TRUE(TransformExtensions::TrueForAnyParent(leaf->transform(), named("root")));
     EXPECT_FALSE(TransformExtensions::TrueForAnyParent(leaf->transform(), named("leaf"))) << "itself is not tested";
     EXPECT_FALSE(TransformExtensions::TrueForAllParent(leaf->transform(), named("middle")));

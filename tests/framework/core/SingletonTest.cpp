@@ -17,8 +17,7 @@ public:
 
 namespace {
 
-const bool registered =
-    engine::RegisterComponent<Probe, engine::MonoBehaviour>("Tests.Probe", "Tests", [](auto&) {});
+const bool registered = engine::RegisterComponent<Probe, engine::MonoBehaviour>("Tests.Probe", "Tests", [](auto&) {});
 
 using Probes = ::testing::Test;
 

@@ -29,12 +29,14 @@ TEST_F(Facade, CreatedOnFirstUseWithTheBannerAndKeptAcrossLoads) {
 
 TEST_F(Facade, ForRunsEveryFrameFromWithinTheCall) {
     int zeroActions = 0, zeroCallbacks = 0;
-    Veyra::For(0, [&] { ++zeroActions; }, [&] { ++zeroCallbacks; });
+    Veyra::For(
+        0, [&] { ++zeroActions; }, [&] { ++zeroCallbacks; });
     EXPECT_EQ(zeroActions, 0);
     EXPECT_EQ(zeroCallbacks, 1);
 
     int actions = 0, callbacks = 0;
-    Veyra::For(1, [&] { ++actions; }, [&] { ++callbacks; });
+    Veyra::For(
+        1, [&] { ++actions; }, [&] { ++callbacks; });
     EXPECT_EQ(actions, 1);
     world.RunFor(0.95);
     EXPECT_EQ(callbacks, 0);
@@ -47,7 +49,8 @@ TEST_F(Facade, ForRealTimeKeepsGoingAtTimeScaleZero) {
     engine::Time::timeScale(0);
     int actions = 0;
     bool done = false, gameTimeDone = false;
-    Veyra::ForRealTime(0.5f, [&] { ++actions; }, [&] { done = true; });
+    Veyra::ForRealTime(
+        0.5f, [&] { ++actions; }, [&] { done = true; });
     Veyra::For(0.5f, nullptr, [&] { gameTimeDone = true; });
     world.RunForRealTime(0.6);
     EXPECT_TRUE(done);
@@ -165,7 +168,8 @@ TEST_F(Facade, IsOnPauseFollowsTheTimeScale) {
 TEST_F(Facade, OneButtonTogglesPause) {
     auto* button = world.Create("pause")->AddComponent<engine::Button>();
     int in = 0, out = 0;
-    Veyra::AddPauseListener(*button, [&] { ++in; }, [&] { ++out; });
+    Veyra::AddPauseListener(
+        *button, [&] { ++in; }, [&] { ++out; });
     button->Press();
     EXPECT_TRUE(Veyra::IsPaused());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
@@ -180,7 +184,8 @@ TEST_F(Facade, PauseAndResumeButtonsHideAndShowThePauseButton) {
     auto* pause = world.Create("pause")->AddComponent<engine::Button>();
     auto* resume = world.Create("resume")->AddComponent<engine::Button>();
     int in = 0, out = 0;
-    Veyra::AddPauseListener(*pause, *resume, [&] { ++in; }, [&] { ++out; });
+    Veyra::AddPauseListener(
+        *pause, *resume, [&] { ++in; }, [&] { ++out; });
     pause->Press();
     EXPECT_TRUE(Veyra::IsOnPause());
     EXPECT_FALSE(pause->gameObject().activeSelf());

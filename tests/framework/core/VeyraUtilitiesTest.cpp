@@ -53,7 +53,10 @@ TEST_F(FacadeUtilities, RandomColoursStayInTheirRanges) {
 }
 
 TEST_F(FacadeUtilities, HexToColor) {
-    struct Case { const char* text; engine::Color expected; };
+    struct Case {
+        const char* text;
+        engine::Color expected;
+    };
     const Case cases[] = {
         {"#FF8000", {1, 128 / 255.0f, 0, 1}},
         {"FF8000CC", {1, 128 / 255.0f, 0, 1}},

@@ -32,8 +32,8 @@ protected:
         world.Step();  // Start
     }
     ~InputManagerTest() override {
-        engine::Event<>* events[] = {&InputManager::OnTouchScreen, &InputManager::OnTouchLeft, &InputManager::OnTouchRight,
-                                     &InputManager::OnTouchUp, &InputManager::OnTouchDown};
+        engine::Event<>* events[] = {&InputManager::OnTouchScreen, &InputManager::OnTouchLeft,
+                                     &InputManager::OnTouchRight, &InputManager::OnTouchUp, &InputManager::OnTouchDown};
         for (std::size_t i = 0; i < tokens.size(); ++i) events[i]->Remove(tokens[i]);
         engine::Screen::Reset();
     }
@@ -56,7 +56,8 @@ protected:
 TEST_F(InputManagerTest, PressesAndArrowKeysRaiseTouchesAndOneDirection) {
     EXPECT_EQ(manager->dragDistance(), 384.0f);
     EXPECT_EQ(Frame({InputEvent::MouseDown(0, {10, 10})}), (Heard{"screen"}));
-    EXPECT_EQ(Frame({InputEvent::MouseUp(0, {10, 10}), InputEvent::KeyDown(KeyCode::UpArrow)}), (Heard{"screen", "up"}));
+    EXPECT_EQ(Frame({InputEvent::MouseUp(0, {10, 10}), InputEvent::KeyDown(KeyCode::UpArrow)}),
+              (Heard{"screen", "up"}));
     // Left and right together: only the first in the checking order.
     EXPECT_EQ(Frame({InputEvent::KeyUp(KeyCode::UpArrow), InputEvent::KeyDown(KeyCode::RightArrow),
                      InputEvent::KeyDown(KeyCode::LeftArrow)}),
@@ -106,7 +107,7 @@ TEST_F(InputManagerTest, SwipesBeyondTheDragDistanceRaiseTheirDirection) {
         {{100, 600}, {"screen", "left"}},
         {{600, 900}, {"screen", "up"}},
         {{600, 100}, {"screen", "down"}},
-        {{884, 500}, {}},               // exactly the threshold: no swipe
+        {{884, 500}, {}},                // exactly the threshold: no swipe
         {{900, 900}, {"screen", "up"}},  // equal distances count as vertical
     };
     int finger = 0;

@@ -36,7 +36,10 @@ TEST(Easing, EveryCurveLandsExactlyOnItsEnds) {
 }
 
 TEST(Easing, KnownValuesOfTheCurves) {
-    struct Case { EaseTypes type; float from, to, time, expected, tolerance; };
+    struct Case {
+        EaseTypes type;
+        float from, to, time, expected, tolerance;
+    };
     const Case cases[] = {
         {EaseTypes::Linear, 0, 10, 0.25f, 2.5f, 0},
         {EaseTypes::QuadIn, 0, 10, 0.25f, 0.625f, 0},
@@ -89,7 +92,8 @@ TEST(Easing, CustomCurveFactorIsClampedAndExactAtItsEnds) {
 TEST(Easing, CustomWithoutCurveJumpsForFloatAndIsLinearForOtherTypes) {
     EXPECT_EQ(Easing::Ease<float>(EaseTypes::Custom, 0, 10, 0.25f), 10.0f);
     EXPECT_EQ(Easing::Ease<Vector3>(EaseTypes::Custom, {0, 0, 0}, {4, 8, 12}, 0.25f), (Vector3{1, 2, 3}));
-    EXPECT_EQ(Easing::Ease<Color>(EaseTypes::Custom, {0, 0, 0, 0}, {1, 1, 1, 1}, 0.5f), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(Easing::Ease<Color>(EaseTypes::Custom, {0, 0, 0, 0}, {1, 1, 1, 1}, 0.5f),
+              (Color{0.5f, 0.5f, 0.5f, 0.5f}));
 }
 
 TEST(Easing, IntTruncatesTowardZeroAndKeepsLargeEndsExact) {
@@ -105,7 +109,8 @@ TEST(Easing, IntTruncatesTowardZeroAndKeepsLargeEndsExact) {
 TEST(Easing, ColourRectangleAndVectorsEaseEveryComponent) {
     EXPECT_EQ(Easing::Ease<Color>(EaseTypes::Linear, {0, 0, 0, 0}, {2, -1, 1, 1}, 0.5f), (Color{1, -0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(Easing::Ease<Rect>(EaseTypes::Linear, {0, 0, 0, 0}, {2, 4, 6, 8}, 0.5f), (Rect{1, 2, 3, 4}));
-    EXPECT_EQ(Easing::Ease<engine::Vector2>(EaseTypes::QuadIn, {0, 0}, {10, -10}, 0.5f), (engine::Vector2{2.5f, -2.5f}));
+    EXPECT_EQ(Easing::Ease<engine::Vector2>(EaseTypes::QuadIn, {0, 0}, {10, -10}, 0.5f),
+              (engine::Vector2{2.5f, -2.5f}));
     EXPECT_EQ(Easing::Ease<engine::Vector4>(EaseTypes::Linear, {0, 0, 0, 0}, {4, 4, 4, 4}, 0.25f),
               (engine::Vector4{1, 1, 1, 1}));
 }

@@ -429,7 +429,9 @@ TEST_P(Runner, SetterThatRestartsClearsOrStartsMoreKeepsSetting) {
                     i->Terminate();
                     i->Start();
                     break;
-                case Act::Clear: Veyra::Clear(); break;
+                case Act::Clear:
+                    Veyra::Clear();
+                    break;
                 case Act::StartMany:
                     for (std::size_t k = 0; k < moreValues.size(); ++k) {
                         more.push_back(Veyra::To<float>(0, 1, 0.5f, [&moreValues, k](float m) { moreValues[k] = m; }));
@@ -448,7 +450,8 @@ TEST_P(Runner, SetterThatRestartsClearsOrStartsMoreKeepsSetting) {
         RunFor(0.6);
         EXPECT_EQ(values.back(), 1.0f);
         EXPECT_TRUE(i->IsTerminated());
-        EXPECT_TRUE(std::all_of(moreValues.begin(), moreValues.end(), [&](float m) { return m == (more.empty() ? -1.0f : 1.0f); }));
+        EXPECT_TRUE(std::all_of(moreValues.begin(), moreValues.end(),
+                                [&](float m) { return m == (more.empty() ? -1.0f : 1.0f); }));
     }
 }
 
@@ -516,7 +519,8 @@ TEST_P(Runner, LoopWithoutCallbacksStepsLikeOneWithThem) {
         a->TerminateCallback([&](Interpolable&) { quiet.Event("terminate"); });
         auto b = Veyra::To<float>(0, 10, 0.1f, watched.Setter());
         b->OnComplete([&](Interpolable&) { ++completes; });
-        for (auto* i : {a.get(), b.get()}) i->SetRepeatCount(c.repeats).SetLoopType(c.loop).SetRepeatInterval(c.interval);
+        for (auto* i : {a.get(), b.get()})
+            i->SetRepeatCount(c.repeats).SetLoopType(c.loop).SetRepeatInterval(c.interval);
         a->Start();
         b->Start();
         RunForRealTime(2.0);
@@ -552,7 +556,8 @@ TEST_P(Runner, CallbacksGivenToAQuietLoopWhileItRunsAreCalled) {
     i->Start();
     RunFor(0.15);  // into the second pass
     ASSERT_EQ(added, 1);
-    EXPECT_EQ(updateFrames, std::vector<std::uint64_t>(setFrames.begin() + static_cast<std::ptrdiff_t>(firstOfSecondPass), setFrames.end()));
+    EXPECT_EQ(updateFrames, std::vector<std::uint64_t>(
+                                setFrames.begin() + static_cast<std::ptrdiff_t>(firstOfSecondPass), setFrames.end()));
     RunFor(0.1);
     EXPECT_EQ(completes, 1);
     i->CompleteCallback(nullptr);
@@ -576,8 +581,7 @@ TEST_P(Runner, UpdateCallbackSetMidPassIsCalledOnThatFrame) {
     std::shared_ptr<Interpolation<float>> i;
     i = Veyra::To<float>(0, 1, 0.2f, [&](float) {
         setFrames.push_back(Frame());
-        if (setFrames.size() == 3)
-            i->UpdateCallback([&](Interpolable&) { updateFrames.push_back(Frame()); });
+        if (setFrames.size() == 3) i->UpdateCallback([&](Interpolable&) { updateFrames.push_back(Frame()); });
     });
     i->Start();
     RunFor(0.3);

@@ -114,11 +114,11 @@ TEST_F(InterpolationObject, RectOffsetRunsWithoutTouchingTheValue) {
 TEST_F(InterpolationObject, SupportedTypesAreExactlyTheNine) {
     const TypeSet& types = Interpolation<float>::SupportedTypes;
     EXPECT_EQ(types.size(), 9u);
-    for (std::type_index t : {std::type_index(typeid(float)), std::type_index(typeid(int)),
-                              std::type_index(typeid(engine::Vector2)), std::type_index(typeid(engine::Vector3)),
-                              std::type_index(typeid(engine::Vector4)), std::type_index(typeid(engine::Quaternion)),
-                              std::type_index(typeid(engine::Color)), std::type_index(typeid(engine::Rect)),
-                              std::type_index(typeid(engine::RectOffset))}) {
+    for (std::type_index t :
+         {std::type_index(typeid(float)), std::type_index(typeid(int)), std::type_index(typeid(engine::Vector2)),
+          std::type_index(typeid(engine::Vector3)), std::type_index(typeid(engine::Vector4)),
+          std::type_index(typeid(engine::Quaternion)), std::type_index(typeid(engine::Color)),
+          std::type_index(typeid(engine::Rect)), std::type_index(typeid(engine::RectOffset))}) {
         EXPECT_TRUE(types.contains(t)) << t.name();
     }
     EXPECT_FALSE(types.contains(typeid(DoubleColor)));

@@ -16,17 +16,21 @@ namespace {
 std::string ChooserScene(const std::string& flagName, int language, bool loadNextLevel, bool nextScene = true) {
     return std::string(R"({"objects": [
         {"name": "Store", "components": [{"type": "VeyraEngine.Localization.QELLocalization", "fields": {
-            "m_loadSceneDelay": 1, "m_nextScene": {"sceneName": ")") + (nextScene ? "Next" : "") + R"("},
+            "m_loadSceneDelay": 1, "m_nextScene": {"sceneName": ")") +
+           (nextScene ? "Next" : "") + R"("},
             "m_languages": [{"m_language": "English", "m_localizedStrings": [{"_key": "Hi", "_value": "Hello"}]},
                             {"m_language": "French", "m_localizedStrings": [{"_key": "Hi", "_value": "Salut"}]}]}}]},
-        {"name": ")" + flagName + R"(", "components": [{"type": "engine.Button"},
-            {"type": "VeyraEngine.Localization.Flag", "fields": {"language": )" + std::to_string(language) +
-           R"(, "loadNextLevel": )" + (loadNextLevel ? "true" : "false") + "}}]}]}";
+        {"name": ")" +
+           flagName + R"(", "components": [{"type": "engine.Button"},
+            {"type": "VeyraEngine.Localization.Flag", "fields": {"language": )" +
+           std::to_string(language) + R"(, "loadNextLevel": )" + (loadNextLevel ? "true" : "false") + "}}]}]}";
 }
 
 class FlagTap : public ::testing::Test {
 protected:
-    FlagTap() { world.world().AddScene("Next", [](engine::World&) {}); }
+    FlagTap() {
+        world.world().AddScene("Next", [](engine::World&) {});
+    }
 
     void Tap(const std::string& flagName) {
         world.Step();

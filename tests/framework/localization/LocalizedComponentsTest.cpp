@@ -150,8 +150,8 @@ TEST_F(WithStore, SpritesFollowTheLanguageAndAMissingKeyClearsThePicture) {
 }
 
 TEST_F(WithStore, AudioPlaysTheKeysClipOnceAtTheOrigin) {
-    auto& recording = dynamic_cast<engine::RecordingAudioBackend&>(
-        world.world().GetSystem<engine::AudioSystem>().backend());
+    auto& recording =
+        dynamic_cast<engine::RecordingAudioBackend&>(world.world().GetSystem<engine::AudioSystem>().backend());
     auto* audio = engine::GameObject::Create("Speaker")->AddComponent<LocalizedAudio>();
     audio->Play();  // no key
     audio->key = "Missing";

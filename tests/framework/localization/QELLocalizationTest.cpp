@@ -85,8 +85,9 @@ TEST_F(StoreInScene, AMissingKeyIsSaidOncePerKeyAndLanguage) {
     std::vector<std::string> said;
     for (const engine::LogEntry& e : world.log().entries())
         if (e.message.starts_with("Localization: no text")) said.push_back(e.message);
-    EXPECT_EQ(said, (std::vector<std::string>{"Localization: no text \"BtnYes\" in the English table: shown empty",
-                                              "Localization: no text \"TxtScoreNum\" in the French table: shown empty"}));
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"Localization: no text \"BtnYes\" in the English table: shown empty",
+                                        "Localization: no text \"TxtScoreNum\" in the French table: shown empty"}));
 }
 
 TEST_F(StoreInScene, FormattingFillsPlaceholdersAndGivesNoneForNoText) {
@@ -111,9 +112,11 @@ TEST_F(StoreInScene, ABadPlaceholderIsShownAsWrittenAndSaidOncePerKeyAndLanguage
     std::vector<std::string> said;
     for (const engine::LogEntry& e : world.log().entries())
         if (e.message.find("shown as written") != std::string::npos) said.push_back(e.message);
-    EXPECT_EQ(said, (std::vector<std::string>{
-                        "Localization: the English table: /TxtScoreNum: \"{0\" is not a placeholder, shown as written",
-                        "Localization: the French table: /TxtScoreNum: \"{7}\" has no argument (1 given), shown as written"}));
+    EXPECT_EQ(
+        said,
+        (std::vector<std::string>{
+            "Localization: the English table: /TxtScoreNum: \"{0\" is not a placeholder, shown as written",
+            "Localization: the French table: /TxtScoreNum: \"{7}\" has no argument (1 given), shown as written"}));
 }
 
 TEST(LocalizedLanguage, FirstEntryOfAKeyWins) {

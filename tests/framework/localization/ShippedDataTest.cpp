@@ -42,7 +42,8 @@ TEST_F(ShippedStore, HoldsEveryLanguageWithEveryKeyRegistered) {
     EXPECT_EQ(QELLocalization::CurrentLanguage(), Language::English);
     ASSERT_EQ(store->LanguageCount(), kLanguageCount);
     for (int value = 0; value < kLanguageCount; ++value)
-        EXPECT_EQ(store->LocalizedLanguages()[static_cast<std::size_t>(value)].Language(), static_cast<Language>(value));
+        EXPECT_EQ(store->LocalizedLanguages()[static_cast<std::size_t>(value)].Language(),
+                  static_cast<Language>(value));
     EXPECT_EQ(store->StringKeys(), Split(R3::strings::Names));
     EXPECT_EQ(store->AudioKeys(), Split(R3::audios::Names));
     EXPECT_EQ(store->SpriteKeys(), Split(R3::sprites::Names));
@@ -62,7 +63,8 @@ TEST_F(ShippedStore, EveryLanguageHasATextForEveryKeyAndItsPicturesAndClip) {
         }
         EXPECT_EQ(language.GetString("AppName"), "Wibblo");
         ASSERT_NE(language.Flag(), nullptr);
-        EXPECT_EQ(language.Flag(), engine::Resources::Load<engine::Texture2D>(LocalizedLanguage::FlagPath(language.Language())));
+        EXPECT_EQ(language.Flag(),
+                  engine::Resources::Load<engine::Texture2D>(LocalizedLanguage::FlagPath(language.Language())));
         EXPECT_NE(language.GetSprite("LocalizedSprite"), nullptr);
         EXPECT_NE(language.GetAudio("Hello"), nullptr);
         EXPECT_FALSE(language.LanguageCode().empty());

@@ -13,12 +13,15 @@ using testing::ScratchAssets;
 
 std::string TemplateWith(const std::string& languages) {
     return R"({"name": "QELLocalization", "components": [{"type": "VeyraEngine.Localization.QELLocalization",
-        "fields": {"m_languages": [)" + languages + "]}}]}";
+        "fields": {"m_languages": [)" +
+           languages + "]}}]}";
 }
 
 const std::string kTemplateFile = std::string(QELLocalization::TemplateName) + ".json";
-const std::string kGermanOnly = R"({"m_language": "German", "m_localizedStrings": [{"_key": "BtnYes", "_value": "Ja"}]})";
-const std::string kEnglish = R"({"m_language": "English", "m_localizedStrings": [{"_key": "BtnYes", "_value": "Yes"}]})";
+const std::string kGermanOnly =
+    R"({"m_language": "German", "m_localizedStrings": [{"_key": "BtnYes", "_value": "Ja"}]})";
+const std::string kEnglish =
+    R"({"m_language": "English", "m_localizedStrings": [{"_key": "BtnYes", "_value": "Yes"}]})";
 
 class StoreLoading : public ::testing::Test {
 protected:
@@ -72,7 +75,8 @@ TEST_F(StoreLoading, ChangingTheLanguageFirstLoadsTheStore) {
 
 TEST_F(StoreLoading, ABadTextFileKeepsWhatCanBeRead) {
     assets.Write("localization/texts/English.json", R"({"BtnYes": "Yes", "BtnNo": 3, "BtnLater": "Later"})");
-    assets.Write(kTemplateFile, TemplateWith(R"({"m_language": "English", "m_localizedStrings": "localization/texts/English"})"));
+    assets.Write(kTemplateFile,
+                 TemplateWith(R"({"m_language": "English", "m_localizedStrings": "localization/texts/English"})"));
     EXPECT_EQ(QELLocalization::GetValueOf("BtnLater"), "Later");
     EXPECT_EQ(QELLocalization::GetValueOf("BtnNo"), std::nullopt);
     EXPECT_TRUE(world.log().Contains("localization/texts/English: /BtnNo: expected a text"));

@@ -99,13 +99,17 @@ TEST(ReflectionUtils, RecordsListMembersAndCachedPropertiesFailQuietly) {
 
 TEST(ReflectionUtils, ConvertersTakeComponentsInOrderAndFillTheRestWithZero) {
     using R = ReflectionUtils;
-    const auto v4 = std::any_cast<engine::Vector4>(R::Vector4Converter().at(typeid(engine::Vector2))(engine::Vector2{1, 2}));
+    const auto v4 =
+        std::any_cast<engine::Vector4>(R::Vector4Converter().at(typeid(engine::Vector2))(engine::Vector2{1, 2}));
     EXPECT_EQ(v4, (engine::Vector4{1, 2, 0, 0}));
-    const auto color = std::any_cast<engine::Color>(R::ColorConverter().at(typeid(engine::Vector4))(engine::Vector4{1, 2, 3, 4}));
+    const auto color =
+        std::any_cast<engine::Color>(R::ColorConverter().at(typeid(engine::Vector4))(engine::Vector4{1, 2, 3, 4}));
     EXPECT_EQ(color, (engine::Color{1, 2, 3, 4}));
-    const auto v3 = std::any_cast<engine::Vector3>(R::Vector3Converter().at(typeid(engine::Rect))(engine::Rect{1, 2, 3, 4}));
+    const auto v3 =
+        std::any_cast<engine::Vector3>(R::Vector3Converter().at(typeid(engine::Rect))(engine::Rect{1, 2, 3, 4}));
     EXPECT_EQ(v3, (engine::Vector3{1, 2, 3}));
-    const auto q = std::any_cast<engine::Quaternion>(R::QuaternionConverter().at(typeid(engine::Vector2))(engine::Vector2{1, 2}));
+    const auto q =
+        std::any_cast<engine::Quaternion>(R::QuaternionConverter().at(typeid(engine::Vector2))(engine::Vector2{1, 2}));
     EXPECT_EQ(q, (engine::Quaternion{1, 2, 0, 0}));
     EXPECT_EQ(std::any_cast<int>(R::IntConverter().at(typeid(float))(-2.7f)), -2);
     EXPECT_EQ(std::any_cast<float>(R::FloatConverter().at(typeid(bool))(true)), 1.0f);

@@ -18,7 +18,9 @@ std::string LoaderScene(bool loadOnStart) {
 
 class SceneLoaderTest : public ::testing::Test {
 protected:
-    SceneLoaderTest() { world.world().AddScene("Next", [](engine::World&) {}); }
+    SceneLoaderTest() {
+        world.world().AddScene("Next", [](engine::World&) {});
+    }
     std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
     testing_support::TestWorld world;

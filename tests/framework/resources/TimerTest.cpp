@@ -25,7 +25,8 @@ protected:
     }
 
     Timer* Make(float seconds, bool reverse) {
-        return Timer::NewTimer(bar, seconds, label, [this] { ends.push_back(engine::Time::frameCount()); }, reverse);
+        return Timer::NewTimer(
+            bar, seconds, label, [this] { ends.push_back(engine::Time::frameCount()); }, reverse);
     }
     // Steps until onEnd has been raised `count` times (at most `limit` frames).
     void RunToEnd(std::size_t count = 1, int limit = 2000) {
@@ -120,7 +121,8 @@ TEST_F(TimerTest, RunsOfNoLengthEndAtOnceAndTimersWithoutABarDoNotStart) {
     EXPECT_EQ(ends.size(), 1u);
     EXPECT_EQ(bar->fillAmount(), 1.0f);
 
-    Timer* barless = Timer::NewTimer(nullptr, 1, label, [this] { ends.push_back(0); }, false);
+    Timer* barless = Timer::NewTimer(
+        nullptr, 1, label, [this] { ends.push_back(0); }, false);
     barless->StartTimer();
     world.RunFor(2);
     EXPECT_EQ(ends.size(), 1u);

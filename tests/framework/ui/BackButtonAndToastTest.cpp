@@ -104,10 +104,10 @@ TEST_F(BackButtonAndToastTest, ToastsSitAtNinePlacesWithHalvesInWholePixels) {
         float x, y;
     };
     // A 100 x 40 box on a 1081 x 1921 screen: W/2 = 540 and H/2 = 960, not 540.5 and 960.5.
-    for (const Case c : {Case{P::TopLeft, 0, 0}, Case{P::TopRight, 981, 0}, Case{P::TopCenter, 490, 0},
-                         Case{P::BottomLeft, 0, 1881}, Case{P::BottomRight, 981, 1881},
-                         Case{P::BottomCenter, 490, 1881}, Case{P::Center, 490, 940}, Case{P::CenterLeft, 0, 940},
-                         Case{P::CenterRight, 981, 940}}) {
+    for (const Case c :
+         {Case{P::TopLeft, 0, 0}, Case{P::TopRight, 981, 0}, Case{P::TopCenter, 490, 0}, Case{P::BottomLeft, 0, 1881},
+          Case{P::BottomRight, 981, 1881}, Case{P::BottomCenter, 490, 1881}, Case{P::Center, 490, 940},
+          Case{P::CenterLeft, 0, 940}, Case{P::CenterRight, 981, 940}}) {
         const engine::Rect r = Toast::Place(c.where, 1081, 1921, 100, 40);
         EXPECT_EQ(r.x, c.x) << static_cast<int>(c.where);
         EXPECT_EQ(r.y, c.y) << static_cast<int>(c.where);
@@ -167,8 +167,9 @@ TEST_F(BackButtonAndToastTest, AToastIsSizedInPoints) {
 TEST_F(BackButtonAndToastTest, ALongToastWrapsRatherThanShrinkingPastReadable) {
     engine::Screen::SetSize(720, 1480);
     engine::Screen::SetPixelsPerPoint(2);
-    const std::string line = "Scores won't be saved here: this browser keeps no storage for the page, so "
-                             "every game starts afresh";
+    const std::string line =
+        "Scores won't be saved here: this browser keeps no storage for the page, so "
+        "every game starts afresh";
     auto& ui = world.world().GetSystem<engine::UiSystem>();  // the GUI pass draws into its frame
     Toast::MakeText(line);
     world.Step();

@@ -28,7 +28,8 @@ std::vector<std::string> ScriptsWithoutFont(std::string_view text) {
 }
 
 const char* FontPackageFor(std::string_view scriptTag) {
-    constexpr std::string_view kCjk[] = {"Hani", "Hans", "Hant", "Hira", "Kana", "Hrkt", "Jpan", "Hang", "Kore", "Bopo"};
+    constexpr std::string_view kCjk[] = {"Hani", "Hans", "Hant", "Hira", "Kana",
+                                         "Hrkt", "Jpan", "Hang", "Kore", "Bopo"};
     const bool cjk = std::find(std::begin(kCjk), std::end(kCjk), scriptTag) != std::end(kCjk);
     return cjk ? "fonts-wqy-microhei" : "fonts-noto-core";
 }

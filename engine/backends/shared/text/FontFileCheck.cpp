@@ -28,7 +28,8 @@ std::optional<std::string> FontFileRefusal(const std::string& path, int face) {
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) return std::nullopt;
     if (size > kMaxFontFileBytes)
-        return std::to_string(size) + " bytes, more than the " + std::to_string(kMaxFontFileBytes >> 20) + " MB a font may be";
+        return std::to_string(size) + " bytes, more than the " + std::to_string(kMaxFontFileBytes >> 20) +
+               " MB a font may be";
     std::ifstream in(path, std::ios::binary);
     unsigned char head[12];
     if (!in || !ReadAt(in, 0, head, sizeof head)) return std::nullopt;

@@ -30,7 +30,8 @@ bool StyleNameSays(TTF_Font* font, const char* word) {
 
 // Whether `c` is in the sorted, disjoint ranges.
 bool InRanges(const std::vector<CharRange>& ranges, char32_t c) {
-    auto after = std::upper_bound(ranges.begin(), ranges.end(), c, [](char32_t x, const CharRange& r) { return x < r.first; });
+    auto after =
+        std::upper_bound(ranges.begin(), ranges.end(), c, [](char32_t x, const CharRange& r) { return x < r.first; });
     return after != ranges.begin() && c <= std::prev(after)->last;
 }
 }  // namespace
@@ -81,7 +82,8 @@ void FontLibrary::UseFiles(std::vector<FontFile> files) {
     for (FontFile& file : files) {
         FontCandidate candidate{std::move(file.path), file.face, false, false, {}, std::move(file.language)};
         if (!file.fetched.empty()) {
-            std::sort(file.fetched.begin(), file.fetched.end(), [](CharRange a, CharRange b) { return a.first < b.first; });
+            std::sort(file.fetched.begin(), file.fetched.end(),
+                      [](CharRange a, CharRange b) { return a.first < b.first; });
             auto ranges = std::make_shared<const std::vector<CharRange>>(std::move(file.fetched));
             candidate.covers = [ranges](char32_t c) { return InRanges(*ranges, c); };
         }
@@ -94,7 +96,8 @@ void FontLibrary::UseFiles(std::vector<FontFile> files) {
             candidate.italic = name.find("Italic") != std::string::npos || name.find("Oblique") != std::string::npos;
             fetchable_.insert(candidate.path);
         } else {
-            if (!open_[{candidate.path, candidate.face}]->refused) Debug::LogWarning("Font file not readable: " + candidate.path);
+            if (!open_[{candidate.path, candidate.face}]->refused)
+                Debug::LogWarning("Font file not readable: " + candidate.path);
             continue;
         }
         files_->push_back(std::move(candidate));
@@ -150,7 +153,8 @@ bool FontLibrary::Has(const Face& face, char32_t c) {
     return TTF_GlyphIsProvided32(face.font->ttf, static_cast<Uint32>(c)) != 0;
 }
 
-std::optional<FontLibrary::Face> FontLibrary::FaceFor(char32_t c, const FontQuery& query, const std::optional<Face>& previous) {
+std::optional<FontLibrary::Face> FontLibrary::FaceFor(char32_t c, const FontQuery& query,
+                                                      const std::optional<Face>& previous) {
     if (previous && Has(*previous, c)) return previous;
     if (!ready_) return std::nullopt;
     for (const FontCandidate& candidate : Candidates(query)) {

@@ -59,7 +59,7 @@ private:
     void Want(const std::string& path);
 
     bool ready_ = false;
-    std::optional<std::vector<FontCandidate>> files_;                  // none: the system's fonts
+    std::optional<std::vector<FontCandidate>> files_;  // none: the system's fonts
     std::map<FontQuery, std::vector<FontCandidate>> candidates_;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> open_;  // by path and face; null: unreadable
     std::function<void(const std::string&)> fetch_;

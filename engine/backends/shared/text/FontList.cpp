@@ -14,7 +14,8 @@ constexpr std::string_view kLanguageWord = "lang=";
 std::optional<char32_t> CodePoint(std::string_view hex) {
     unsigned long value = 0;
     const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
-    if (error != std::errc() || end != hex.data() + hex.size() || hex.empty() || value > kLastCodePoint) return std::nullopt;
+    if (error != std::errc() || end != hex.data() + hex.size() || hex.empty() || value > kLastCodePoint)
+        return std::nullopt;
     return static_cast<char32_t>(value);
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 
 // What a run of text asks of its fonts.
 struct FontQuery {
-    int script = 0;        // ICU script code of the run's letters
+    int script = 0;  // ICU script code of the run's letters
     bool bold = false, italic = false;
     std::string language;  // of the interface ("th", "zh-tw"); "" when unknown
     // Spelled out: the web toolchain's strings have no <=>.

@@ -77,7 +77,8 @@ std::vector<FontCandidate> SystemFonts(const FontQuery& query) {
         FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
         FcPatternGetInteger(font, FC_SLANT, 0, &slant);
         auto set = std::make_shared<Charset>(chars);
-        out.push_back({reinterpret_cast<const char*>(file), index, weight >= FC_WEIGHT_DEMIBOLD, slant != FC_SLANT_ROMAN,
+        out.push_back({reinterpret_cast<const char*>(file), index, weight >= FC_WEIGHT_DEMIBOLD,
+                       slant != FC_SLANT_ROMAN,
                        [set](char32_t c) { return FcCharSetHasChar(set->set, static_cast<FcChar32>(c)) == FcTrue; }});
     }
     FcFontSetDestroy(fonts);

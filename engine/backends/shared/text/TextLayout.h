@@ -25,7 +25,7 @@ struct LaidRun {
     int script = 0;                         // ICU script code
     bool rightToLeft = false;
     int x = 0, width = 0, ascent = 0;
-    int glyphs = 0;                         // characters that need a glyph
+    int glyphs = 0;  // characters that need a glyph
 };
 
 struct LaidLine {
@@ -40,8 +40,8 @@ struct TextLayout {
     // The line box of every line, from the base font: ascent + descent + gap, the gap below.
     int ascent = 0, descent = 0, gap = 0;
     int width = 0, height = 0;  // of the lines' boxes together
-    int missingGlyphs = 0;  // characters no font has
-    int brokenWords = 0;    // words cut because no line was wide enough
+    int missingGlyphs = 0;      // characters no font has
+    int brokenWords = 0;        // words cut because no line was wide enough
     int pixels = 0;
 
     // Sets the run's font, script and direction for measuring or drawing it.

@@ -38,8 +38,10 @@ struct KeyLess {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-        return std::make_tuple(std::string_view(a.text), a.pixels, a.style, a.align, a.wrap, std::string_view(a.language)) <
-               std::make_tuple(std::string_view(b.text), b.pixels, b.style, b.align, b.wrap, std::string_view(b.language));
+        return std::make_tuple(std::string_view(a.text), a.pixels, a.style, a.align, a.wrap,
+                               std::string_view(a.language)) < std::make_tuple(std::string_view(b.text), b.pixels,
+                                                                               b.style, b.align, b.wrap,
+                                                                               std::string_view(b.language));
     }
 };
 struct Entry {
@@ -74,7 +76,8 @@ void BlitCoverage(const SDL_Surface& glyphs, Texture2D& target, int left, int to
     for (int y = 0; y < glyphs.h; ++y) {
         const int ty = top + y;
         if (ty < 0 || ty >= target.height()) continue;
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(glyphs.pixels) + y * glyphs.pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(glyphs.pixels) + y * glyphs.pitch);
         for (int x = 0; x < glyphs.w; ++x) {
             const int tx = left + x;
             if (tx < 0 || tx >= target.width()) continue;
@@ -130,9 +133,10 @@ void SayMissingFontsOnce(const TextLayout& layout, const std::string& language) 
     for (const LaidLine& line : layout.lines)
         for (const LaidRun& run : line.runs) {
             if (run.face || run.glyphs == 0 || !said.emplace(language, run.script).second) continue;
-            Debug::LogWarning(std::string("Text drawing: no font has the ") + ScriptName(run.script) + " letters of the " +
-                              (language.empty() ? std::string("interface") : "\"" + language + "\"") +
-                              " texts, drawn as boxes; the fonts of " + FontPackageFor(ScriptTag(run.script)) + " draw them");
+            Debug::LogWarning(
+                std::string("Text drawing: no font has the ") + ScriptName(run.script) + " letters of the " +
+                (language.empty() ? std::string("interface") : "\"" + language + "\"") +
+                " texts, drawn as boxes; the fonts of " + FontPackageFor(ScriptTag(run.script)) + " draw them");
         }
 }
 
@@ -161,7 +165,8 @@ TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAn
         for (const LaidRun& run : line.runs) {
             const int x = left + run.x;
             if (!run.face) {
-                for (int k = 0; k < run.glyphs; ++k) DrawBox(*picture, x + k * layout.boxAdvance(), baseline, layout.boxAdvance(), pixels);
+                for (int k = 0; k < run.glyphs; ++k)
+                    DrawBox(*picture, x + k * layout.boxAdvance(), baseline, layout.boxAdvance(), pixels);
                 continue;
             }
             if (run.glyphs == 0) continue;
@@ -224,7 +229,8 @@ TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextA
         return hit->second.picture;
     }
     TextPicture picture = Rasterize(text, pixels, style, alignment, wrapWidth, language);
-    cache.emplace(Key{std::string(text), key.pixels, key.style, key.align, key.wrap, language}, Entry{picture, ++g_useCounter});
+    cache.emplace(Key{std::string(text), key.pixels, key.style, key.align, key.wrap, language},
+                  Entry{picture, ++g_useCounter});
     Trim();
     return picture;
 }
@@ -258,7 +264,9 @@ void UseSystemFonts() {
     FontLibrary::Instance().UseSystem();
 }
 
-void OnFontFileWanted(std::function<void(const std::string& path)> fetch) { FontLibrary::Instance().OnWanted(std::move(fetch)); }
+void OnFontFileWanted(std::function<void(const std::string& path)> fetch) {
+    FontLibrary::Instance().OnWanted(std::move(fetch));
+}
 
 void FontFileFetched(const std::string& path) {
     Cache().clear();  // texts drawn with boxes for its letters

@@ -27,9 +27,9 @@ class Texture2D;
 
 struct TextPicture {
     std::shared_ptr<const Texture2D> texture;  // never null
-    int missingGlyphs = 0;                      // characters drawn as boxes: no font has them
-    int brokenWords = 0;                        // words cut between letters: no line was wide enough
-    bool orphan = false;                        // the last of several lines holds one character
+    int missingGlyphs = 0;                     // characters drawn as boxes: no font has them
+    int brokenWords = 0;                       // words cut between letters: no line was wide enough
+    bool orphan = false;                       // the last of several lines holds one character
     // The lines' boxes inside the picture (what a label places in its rectangle); the picture
     // reaches past them where a font inks beyond the base font's line box.
     Rect lines{0, 0, 0, 0};

@@ -13,7 +13,8 @@
 namespace engine {
 
 bool NeedsGlyph(char32_t c) {
-    return c > U' ' && c != 0x200B && c != 0x200C && c != 0x200D && c != 0x2060 && c != 0xFEFF && !(c >= 0xFE00 && c <= 0xFE0F);
+    return c > U' ' && c != 0x200B && c != 0x200C && c != 0x200D && c != 0x2060 && c != 0xFEFF &&
+           !(c >= 0xFE00 && c <= 0xFE0F);
 }
 
 namespace {
@@ -53,7 +54,8 @@ bool EachBoundary(UBreakIterator* it, std::u16string_view text, Visit visit) {
     UErrorCode error = U_ZERO_ERROR;
     ubrk_setText(it, Units(text), Length(text), &error);
     if (U_FAILURE(error)) return false;
-    for (int32_t at = ubrk_next(it); at != UBRK_DONE; at = ubrk_next(it)) visit(static_cast<std::size_t>(at), ubrk_getRuleStatus(it));
+    for (int32_t at = ubrk_next(it); at != UBRK_DONE; at = ubrk_next(it))
+        visit(static_cast<std::size_t>(at), ubrk_getRuleStatus(it));
     ubrk_setText(it, nullptr, 0, &error);  // the iterator must not keep a pointer into `text`
     return true;
 }
@@ -144,11 +146,13 @@ struct BidiParagraph::Icu {
     }
 };
 
-BidiParagraph::BidiParagraph(std::u16string_view text) : text_(text), levels_(text.size(), 0), icu_(std::make_unique<Icu>()) {
+BidiParagraph::BidiParagraph(std::u16string_view text)
+    : text_(text), levels_(text.size(), 0), icu_(std::make_unique<Icu>()) {
     UErrorCode error = U_ZERO_ERROR;
     icu_->paragraph = ubidi_openSized(Length(text_), 0, &error);
     icu_->line = ubidi_open();
-    if (U_SUCCESS(error)) ubidi_setPara(icu_->paragraph, Units(text_), Length(text_), UBIDI_DEFAULT_LTR, nullptr, &error);
+    if (U_SUCCESS(error))
+        ubidi_setPara(icu_->paragraph, Units(text_), Length(text_), UBIDI_DEFAULT_LTR, nullptr, &error);
     if (U_FAILURE(error) || !icu_->line) {  // left to right throughout
         icu_.reset();
         return;
@@ -164,7 +168,8 @@ std::vector<BidiParagraph::Run> BidiParagraph::VisualRuns(std::size_t start, std
     end = std::min(end, text_.size());
     if (start >= end) return {};
     UErrorCode error = U_ZERO_ERROR;
-    if (icu_) ubidi_setLine(icu_->paragraph, static_cast<int32_t>(start), static_cast<int32_t>(end), icu_->line, &error);
+    if (icu_)
+        ubidi_setLine(icu_->paragraph, static_cast<int32_t>(start), static_cast<int32_t>(end), icu_->line, &error);
     if (!icu_ || U_FAILURE(error)) return {{start, end, false}};
     const int32_t count = ubidi_countRuns(icu_->line, &error);
     std::vector<Run> runs;

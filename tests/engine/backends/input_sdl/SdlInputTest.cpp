@@ -76,10 +76,9 @@ TEST_F(SdlInputTest, KeysAndWindowEvents) {
         Uint8 windowEvent;
         InputEventType expected;
     };
-    for (const Case c : {Case{SDL_WINDOWEVENT_MINIMIZED, InputEventType::Pause},
-                         Case{SDL_WINDOWEVENT_HIDDEN, InputEventType::Pause},
-                         Case{SDL_WINDOWEVENT_RESTORED, InputEventType::Resume},
-                         Case{SDL_WINDOWEVENT_CLOSE, InputEventType::Quit}}) {
+    for (const Case c :
+         {Case{SDL_WINDOWEVENT_MINIMIZED, InputEventType::Pause}, Case{SDL_WINDOWEVENT_HIDDEN, InputEventType::Pause},
+          Case{SDL_WINDOWEVENT_RESTORED, InputEventType::Resume}, Case{SDL_WINDOWEVENT_CLOSE, InputEventType::Quit}}) {
         e = {};
         e.type = SDL_WINDOWEVENT;
         e.window.event = c.windowEvent;

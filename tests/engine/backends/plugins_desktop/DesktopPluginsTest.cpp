@@ -80,8 +80,8 @@ TEST_F(DesktopPluginsTest, AnalyticsWritesJsonLinesOnlyWhileCollecting) {
 
 TEST_F(DesktopPluginsTest, NotificationScheduleFileFillsAndEmpties) {
     engine::DesktopNotifications notifications(dir);
-    const int first = notifications.Send({0, 4500, "Come back", "Your snake misses you", {1, 0.3f, 0.15f, 1},
-                                          engine::NotificationIcon::Bell});
+    const int first = notifications.Send(
+        {0, 4500, "Come back", "Your snake misses you", {1, 0.3f, 0.15f, 1}, engine::NotificationIcon::Bell});
     notifications.Send({0, 86400, "Come back", "A day already", {1, 1, 1, 1}, engine::NotificationIcon::Star});
     auto doc = json::parse(Read(dir / "notifications.json"));
     ASSERT_EQ(doc["notifications"].size(), 2u);
@@ -139,7 +139,8 @@ TEST_F(DesktopPluginsTest, HouseInterstitialLoadsAfterItsDelayAndShowsUntilDismi
     EXPECT_EQ(closed, 1);
 
     // Headless runs let the panel close by itself.
-    auto& selfClosing = engine::Plugins::Install(std::make_unique<engine::DesktopAds>(engine::DesktopAdsSettings{0, 1.0}));
+    auto& selfClosing =
+        engine::Plugins::Install(std::make_unique<engine::DesktopAds>(engine::DesktopAdsSettings{0, 1.0}));
     selfClosing.LoadInterstitial("unit");
     tw.Step();
     selfClosing.ShowInterstitial();

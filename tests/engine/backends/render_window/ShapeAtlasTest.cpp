@@ -21,7 +21,10 @@ float Sampled(const ShapeAtlas& atlas, const ShapeAtlas::Placed& placed, float x
     const float v = placed.uv.y + placed.uv.height * (0.5f + y / (2 * placed.half));
     const int tx = static_cast<int>(std::floor(u * static_cast<float>(atlas.width)));
     const int ty = static_cast<int>(std::floor(v * static_cast<float>(atlas.height)));
-    return atlas.pixels[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(atlas.width) + static_cast<std::size_t>(tx)) * 4 + 3] /
+    return atlas.pixels[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(atlas.width) +
+                         static_cast<std::size_t>(tx)) *
+                            4 +
+                        3] /
            255.0f;
 }
 
@@ -66,7 +69,9 @@ TEST(ShapeAtlas, EveryDiscAndLineHasACellWithinAFewPercentOfItsSize) {
     for (const int dy : {-1, 0})
         for (const int dx : {-1, 0})
             EXPECT_EQ(atlas.pixels[(static_cast<std::size_t>(wy + dy) * static_cast<std::size_t>(atlas.width) +
-                                    static_cast<std::size_t>(wx + dx)) * 4 + 3],
+                                    static_cast<std::size_t>(wx + dx)) *
+                                       4 +
+                                   3],
                       255);
 }
 
@@ -88,7 +93,8 @@ TEST(ShapeAtlas, DrawsCellsWhenFirstAskedAndReportsWhatToUpload) {
         for (const ShapeAtlas::Area& a : atlas.TakeDrawn())
             for (int y = a.y; y < a.y + a.h; ++y) {
                 const std::size_t from = (static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas.width) +
-                                          static_cast<std::size_t>(a.x)) * 4;
+                                          static_cast<std::size_t>(a.x)) *
+                                         4;
                 std::copy_n(atlas.pixels.begin() + static_cast<std::ptrdiff_t>(from), a.w * 4,
                             uploaded.begin() + static_cast<std::ptrdiff_t>(from));
             }

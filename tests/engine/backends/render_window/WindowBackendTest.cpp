@@ -121,7 +121,8 @@ TEST(WindowBackendTest, NoWindowWithoutADisplayToShowItOn) {
                           Case{"offscreen", std::nullopt, "wayland-0", "SDL_VIDEODRIVER is offscreen"},
                           Case{std::nullopt, std::nullopt, std::nullopt, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
                           Case{std::nullopt, "", "", "neither DISPLAY nor WAYLAND_DISPLAY is set"}}) {
-        ScopedEnv driver("SDL_VIDEODRIVER", c.driver), display("DISPLAY", c.display), wayland("WAYLAND_DISPLAY", c.wayland);
+        ScopedEnv driver("SDL_VIDEODRIVER", c.driver), display("DISPLAY", c.display),
+            wayland("WAYLAND_DISPLAY", c.wayland);
         std::string whyNot;
         EXPECT_EQ(engine::WindowBackend::CreateOnDisplay({}, whyNot), nullptr);
         EXPECT_EQ(whyNot, c.whyNot);

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "engine/backends/shared/text/TextLayout.h"
-#include "engine/core/Debug.h"
 #include "engine/backends/shared/text/TextRasterizer.h"
 #include "engine/backends/shared/text/TextScript.h"
+#include "engine/core/Debug.h"
 #include "engine/render/TextLanguage.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/TextMeasure.h"
@@ -57,9 +57,9 @@ public:
 // Every language's script, mixed with digits and Latin letters, is drawn from the system's fonts
 // with no box: a character its run's font lacks comes from the next font that has it.
 TEST_F(TextTest, EveryScriptAndItsDigitsFindAFont) {
-    const char* samples[] = {"Best score 12", "Лучший счёт 12", "أفضل نتيجة 12", "सर्वश्रेष्ठ स्कोर 12", "সেরা স্কোর ১২ 12",
-                             "சிறந்த மதிப்பெண் 12", "คะแนนสูงสุด 12", "最高分 12", "ベストスコア：12", "최고 점수 12",
-                             "Điểm cao nhất 12", "Rekord 12 ⟶ Wibblo"};
+    const char* samples[] = {"Best score 12",    "Лучший счёт 12",   "أفضل نتيجة 12",    "सर्वश्रेष्ठ स्कोर 12",
+                             "সেরা স্কোর ১২ 12",  "சிறந்த மதிப்பெண் 12", "คะแนนสูงสุด 12",     "最高分 12",
+                             "ベストスコア：12", "최고 점수 12",     "Điểm cao nhất 12", "Rekord 12 ⟶ Wibblo"};
     for (const char* text : samples) {
         const engine::TextPicture picture = Render(text);
         EXPECT_EQ(picture.missingGlyphs, 0) << text;
@@ -75,7 +75,8 @@ TEST_F(TextTest, GivenFontFilesAreTheOnlyFonts) {
     EXPECT_EQ(Render("คะแนน 12").missingGlyphs, 5);  // the Thai letters; the digits are there
     EXPECT_EQ(Render("Score 12").missingGlyphs, 0);
 
-    engine::UseFontFiles({{(kNoto / "NotoSansThai-Regular.ttf").string()}, {(kNoto / "NotoSans-Regular.ttf").string()},
+    engine::UseFontFiles({{(kNoto / "NotoSansThai-Regular.ttf").string()},
+                          {(kNoto / "NotoSans-Regular.ttf").string()},
                           {(kNoto / "NotoSans-Bold.ttf").string()}});
     EXPECT_EQ(Render("คะแนน 12").missingGlyphs, 0);
     const int regular = Render("Wibblo", 40).texture->width();
@@ -104,13 +105,14 @@ TEST_F(TextTest, AScriptNoFontHasIsSaidOncePerLanguage) {
     std::vector<std::string> said;
     for (const engine::LogEntry& e : log.entries())
         if (e.message.starts_with("Text drawing: no font")) said.push_back(e.message);
-    EXPECT_EQ(said, (std::vector<std::string>{
-                        "Text drawing: no font has the Thai letters of the \"th\" texts, drawn as boxes; the fonts of "
-                        "fonts-noto-core draw them",
-                        "Text drawing: no font has the Katakana letters of the \"ja\" texts, drawn as boxes; the fonts of "
-                        "fonts-wqy-microhei draw them",
-                        "Text drawing: no font has the Han letters of the \"ja\" texts, drawn as boxes; the fonts of "
-                        "fonts-wqy-microhei draw them"}));
+    EXPECT_EQ(said,
+              (std::vector<std::string>{
+                  "Text drawing: no font has the Thai letters of the \"th\" texts, drawn as boxes; the fonts of "
+                  "fonts-noto-core draw them",
+                  "Text drawing: no font has the Katakana letters of the \"ja\" texts, drawn as boxes; the fonts of "
+                  "fonts-wqy-microhei draw them",
+                  "Text drawing: no font has the Han letters of the \"ja\" texts, drawn as boxes; the fonts of "
+                  "fonts-wqy-microhei draw them"}));
 }
 
 // A font file that claims tables past its end, or is bigger than any font, is refused before
