@@ -17,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LANGUAGES = ["English", "French", "Spanish", "Italian", "German", "Korean", "Chinese", "Japanese", "Russian",
@@ -107,16 +107,34 @@ def screens(binary):
     return out
 
 
+# Each tile's caption sits above its picture, in a band of its own, and tiles are set apart by a
+# gutter: a caption under its picture read as the title of the tile below it, so the empty cells
+# that end the last row looked like missing pictures of the row above's last languages.
+CAPTION = 26
+GUTTER = 6
+CAPTION_FONT = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"  # Debian's fonts-noto-core
+
+
+def caption_font():
+    try:
+        return ImageFont.truetype(CAPTION_FONT, 15)
+    except OSError:
+        return ImageFont.load_default()
+
+
 def sheet(name, pictures, path):
-    rows = (len(pictures) + COLUMNS - 1) // COLUMNS
-    label = 22
-    page = Image.new("RGB", (COLUMNS * THUMB[0], rows * (THUMB[1] + label)), (24, 24, 28))
+    columns = min(COLUMNS, len(pictures))
+    rows = (len(pictures) + columns - 1) // columns
+    cell = (THUMB[0] + GUTTER, CAPTION + THUMB[1] + GUTTER)
+    page = Image.new("RGB", (columns * cell[0] + GUTTER, rows * cell[1] + GUTTER), (24, 24, 28))
     draw = ImageDraw.Draw(page)
+    font = caption_font()
     for i, (language, picture) in enumerate(pictures):
-        x, y = (i % COLUMNS) * THUMB[0], (i // COLUMNS) * (THUMB[1] + label)
+        x, y = GUTTER + (i % columns) * cell[0], GUTTER + (i // columns) * cell[1]
+        draw.rectangle((x, y, x + THUMB[0] - 1, y + CAPTION - 1), fill=(44, 44, 52))
+        draw.text((x + 6, y + 4), language, fill=(235, 235, 235), font=font)
         with Image.open(picture) as shot:
-            page.paste(shot.convert("RGB").resize(THUMB, Image.LANCZOS), (x, y))
-        draw.text((x + 6, y + THUMB[1] + 4), language, fill=(230, 230, 230))
+            page.paste(shot.convert("RGB").resize(THUMB, Image.LANCZOS), (x, y + CAPTION))
     page.save(path, optimize=True)
     print(f"{path}: {name}, {len(pictures)} languages, {os.path.getsize(path) // 1024} KB")
 
