@@ -11,7 +11,9 @@
 #include "engine/plugins/Plugins.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextLanguage.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/RoundedBox.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/localization/R3.h"
@@ -22,11 +24,6 @@ namespace wibblo {
 
 namespace {
 constexpr std::size_t kGamesShown = 4;
-// An opaque card over a dimmed game, like every other panel.
-constexpr engine::Color kBackdrop{0, 0, 0, 0.7f};
-constexpr engine::Color kShade{0.07f, 0.08f, 0.12f, 1};
-constexpr engine::Color kGameCard{1, 1, 1, 0.08f};
-constexpr engine::Color kAccent{1.0f, 0.78f, 0.25f, 1};
 
 engine::TextStyle Style(int size, engine::Color color, engine::FontStyle weight = engine::FontStyle::Normal) {
     engine::TextStyle s;
@@ -62,12 +59,15 @@ struct PanelGrid {
     engine::Vector2 size(float x, float y) const { return {x * u, y * u}; }
 };
 
-// The top-left corner of game i's card, in grid units.
+// The top-left corner of game i's card, in grid units: two to a row, read from the right in a
+// right-to-left language.
 engine::Vector2 CardAt(std::size_t i) {
-    return {60 + static_cast<float>(i % 2) * 220, 240 + static_cast<float>(i / 2) * 290};
+    const std::size_t column = engine::TextLanguageIsRightToLeft() ? 1 - i % 2 : i % 2;
+    return {60 + static_cast<float>(column) * 220, 240 + static_cast<float>(i / 2) * 290};
 }
 constexpr engine::Vector2 kCardSize{200, 270};
 constexpr engine::Vector2 kGetOffset{30, 188}, kGetSize{140, 68};
+constexpr float kLabelInset = 12;
 constexpr float kGetSlack = 10;  // a finger may land a little outside the small button
 
 // The panel's texts in the player's language; the English one while no language is chosen.
@@ -102,8 +102,8 @@ bool HouseAdPanel::Takes(const engine::InputEvent& e) {
 
 void HouseAdPanel::Present(engine::World& world) {
     if (!Showing()) return;
-    DrawInto(world.GetSystem<engine::RenderSystem>().drawList(), world.clock().realtimeSinceStartup);
     auto& ui = world.GetSystem<engine::UiSystem>();
+    DrawInto(world.GetSystem<engine::RenderSystem>().drawList(), world.clock().realtimeSinceStartup, ui.palette());
     for (const auto& box : boxes_) ui.RecordGuiBox(box.text, box.rect, box.tap);
 }
 
@@ -142,7 +142,9 @@ void HouseAdPanel::Record(const std::string& text, engine::Vector2 at, engine::V
     boxes_.push_back({text, {at.x, at.y, box.x, box.y}, tap});
 }
 
-void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
+// Laid out as the other panels are: a card over the backdrop, the close control in the card's
+// corner, a title with its accent bar, the games on tiles, the one thing to press in the accent.
+void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime, const engine::UiPalette& palette) {
     if (!loaded_) LoadGames();
     boxes_.clear();
     const float w = static_cast<float>(out.width()), h = static_cast<float>(out.height());
@@ -150,46 +152,58 @@ void HouseAdPanel::DrawInto(engine::DrawList& out, double realTime) {
     const float u = grid.u;
     auto at = [&](float x, float y) { return grid.at(x, y); };
     auto size = [&](float x, float y) { return grid.size(x, y); };
+    auto fill = [&](engine::Vector2 corner, engine::Vector2 extent, float radius, engine::Color color) {
+        engine::AppendRoundedBox(out, {corner.x, corner.y, extent.x, extent.y}, radius * u, color);
+    };
+    using engine::FontStyle;
+    using engine::UiShape;
+    using engine::UiType;
 
-    out.Quad({0, 0}, {w, h}, kBackdrop);
-    out.Quad(at(8, 8), size(524, 944), kShade);
+    out.Quad({0, 0}, {w, h}, palette.backdrop);
+    const engine::Rect card{at(8, 8).x, at(8, 8).y, 524 * u, 944 * u};
+    engine::AppendCardShadow(out, card, UiShape::kCornerRadius * u, u, palette.shadow);
+    fill(at(8, 8), size(524, 944), UiShape::kCornerRadius, palette.card);
+
     using Keys = VeyraEngine::Localization::R3::strings;
     // The badge grows with its word ("AD", "ANZEIGE", "QUẢNG CÁO").
-    const engine::TextStyle badge = Style(static_cast<int>(18 * u), kShade, engine::FontStyle::Bold);
+    const engine::TextStyle badge = Style(static_cast<int>(UiType::kFine * u), palette.text, FontStyle::Bold);
     const std::string adWord = Say(Keys::TxtAd, "AD");
-    const float badgeWidth = std::max(44 * u, engine::MeasureText(adWord, badge.fontSize, badge.fontStyle).x + 14 * u);
-    out.Quad(at(24, 24), {badgeWidth, 30 * u}, kAccent);
-    out.Text(at(24, 24), {badgeWidth, 30 * u}, adWord, badge);
-    Record(adWord, at(24, 24), {badgeWidth, 30 * u});
-    // A press anywhere closes the panel; the X says so where players look for it.
-    out.Circle(at(492, 58), 34 * u, engine::Color{1, 1, 1, 0.15f});
-    out.Text(at(458, 24), size(68, 68), "X",
-             Style(static_cast<int>(28 * u), engine::Color::white(), engine::FontStyle::Bold));
-    Record("X", at(458, 24), size(68, 68));
+    const float badgeWidth = std::max(44 * u, engine::MeasureText(adWord, badge.fontSize, badge.fontStyle).x + 16 * u);
+    fill(at(24, 35), {badgeWidth, 30 * u}, UiShape::kCornerRadius / 2, palette.accent);
+    out.Text(at(24, 35), {badgeWidth, 30 * u}, adWord, badge);
+    Record(adWord, at(24, 35), {badgeWidth, 30 * u});
+    // A press anywhere closes the panel; the X says so where players look for it, as on the
+    // other panels.
+    fill(at(454, 16), size(68, 68), UiShape::kCornerRadius, palette.buttonQuiet);
+    out.Text(at(454, 16), size(68, 68), "X", Style(static_cast<int>(40 * u), palette.text, FontStyle::Bold));
+    Record("X", at(454, 16), size(68, 68));
 
-    Fitted(out, at(40, 110), size(460, 60), Say(Keys::TxtMoreGamesFrom, "More games from Zelvo"), 36 * u,
-           engine::Color::white(), engine::FontStyle::Bold);
-    Fitted(out, at(40, 170), size(460, 40), Say(Keys::TxtFreeToPlay, "Free to play, one finger each"), 20 * u,
-           engine::Color{1, 1, 1, 0.7f});
+    Fitted(out, at(40, 100), size(460, 64), Say(Keys::TxtMoreGamesFrom, "More games from Zelvo"),
+           static_cast<float>(UiType::kTitle) * u, palette.text, FontStyle::Bold);
+    fill(at(238, 166), size(64, 5), 2, palette.accent);
+    Fitted(out, at(40, 180), size(460, 40), Say(Keys::TxtFreeToPlay, "Free to play, one finger each"),
+           static_cast<float>(UiType::kSmall) * u, palette.textQuiet);
 
     const std::string get = Say(Keys::BtnGet, "GET");
     for (std::size_t i = 0; i < games_.size(); ++i) {
         const float x = CardAt(i).x, y = CardAt(i).y;
-        out.Quad(at(x, y), size(kCardSize.x, kCardSize.y), kGameCard);
+        fill(at(x, y), size(kCardSize.x, kCardSize.y), UiShape::kCornerRadius, palette.cardHeader);
         if (games_[i].icon) out.Quad(at(x + 40, y + 20), size(120, 120), engine::Color::white(), games_[i].icon);
-        else out.Circle(at(x + 100, y + 80), 60 * u, kAccent);
-        Fitted(out, at(x + 10, y + 146), size(180, 36), games_[i].name, 20 * u, engine::Color::white(),
-               engine::FontStyle::Bold);
+        else out.Circle(at(x + 100, y + 80), 60 * u, palette.accent);
+        Fitted(out, at(x + 10, y + 146), size(180, 36), games_[i].name, static_cast<float>(UiType::kSmall) * u,
+               palette.text, FontStyle::Bold);
         const engine::Vector2 getAt = at(x + kGetOffset.x, y + kGetOffset.y), getSize = size(kGetSize.x, kGetSize.y);
-        out.Quad(getAt, getSize, kAccent);
-        FittedText(out, getAt, getSize, get, 22 * u, kShade, engine::FontStyle::Bold);
+        fill(getAt, getSize, UiShape::kCornerRadius, palette.accent);
+        // The label keeps a button's inner margin, so long words do not touch its edges.
+        FittedText(out, {getAt.x + kLabelInset * u, getAt.y}, {getSize.x - 2 * kLabelInset * u, getSize.y}, get,
+                   static_cast<float>(UiType::kLabel) * u, palette.text, FontStyle::Bold);
         Record(get, getAt, getSize, true);
     }
 
     // A slow pulse, so the way out is easy to see.
     const float pulse = 0.55f + 0.45f * static_cast<float>(0.5 + 0.5 * std::sin(realTime * 3.0));
-    Fitted(out, at(40, 850), size(460, 50), Say(Keys::TxtTapToContinue, "Tap anywhere to continue"), 24 * u,
-           engine::Color{1, 1, 1, pulse});
+    Fitted(out, at(40, 850), size(460, 50), Say(Keys::TxtTapToContinue, "Tap anywhere to continue"),
+           static_cast<float>(UiType::kBody) * u, palette.text.WithAlpha(palette.text.a * pulse));
 }
 
 }  // namespace wibblo

@@ -10,6 +10,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/math/Vector.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/UiStyle.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ public:
     void Present(engine::World& world) override;
     int order() const override { return 40; }  // before the render system presents (50)
 
-    void DrawInto(engine::DrawList& out, double realTime);
+    // In the interface's look: `palette` is the UI's, which follows the game's theme.
+    void DrawInto(engine::DrawList& out, double realTime, const engine::UiPalette& palette);
     // The texts and buttons of the last DrawInto, as the UI's boxes of text (screen pixels, y down).
     const std::vector<engine::UiSystem::GuiBox>& boxes() const { return boxes_; }
 

@@ -6,6 +6,7 @@ player), drawn by `wibblo --headless --screenshot` once per language, and the pi
 are tiled into docs/contact-sheet-<screen>.png (each under 2 MB).
 
 Usage: scripts/contact-sheet.py BINARY [--out DIR] [--jobs N] [--screens a,b] [--languages A,B]
+       scripts/contact-sheet.py BINARY --one-sheet FILE --screens a,b --languages A,B
 Needs python3 with PIL (Debian's python3-pil, installed by scripts/deps.sh).
 """
 
@@ -17,7 +18,7 @@ import subprocess
 import sys
 import tempfile
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LANGUAGES = ["English", "French", "Spanish", "Italian", "German", "Korean", "Chinese", "Japanese", "Russian",
@@ -107,16 +108,34 @@ def screens(binary):
     return out
 
 
-def sheet(name, pictures, path):
-    rows = (len(pictures) + COLUMNS - 1) // COLUMNS
-    label = 22
-    page = Image.new("RGB", (COLUMNS * THUMB[0], rows * (THUMB[1] + label)), (24, 24, 28))
+# Each tile's caption sits above its picture, in a band of its own, and tiles are set apart by a
+# gutter: a caption under its picture read as the title of the tile below it, so the empty cells
+# that end the last row looked like missing pictures of the row above's last languages.
+CAPTION = 26
+GUTTER = 6
+CAPTION_FONT = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"  # Debian's fonts-noto-core
+
+
+def caption_font():
+    try:
+        return ImageFont.truetype(CAPTION_FONT, 15)
+    except OSError:
+        return ImageFont.load_default()
+
+
+def sheet(name, pictures, path, columns=COLUMNS, thumb=THUMB):
+    columns = min(columns, len(pictures))
+    rows = (len(pictures) + columns - 1) // columns
+    cell = (thumb[0] + GUTTER, CAPTION + thumb[1] + GUTTER)
+    page = Image.new("RGB", (columns * cell[0] + GUTTER, rows * cell[1] + GUTTER), (24, 24, 28))
     draw = ImageDraw.Draw(page)
+    font = caption_font()
     for i, (language, picture) in enumerate(pictures):
-        x, y = (i % COLUMNS) * THUMB[0], (i // COLUMNS) * (THUMB[1] + label)
+        x, y = GUTTER + (i % columns) * cell[0], GUTTER + (i // columns) * cell[1]
+        draw.rectangle((x, y, x + thumb[0] - 1, y + CAPTION - 1), fill=(44, 44, 52))
+        draw.text((x + 6, y + 4), language, fill=(235, 235, 235), font=font)
         with Image.open(picture) as shot:
-            page.paste(shot.convert("RGB").resize(THUMB, Image.LANCZOS), (x, y))
-        draw.text((x + 6, y + THUMB[1] + 4), language, fill=(230, 230, 230))
+            page.paste(shot.convert("RGB").resize(thumb, Image.LANCZOS), (x, y + CAPTION))
     page.save(path, optimize=True)
     print(f"{path}: {name}, {len(pictures)} languages, {os.path.getsize(path) // 1024} KB")
 
@@ -130,6 +149,8 @@ def main():
     parser.add_argument("--languages", default="")
     parser.add_argument("--keep", default="", help="a folder to keep every picture in")
     parser.add_argument("--assets", default=None, help="the assets folder the binary should use")
+    parser.add_argument("--one-sheet", default="",
+                        help="one sheet at this path instead: a row per language, the screens in order, half size")
     args = parser.parse_args()
     global ASSETS
     ASSETS = args.assets
@@ -151,6 +172,16 @@ def main():
                     picture = os.path.join(folder, f"{screen}-{language}.png")
                     jobs[(screen, language)] = (picture, pool.submit(run, args.binary, language, screenshot=picture,
                                                                      **table[screen]))
+        if args.one_sheet:
+            pictures = []
+            for language in languages:
+                for screen in chosen:
+                    picture, job = jobs[(screen, language)]
+                    job.result()
+                    pictures.append((f"{language} · {screen}", picture))
+            half = (THUMB[0] * 3 // 2, THUMB[1] * 3 // 2)
+            sheet(", ".join(chosen), pictures, args.one_sheet, columns=len(chosen), thumb=half)
+            return
         os.makedirs(args.out, exist_ok=True)
         for screen in chosen:
             pictures = []

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/input/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/RoundedBox.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -19,13 +21,22 @@ void GUI::Box(Rect r, std::string_view text, const GUIStyle& style) {
     DrawList* out = ui ? ui->guiTarget() : nullptr;
     if (!out || !(r.width > 0) || !(r.height > 0)) return;
     ui->RecordGuiBox(text, r);
-    if (style.normal.background.a > 0) out->Quad({r.x, r.y}, {r.width, r.height}, style.normal.background);
+    const UiPalette& palette = ui->palette();
+    const GUIStyleState& look = style.normal;
+    const Color background = look.backgroundRole != UiRole::None ? palette[look.backgroundRole] : look.background;
+    if (background.a > 0) {
+        const float radius = Screen::PointsToPixels(style.cornerRadius);
+        if (style.shadow)
+            AppendCardShadow(*out, r, radius, Screen::PointsToPixels(UiShape::kUnitPoints), palette.shadow);
+        AppendRoundedBox(*out, r, radius, background);
+    }
     if (text.empty()) return;
     const RectOffset p = style.paddingPixels();
     const float w = r.width - static_cast<float>(p.horizontal()), h = r.height - static_cast<float>(p.vertical());
     if (w <= 0 || h <= 0) return;
-    out->Text({r.x + static_cast<float>(p.left), r.y + static_cast<float>(p.top)}, {w, h}, std::string(text),
-              style.textStyle());
+    TextStyle drawn = style.textStyle();
+    if (look.textRole != UiRole::None) drawn.color = palette[look.textRole];
+    out->Text({r.x + static_cast<float>(p.left), r.y + static_cast<float>(p.top)}, {w, h}, std::string(text), drawn);
 }
 
 void GUI::Box(Rect r, std::string_view text) { Box(r, text, *skin().box); }

@@ -10,14 +10,19 @@ namespace engine {
 struct GUISkin {
     std::shared_ptr<GUIStyle> box = std::make_shared<GUIStyle>(DefaultBox());
 
-    // Light text, centred at the top, on a dark translucent background.
+    // The interface's card: text in the text role, centred at the top, on the card role with the
+    // cards' corner and shadow (engine/ui/UiStyle.h), scaled to points as on the narrowest phone.
     static GUIStyle DefaultBox() {
         GUIStyle s;
         s.alignment = TextAnchor::UpperCenter;
         s.border = {6, 6, 6, 6};
-        s.padding = {4, 4, 4, 4};
-        s.normal.textColor = {0.9f, 0.9f, 0.9f, 1};
-        s.normal.background = {0.1f, 0.1f, 0.1f, 0.75f};
+        s.padding = {12, 12, 4, 4};
+        s.normal.textColor = Color::white();
+        s.normal.textRole = UiRole::Text;
+        s.normal.background = {0.1f, 0.1f, 0.1f, 0.9f};
+        s.normal.backgroundRole = UiRole::Card;
+        s.cornerRadius = UiShape::kCornerRadius * UiShape::kUnitPoints;
+        s.shadow = true;
         s.wordWrap = false;
         return s;
     }

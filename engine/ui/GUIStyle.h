@@ -10,12 +10,16 @@
 #include "engine/math/RectOffset.h"
 #include "engine/math/Vector.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/UiStyle.h"
 
 namespace engine {
 
 struct GUIStyleState {
     Color textColor = Color::black();
     Color background = Color::clear();
+    // None: the colours above; else the UI palette's colour for the role (it follows the theme).
+    UiRole textRole = UiRole::None;
+    UiRole backgroundRole = UiRole::None;
 };
 
 struct GUIStyle {
@@ -28,6 +32,8 @@ struct GUIStyle {
     RectOffset padding;  // between the box's edge and its text
     GUIStyleState normal;
     bool wordWrap = false;
+    float cornerRadius = 0;  // points: the background's rounded corners
+    bool shadow = false;     // the background casts a card's shadow (the palette's)
 
     int effectiveFontSize() const { return fontSize > 0 ? fontSize : kDefaultFontSize; }
     // The font size in whole pixels on this screen.

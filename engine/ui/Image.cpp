@@ -62,10 +62,7 @@ void Image::DrawRounded(DrawList& out, const GraphicPlacement& where, Color tint
     const float radius = cornerRadius_ * unit;
     if (shadow_ && where.palette) {
         const Color shade = where.palette->shadow;
-        const float spread = UiShape::kShadowSpread * unit, drop = UiShape::kShadowOffset * unit;
-        const Rect& r = where.screen;
-        AppendRoundedBox(out, {r.x - spread, r.y + drop, r.width + 2 * spread, r.height + spread}, radius + spread,
-                         shade.WithAlpha(shade.a * where.alpha));
+        AppendCardShadow(out, where.screen, radius, unit, shade.WithAlpha(shade.a * where.alpha));
     }
     AppendRoundedBox(out, where.screen, radius, tint);
 }

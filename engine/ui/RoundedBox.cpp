@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/DrawList.h"
+#include "engine/ui/UiStyle.h"
 
 namespace engine {
 
@@ -27,6 +28,12 @@ void AppendRoundedBox(DrawList& out, Rect box, float radiusPx, Color color) {
         out.Circle(centres[i], r, color);
         out.PopClip();
     }
+}
+
+void AppendCardShadow(DrawList& out, Rect card, float radiusPx, float unitPx, Color shade) {
+    const float spread = UiShape::kShadowSpread * unitPx, drop = UiShape::kShadowOffset * unitPx;
+    AppendRoundedBox(out, {card.x - spread, card.y + drop, card.width + 2 * spread, card.height + spread},
+                     radiusPx + spread, shade);
 }
 
 }  // namespace engine

@@ -11,4 +11,8 @@ class DrawList;
 // kept within half the shorter side. A radius under one pixel is a plain quad.
 void AppendRoundedBox(DrawList& out, Rect box, float radiusPx, Color color);
 
+// The soft shadow a card casts, to draw just before the card: UiShape's drop and spread, with
+// `unitPx` pixels to a canvas unit.
+void AppendCardShadow(DrawList& out, Rect card, float radiusPx, float unitPx, Color shade);
+
 }  // namespace engine

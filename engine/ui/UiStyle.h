@@ -39,6 +39,9 @@ struct UiShape {
     static constexpr float kCornerRadius = 16;  // every card and control
     static constexpr float kShadowOffset = 6;   // a card's shadow, straight down
     static constexpr float kShadowSpread = 4;   // and that much wider on each side
+    // A unit on the narrowest phone (540 units over 360 points): what is sized in points (the
+    // immediate-mode boxes) takes the same shapes through it.
+    static constexpr float kUnitPoints = 360.0f / 540.0f;
 };
 
 // The type scale, in canvas units (a unit is 2/3 of a point on the narrowest phone).

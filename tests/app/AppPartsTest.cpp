@@ -12,6 +12,7 @@
 #include "engine/plugins/Plugins.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextLanguage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameManager.h"
@@ -178,6 +179,16 @@ TEST_F(AppParts, TheHouseAdTakesTheNextPressAndCoversTheFrame) {
         tw.platform().openedUrls,
         std::vector<std::string>{"https://store.example.com/android/details?id=com.zelvo.blipple&utm_source=rp_wibblo"})
         << "with the campaign suffix the more-games panel sends too";
+
+    // Read from the right in Arabic: the first game takes the right-hand column.
+    engine::SetTextLanguage("ar");
+    ads.LoadInterstitial("unit");
+    tw.Step();
+    ads.ShowInterstitial();
+    EXPECT_TRUE(panel.Takes(InputEvent::MouseDown(0, {380, 455})));
+    engine::SetTextLanguage("");
+    ASSERT_EQ(tw.platform().openedUrls.size(), 2u);
+    EXPECT_EQ(tw.platform().openedUrls[1], tw.platform().openedUrls[0]);
 }
 
 wibblo::GameView Playing(std::vector<engine::Vector2> chain, engine::Vector2 goal) {

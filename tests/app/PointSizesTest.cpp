@@ -133,7 +133,7 @@ TEST(PointSizes, EveryScreenOnEveryPhoneAndDensity) {
             }
             engine::DrawList ad;
             ad.Begin(w, h, engine::Color::black());
-            houseAd.DrawInto(ad, 0);
+            houseAd.DrawInto(ad, 0, s.tw.world().GetSystem<engine::UiSystem>().palette());
             const Sizes sizes(State(s));
             int gets = 0;
             for (const auto& box : houseAd.boxes()) {

@@ -151,7 +151,7 @@ TEST(TextFit, EveryScreenInEveryLanguage) {
         }
         engine::DrawList ad;
         ad.Begin(render.drawList().width(), render.drawList().height(), engine::Color::black());
-        houseAd.DrawInto(ad, 0);
+        houseAd.DrawInto(ad, 0, s.tw.world().GetSystem<engine::UiSystem>().palette());
         ExpectAllFit(ad, language + " house ad");
     }
 

@@ -19,7 +19,12 @@ namespace {
 
 class GuiLabel : public engine::MonoBehaviour {
 public:
-    void OnGUI() override { engine::GUI::Box({0, 0, 100, 30}, "gui"); }
+    // A plain style (a quad and a text), so the order of the passes reads from the list's end.
+    void OnGUI() override {
+        engine::GUIStyle plain;
+        plain.normal.background = {0.5f, 0.5f, 0.5f, 1};
+        engine::GUI::Box({0, 0, 100, 30}, "gui", plain);
+    }
 };
 
 class UiDrawTest : public ui_test::UiTest {
