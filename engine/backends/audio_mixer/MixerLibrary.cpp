@@ -9,9 +9,9 @@ namespace engine {
 namespace {
 #ifdef __EMSCRIPTEN__
 std::optional<MixerLibrary> Load(std::string&) {
-    return MixerLibrary{Mix_Init,      Mix_Quit,           Mix_OpenAudio,    Mix_CloseAudio,
-                        Mix_AllocateChannels, Mix_LoadWAV_RW, Mix_FreeChunk, Mix_PlayChannelTimed,
-                        Mix_HaltChannel, Mix_Pause, Mix_Resume, Mix_Volume};
+    return MixerLibrary{Mix_Init,       Mix_Quit,      Mix_OpenAudio,        Mix_CloseAudio,  Mix_AllocateChannels,
+                        Mix_LoadWAV_RW, Mix_FreeChunk, Mix_PlayChannelTimed, Mix_HaltChannel, Mix_Pause,
+                        Mix_Resume,     Mix_Volume};
 }
 #else
 // The soname the package depends on (cmake/Package.cmake names it for dpkg).
@@ -31,16 +31,14 @@ std::optional<MixerLibrary> Load(std::string& whyNot) {
         return std::nullopt;
     }
     MixerLibrary m{};
-    const bool all = Bind(library, "Mix_Init", m.Init, whyNot) & Bind(library, "Mix_Quit", m.Quit, whyNot) &
-                     Bind(library, "Mix_OpenAudio", m.OpenAudio, whyNot) &
-                     Bind(library, "Mix_CloseAudio", m.CloseAudio, whyNot) &
-                     Bind(library, "Mix_AllocateChannels", m.AllocateChannels, whyNot) &
-                     Bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW, whyNot) &
-                     Bind(library, "Mix_FreeChunk", m.FreeChunk, whyNot) &
-                     Bind(library, "Mix_PlayChannelTimed", m.PlayChannelTimed, whyNot) &
-                     Bind(library, "Mix_HaltChannel", m.HaltChannel, whyNot) &
-                     Bind(library, "Mix_Pause", m.Pause, whyNot) & Bind(library, "Mix_Resume", m.Resume, whyNot) &
-                     Bind(library, "Mix_Volume", m.Volume, whyNot);
+    const bool all =
+        Bind(library, "Mix_Init", m.Init, whyNot) & Bind(library, "Mix_Quit", m.Quit, whyNot) &
+        Bind(library, "Mix_OpenAudio", m.OpenAudio, whyNot) & Bind(library, "Mix_CloseAudio", m.CloseAudio, whyNot) &
+        Bind(library, "Mix_AllocateChannels", m.AllocateChannels, whyNot) &
+        Bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW, whyNot) & Bind(library, "Mix_FreeChunk", m.FreeChunk, whyNot) &
+        Bind(library, "Mix_PlayChannelTimed", m.PlayChannelTimed, whyNot) &
+        Bind(library, "Mix_HaltChannel", m.HaltChannel, whyNot) & Bind(library, "Mix_Pause", m.Pause, whyNot) &
+        Bind(library, "Mix_Resume", m.Resume, whyNot) & Bind(library, "Mix_Volume", m.Volume, whyNot);
     if (!all) {
         SDL_UnloadObject(library);
         return std::nullopt;

@@ -10,7 +10,7 @@
 // Fonts: by default the system's, through fontconfig (the desktop). UseFontFiles gives an exact
 // list instead: the web build bundles its own (subset) fonts, and tests use it to be
 // deterministic. Builds need ICU's common library and its break-iterator data (line rules and
-// the Thai dictionary); see scripts/icu-data.sh for the small data file a web build can carry.
+// the Thai dictionary): both builds carry only that part of its data (cmake/IcuData.cmake).
 #include <functional>
 #include <memory>
 #include <string>
