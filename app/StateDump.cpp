@@ -81,7 +81,7 @@ std::vector<Label> ActiveLabels(engine::World& world) {
 void AddLinesAsDrawn(json& box, const engine::Text& label, const engine::Rect& screen) {
     const int pixels = label.drawnFontPixels();
     if (pixels <= 0 || label.text().empty() || screen.width < 1) return;
-    const engine::TextPicture picture = engine::RenderText(
+    const engine::TextMeasure picture = engine::MeasureTextPicture(
         label.text(), pixels, label.fontStyle(), label.placedAlignment(), static_cast<int>(std::floor(screen.width)));
     const engine::Vector2 at =
         engine::PlaceText({screen.x, screen.y}, {screen.width, screen.height}, label.placedAlignment(), picture);
@@ -126,8 +126,9 @@ json DumpState(engine::World& world, const GameView& game, long frame, const Gam
     for (const Label& l : ActiveLabels(world)) {
         texts[l.name] = l.text->text();
         // Which fonts draw a character does not depend on the size or the box.
-        missingGlyphs +=
-            engine::MeasureTextPicture(l.text->text(), kGlyphCheckPixels, engine::FontStyle::Normal, 0).missingGlyphs;
+        missingGlyphs += engine::MeasureTextPicture(l.text->text(), kGlyphCheckPixels, engine::FontStyle::Normal,
+                                                    engine::TextAnchor::UpperLeft, 0)
+                             .missingGlyphs;
         if (const auto* rect = l.text->gameObject().GetComponent<engine::RectTransform>()) {
             const engine::Rect screen = rect->ScreenRect();
             json box = Box(screen);

@@ -16,13 +16,6 @@ foreach(prefix ${WIBBLO_WEB_PREFIXES})
     include_directories(BEFORE ${prefix}/include/SDL2)
   endif()
 endforeach()
-# ICU's data: only what the text drawing reads, from the system's ICU of the same version.
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icudata.c
-  COMMAND ${CMAKE_SOURCE_DIR}/scripts/icu-data.sh --c ${CMAKE_BINARY_DIR}/icudata.c
-  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/icu-data.sh COMMENT "ICU's data for line breaking")
-enable_language(C)
-add_library(wibblo_icudata STATIC ${CMAKE_BINARY_DIR}/icudata.c)
-target_link_libraries(wibblo_external INTERFACE wibblo_icudata)
-target_compile_definitions(wibblo_external INTERFACE U_STATIC_IMPLEMENTATION)
+include(cmake/IcuData.cmake)
 # The standard library here has only <experimental/coroutine>, which clang calls deprecated.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -1,7 +1,6 @@
 #include "engine/ui/TextMeasure.h"
 
 #include "engine/backends/shared/text/TextRasterizer.h"
-#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,13 +46,13 @@ static Vector2 EstimateText(std::string_view text, int fontSize, FontStyle style
     return {std::ceil(widest), lineHeight * static_cast<float>(lines)};
 }
 
-// The size of the rendered lines' boxes (cached by the rasteriser, so layout and drawing share it).
+// The size of the lines' boxes, measured without drawing (cached by the rasteriser).
 Vector2 MeasureText(std::string_view text, int fontSize, FontStyle style, int wrapWidth) {
     if (text.empty() || fontSize <= 0) return {0, 0};
-    const TextPicture picture = RenderText(text, fontSize, style, TextAnchor::UpperLeft, std::max(wrapWidth, 0));
-    if (picture.missingGlyphs > 0 && picture.missingGlyphs >= static_cast<int>(text.size()))
+    const TextMeasure m = MeasureTextPicture(text, fontSize, style, TextAnchor::UpperLeft, std::max(wrapWidth, 0));
+    if (m.missingGlyphs > 0 && m.missingGlyphs >= static_cast<int>(text.size()))
         return EstimateText(text, fontSize, style);
-    return {picture.lines.width, picture.lines.height};
+    return {m.lines.width, m.lines.height};
 }
 
 int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle style, Vector2 box,
@@ -62,7 +61,7 @@ int FittingFontSize(std::string_view text, int largest, int smallest, FontStyle 
     const int wrapWidth = static_cast<int>(std::floor(box.x));
     constexpr float slack = 1;  // anti-aliased edges
     auto fits = [&](int size) {
-        const TextPicture picture = RenderText(text, size, style, alignment, wrapWidth);
+        const TextMeasure picture = MeasureTextPicture(text, size, style, alignment, wrapWidth);
         if (picture.brokenWords > 0 || picture.orphan || picture.lines.width > box.x || picture.lines.height > box.y)
             return false;
         // Placed as it will be drawn, a font that inks beyond its line boxes (Arabic) stays in the box too.

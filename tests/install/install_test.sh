@@ -54,6 +54,8 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$scratch/lintian.
   { cat "$scratch/lintian.txt"; fail "lintian finds errors or warnings in the package"; }
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libsdl2*) ;; *) fail "the package depends on no SDL2 library: $depends" ;; esac
+# The mixer is opened when audio starts, out of dpkg-shlibdeps' sight: named by hand.
+case "$depends" in *libsdl2-mixer-2.0-0*) ;; *) fail "the package does not depend on the mixer it opens: $depends" ;; esac
 case "$depends" in *fonts-noto-core*fonts-wqy-microhei*) ;; *) fail "the package does not depend on its fonts: $depends" ;; esac
 dpkg-deb -x "$deb" "$scratch/root"
 play "$scratch/root/usr/games/wibblo" || { cat "$scratch/out.txt"; fail "the packaged game did not run"; }

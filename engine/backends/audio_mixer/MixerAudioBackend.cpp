@@ -1,11 +1,11 @@
 #include "engine/backends/audio_mixer/MixerAudioBackend.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/backends/audio_mixer/MixerLibrary.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -22,15 +22,22 @@ int MixVolume(float volume) {
 
 MixerAudioBackend::~MixerAudioBackend() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->HaltChannel(-1);
+    for (auto& [id, chunk] : chunks_)
+        if (chunk) mix_->FreeChunk(chunk);
+    mix_->CloseAudio();
+    mix_->Quit();
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerAudioBackend::Open() {
     if (open_) return true;
+    std::string whyNot;
+    mix_ = LoadMixerLibrary(whyNot);
+    if (!mix_) {
+        Debug::LogWarning("Audio unavailable: " + whyNot);
+        return false;
+    }
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Debug::LogWarning(std::string("Audio device unavailable: ") + SDL_GetError());
@@ -38,15 +45,15 @@ bool MixerAudioBackend::Open() {
         }
         ownsSubsystem_ = true;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, bufferFrames_) != 0) {
-        Debug::LogWarning(std::string("Audio device cannot be opened: ") + Mix_GetError());
-        Mix_Quit();
+    mix_->Init(MIX_INIT_OGG);
+    if (mix_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, bufferFrames_) != 0) {
+        Debug::LogWarning(std::string("Audio device cannot be opened: ") + SDL_GetError());
+        mix_->Quit();
         if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsSubsystem_ = false;
         return false;
     }
-    owners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+    owners_.assign(static_cast<std::size_t>(mix_->AllocateChannels(kInitialChannels)), 0);
     open_ = true;
     return true;
 }
@@ -55,8 +62,9 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     if (auto it = chunks_.find(clip->id()); it != chunks_.end()) return it->second;
     const auto& bytes = clip->encoded();
     Mix_Chunk* chunk = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) chunk = Mix_LoadWAV_RW(rw, 1);
-    if (!chunk) Debug::LogError("Audio clip \"" + clip->name + "\" cannot be decoded: " + Mix_GetError());
+    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+        chunk = mix_->LoadWAV_RW(rw, 1);
+    if (!chunk) Debug::LogError("Audio clip \"" + clip->name + "\" cannot be decoded: " + SDL_GetError());
     // A clip that cannot be decoded is remembered too, so it is not retried on every play.
     chunks_[clip->id()] = chunk;
     return chunk;
@@ -67,13 +75,13 @@ VoiceId MixerAudioBackend::Start(const std::shared_ptr<AudioClip>& clip, const V
     if (!open_ || !clip || !clip->ready()) return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, start.loop ? -1 : 0);
+    int channel = mix_->PlayChannelTimed(-1, chunk, start.loop ? -1 : 0, -1);
     if (channel < 0 && static_cast<int>(owners_.size()) < kMaxChannels) {
-        owners_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(owners_.size()) * 2)), 0);
-        channel = Mix_PlayChannel(-1, chunk, start.loop ? -1 : 0);
+        owners_.resize(static_cast<std::size_t>(mix_->AllocateChannels(static_cast<int>(owners_.size()) * 2)), 0);
+        channel = mix_->PlayChannelTimed(-1, chunk, start.loop ? -1 : 0, -1);
     }
     if (channel < 0 || channel >= static_cast<int>(owners_.size())) return 0;
-    Mix_Volume(channel, MixVolume(start.volume));
+    mix_->Volume(channel, MixVolume(start.volume));
     const VoiceId voice = next_++;
     channels_[voice] = channel;
     owners_[channel] = voice;
@@ -88,7 +96,7 @@ int MixerAudioBackend::ChannelOf(VoiceId voice) const {
 
 void MixerAudioBackend::Stop(VoiceId voice) {
     if (const int channel = ChannelOf(voice); channel >= 0) {
-        Mix_HaltChannel(channel);
+        mix_->HaltChannel(channel);
         owners_[channel] = 0;
     }
     channels_.erase(voice);
@@ -96,13 +104,13 @@ void MixerAudioBackend::Stop(VoiceId voice) {
 
 void MixerAudioBackend::SetPaused(VoiceId voice, bool paused) {
     if (const int channel = ChannelOf(voice); channel >= 0) {
-        if (paused) Mix_Pause(channel);
-        else Mix_Resume(channel);
+        if (paused) mix_->Pause(channel);
+        else mix_->Resume(channel);
     }
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (const int channel = ChannelOf(voice); channel >= 0) mix_->Volume(channel, MixVolume(volume));
 }
 
 }  // namespace engine

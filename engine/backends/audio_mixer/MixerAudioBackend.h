@@ -1,8 +1,8 @@
 #pragma once
 // Implements: AudioBackend through SDL_mixer, on the desktop and in the page.
 // Does not: stream music: every clip is decoded whole.
-// Plays through SDL_mixer. The device opens with the first sound, so runs that never play one
-// never touch it; each clip is decoded once, on its first play.
+// Plays through SDL_mixer. The library is loaded and the device opened when audio starts, so runs
+// that never play a sound never load either; each clip is decoded once, on its first play.
 #include <map>
 #include <vector>
 
@@ -11,6 +11,8 @@
 struct Mix_Chunk;
 
 namespace engine {
+
+struct MixerLibrary;
 
 class MixerAudioBackend final : public AudioBackend {
 public:
@@ -33,6 +35,7 @@ private:
     int ChannelOf(VoiceId voice) const;
 
     int bufferFrames_;
+    const MixerLibrary* mix_ = nullptr;  // set when opened
     bool open_ = false;
     bool ownsSubsystem_ = false;
     std::map<std::uint64_t, Mix_Chunk*> chunks_;  // by clip id

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -109,19 +110,47 @@ bool IsOrphan(const TextLayout& layout) {
     return glyphs == 1;
 }
 
-// The inked part of a picture (alpha above a faint edge), empty when there is none.
-Rect InkOf(const Texture2D& t) {
-    int left = t.width(), right = -1, top = t.height(), bottom = -1;
-    for (int y = 0; y < t.height(); ++y)
-        for (int x = 0; x < t.width(); ++x)
-            if (t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3] > 24) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    if (right < 0) return {};
-    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
-            static_cast<float>(bottom - top + 1)};
-}
+// Ink is what a picture shows above a faint edge's coverage.
+constexpr std::uint32_t kInked = 24;
+
+// The inked box of a picture, grown one glyph picture or box at a time, clipped to the picture.
+class InkBox {
+public:
+    InkBox(int width, int height) : width_(width), height_(height) {}
+    void Add(int left, int top, int right, int bottom) {  // inclusive
+        left = std::max(left, 0), top = std::max(top, 0);
+        right = std::min(right, width_ - 1), bottom = std::min(bottom, height_ - 1);
+        if (left > right || top > bottom) return;
+        left_ = std::min(left_, left), top_ = std::min(top_, top);
+        right_ = std::max(right_, right), bottom_ = std::max(bottom_, bottom);
+    }
+    // The inked part of a run's glyph picture with its top left corner at (left, top), drawn
+    // again `smear` pixels to the right.
+    void AddGlyphs(const SDL_Surface& glyphs, int left, int top, int smear) {
+        const SDL_PixelFormat& f = *glyphs.format;
+        if (f.BytesPerPixel != 4) return;
+        int l = glyphs.w, t = glyphs.h, r = -1, b = -1;
+        for (int y = 0; y < glyphs.h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(glyphs.pixels) +
+                                                                     y * glyphs.pitch);
+            for (int x = 0; x < glyphs.w; ++x)
+                if (((row[x] & f.Amask) >> f.Ashift) > kInked) {
+                    l = std::min(l, x), r = std::max(r, x);
+                    t = std::min(t, y), b = std::max(b, y);
+                }
+        }
+        if (r >= 0) Add(left + l, top + t, left + r + smear, top + b);
+    }
+    Rect rect() const {
+        if (right_ < 0) return {};
+        return {static_cast<float>(left_), static_cast<float>(top_), static_cast<float>(right_ - left_ + 1),
+                static_cast<float>(bottom_ - top_ + 1)};
+    }
+
+private:
+    int width_, height_;
+    int left_ = std::numeric_limits<int>::max(), top_ = std::numeric_limits<int>::max(), right_ = -1, bottom_ = -1;
+};
 
 // --- Missing fonts ----------------------------------------------------------------------------
 
@@ -140,82 +169,116 @@ void SayMissingFontsOnce(const TextLayout& layout, const std::string& language) 
         }
 }
 
-TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth,
-                      const std::string& language) {
-    const TextLayout layout = LayOutText(text, pixels, style, wrapWidth, language);
-    SayMissingFontsOnce(layout, language);
+// Where a laid-out text's lines sit in its picture, and how big the picture is.
+struct Frame {
+    int above = 0;  // room above the first line box for what its fonts ink higher
+    int width = 1, height = 1;
+    int column = 0;  // 0 left, 1 centre, 2 right
+    int LineLeft(const LaidLine& line) const {
+        return column == 0 ? 0 : column == 1 ? (width - line.width) / 2 : width - line.width;
+    }
+};
+
+Frame FrameOf(const TextLayout& layout, TextAnchor alignment) {
     // Room for what the lines' fonts ink beyond the line boxes, above the first and below the last.
     int above = 0, below = 0;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         above = std::max(above, layout.lines[i].reachAbove - layout.baseline(i));
         below = std::max(below, layout.baseline(i) + layout.lines[i].reachBelow - layout.height);
     }
-    const int width = std::max(layout.width, 1);
-    auto picture = std::make_shared<Texture2D>(width, std::max(above + layout.height + below, 1));
-    for (std::size_t i = 0; i < picture->pixels().size(); i += 4)  // white, so edges blend to the tint
-        picture->pixels()[i] = picture->pixels()[i + 1] = picture->pixels()[i + 2] = 255;
+    return {above, std::max(layout.width, 1), std::max(above + layout.height + below, 1),
+            std::clamp(static_cast<int>(alignment), 0, 8) % 3};
+}
 
-    const int column = std::clamp(static_cast<int>(alignment), 0, 8) % 3;
-    std::vector<std::string> texts;
+// Goes over the laid-out text as its picture shows it: each run's glyphs drawn where they sit on
+// their line, a box for each character no font has. Gives the measure, and draws into `picture`
+// (of the frame's size) when there is one; without, each run's glyph picture is dropped as soon
+// as its ink is known. One walk for both, so that a measure and a picture never disagree.
+TextMeasure Trace(const TextLayout& layout, const Frame& frame, Texture2D* picture) {
+    const int pixels = layout.pixels;
+    InkBox ink(frame.width, frame.height);
+    TextMeasure out;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const LaidLine& line = layout.lines[i];
-        texts.push_back(line.utf8);
-        const int left = column == 0 ? 0 : column == 1 ? (width - line.width) / 2 : width - line.width;
-        const int baseline = above + layout.baseline(i);
+        out.texts.push_back(line.utf8);
+        const int left = frame.LineLeft(line);
+        const int baseline = frame.above + layout.baseline(i);
         for (const LaidRun& run : line.runs) {
             const int x = left + run.x;
             if (!run.face) {
-                for (int k = 0; k < run.glyphs; ++k)
-                    DrawBox(*picture, x + k * layout.boxAdvance(), baseline, layout.boxAdvance(), pixels);
+                const int advance = layout.boxAdvance(), inset = std::max(1, advance / 6);
+                for (int k = 0; k < run.glyphs; ++k) {
+                    const int boxLeft = x + k * advance;
+                    ink.Add(boxLeft + inset, baseline - static_cast<int>(std::lround(pixels * 0.7f)),
+                            boxLeft + advance - inset - 1, baseline - 1);
+                    if (picture) DrawBox(*picture, boxLeft, baseline, advance, pixels);
+                }
                 continue;
             }
             if (run.glyphs == 0) continue;
             layout.Prepare(run);
             if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(run.face->ttf(), run.utf8.c_str(), {255, 255, 255, 255})) {
                 const int glyphTop = baseline - TTF_FontAscent(run.face->ttf());
-                BlitCoverage(*glyphs, *picture, x, glyphTop);
-                for (int dx = 1; dx <= FontLibrary::BoldSmear(*run.face, pixels); ++dx)
-                    BlitCoverage(*glyphs, *picture, x + dx, glyphTop, true);
+                const int smear = FontLibrary::BoldSmear(*run.face, pixels);
+                ink.AddGlyphs(*glyphs, x, glyphTop, smear);
+                if (picture) {
+                    BlitCoverage(*glyphs, *picture, x, glyphTop);
+                    for (int dx = 1; dx <= smear; ++dx) BlitCoverage(*glyphs, *picture, x + dx, glyphTop, true);
+                }
                 SDL_FreeSurface(glyphs);
             }
         }
     }
-    picture->MarkChanged();
-    TextPicture out;
-    out.texture = std::move(picture);
     out.missingGlyphs = layout.missingGlyphs;
     out.brokenWords = layout.brokenWords;
     out.orphan = IsOrphan(layout);
-    out.lines = {0, static_cast<float>(above), static_cast<float>(width), static_cast<float>(layout.height)};
-    out.ink = InkOf(*out.texture);
+    out.lines = {0, static_cast<float>(frame.above), static_cast<float>(frame.width),
+                 static_cast<float>(layout.height)};
+    out.ink = ink.rect();
     out.pitch = layout.pitch();
-    out.baseline = above + layout.ascent;
-    out.texts = std::move(texts);
+    out.baseline = frame.above + layout.ascent;
     return out;
 }
 
-// Measures are cached apart from pictures, by the picture's key without the alignment (which
-// moves lines inside the picture but never changes its size).
-std::map<Key, TextMetrics, KeyLess>& MetricsCache() {
-    static std::map<Key, TextMetrics, KeyLess> cache;
+TextPicture Rasterize(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth,
+                      const std::string& language) {
+    const TextLayout layout = LayOutText(text, pixels, style, wrapWidth, language);
+    SayMissingFontsOnce(layout, language);
+    const Frame frame = FrameOf(layout, alignment);
+    auto picture = std::make_shared<Texture2D>(frame.width, frame.height);
+    for (std::size_t i = 0; i < picture->pixels().size(); i += 4)  // white, so edges blend to the tint
+        picture->pixels()[i] = picture->pixels()[i + 1] = picture->pixels()[i + 2] = 255;
+    TextPicture out;
+    static_cast<TextMeasure&>(out) = Trace(layout, frame, picture.get());
+    picture->MarkChanged();
+    out.texture = std::move(picture);
+    return out;
+}
+
+// Measures are cached apart from pictures, by the same key.
+std::map<Key, TextMeasure, KeyLess>& MeasureCache() {
+    static std::map<Key, TextMeasure, KeyLess> cache;
     return cache;
 }
 }  // namespace
 
-TextMetrics MeasureTextPicture(std::string_view text, int pixels, FontStyle style, int wrapWidth) {
+TextMeasure MeasureTextPicture(std::string_view text, int pixels, FontStyle style, TextAnchor alignment,
+                               int wrapWidth) {
     pixels = std::clamp(pixels, 1, kMaxPixels);
     wrapWidth = std::max(wrapWidth, 0);
     const std::string& language = TextLanguage();
-    const KeyView key{text, pixels, static_cast<int>(style), 0, wrapWidth, language};
-    auto& cache = MetricsCache();
+    const KeyView key{text, pixels, static_cast<int>(style), static_cast<int>(alignment), wrapWidth, language};
+    // A text drawn already was measured with its picture.
+    if (auto drawn = Cache().find(key); drawn != Cache().end()) return drawn->second.picture;
+    auto& cache = MeasureCache();
     if (auto hit = cache.find(key); hit != cache.end()) return hit->second;
     const TextLayout layout = LayOutText(text, pixels, style, wrapWidth, language);
-    const TextMetrics metrics{std::max(layout.width, 1), std::max(layout.height, 1), layout.missingGlyphs,
-                              layout.brokenWords, IsOrphan(layout)};
+    SayMissingFontsOnce(layout, language);
+    TextMeasure measure = Trace(layout, FrameOf(layout, alignment), nullptr);
     // Texts come from a few labels' strings: a bound keeps a stream of new ones in check.
     if (cache.size() >= kMaxCached) cache.clear();
-    cache.emplace(Key{std::string(text), key.pixels, key.style, key.align, key.wrap, language}, metrics);
-    return metrics;
+    cache.emplace(Key{std::string(text), key.pixels, key.style, key.align, key.wrap, language}, measure);
+    return measure;
 }
 
 TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth) {
@@ -241,26 +304,26 @@ TextPicture RenderText(const DrawList& list, const DrawCommand& c) {
     return RenderText(item.text, item.style.fontSize, item.style.fontStyle, item.style.alignment, wrap);
 }
 
-Vector2 PlaceText(Vector2 topLeft, Vector2 size, TextAnchor alignment, const TextPicture& picture) {
+Vector2 PlaceText(Vector2 topLeft, Vector2 size, TextAnchor alignment, const TextMeasure& picture) {
     const int index = std::clamp(static_cast<int>(alignment), 0, 8);
     const float column = static_cast<float>(index % 3) * 0.5f, row = static_cast<float>(index / 3) * 0.5f;
     return {std::round(topLeft.x + (size.x - picture.lines.width) * column) - picture.lines.x,
             std::round(topLeft.y + (size.y - picture.lines.height) * row) - picture.lines.y};
 }
 
-Vector2 PlaceText(const DrawList& list, const DrawCommand& c, const TextPicture& picture) {
+Vector2 PlaceText(const DrawList& list, const DrawCommand& c, const TextMeasure& picture) {
     return PlaceText(c.a, c.b, list.textOf(c).style.alignment, picture);
 }
 
 void UseFontFiles(std::vector<FontFile> files) {
     Cache().clear();
-    MetricsCache().clear();
+    MeasureCache().clear();
     FontLibrary::Instance().UseFiles(std::move(files));
 }
 
 void UseSystemFonts() {
     Cache().clear();
-    MetricsCache().clear();
+    MeasureCache().clear();
     FontLibrary::Instance().UseSystem();
 }
 
@@ -270,7 +333,7 @@ void OnFontFileWanted(std::function<void(const std::string& path)> fetch) {
 
 void FontFileFetched(const std::string& path) {
     Cache().clear();  // texts drawn with boxes for its letters
-    MetricsCache().clear();
+    MeasureCache().clear();
     FontLibrary::Instance().Fetched(path);
 }
 

@@ -10,7 +10,7 @@
 // Fonts: by default the system's, through fontconfig (the desktop). UseFontFiles gives an exact
 // list instead: the web build bundles its own (subset) fonts, and tests use it to be
 // deterministic. Builds need ICU's common library and its break-iterator data (line rules and
-// the Thai dictionary); see scripts/icu-data.sh for the small data file a web build can carry.
+// the Thai dictionary): both builds carry only that part of its data (cmake/IcuData.cmake).
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,11 +25,13 @@ namespace engine {
 
 class Texture2D;
 
-struct TextPicture {
-    std::shared_ptr<const Texture2D> texture;  // never null
-    int missingGlyphs = 0;                     // characters drawn as boxes: no font has them
-    int brokenWords = 0;                       // words cut between letters: no line was wide enough
-    bool orphan = false;                       // the last of several lines holds one character
+// What a text's picture holds, but the pixels: laying texts out (sizes, best fit, ink inside the
+// box) and the state dump need only this, and a run that draws no pictures (renderer none) never
+// makes one.
+struct TextMeasure {
+    int missingGlyphs = 0;  // characters drawn as boxes: no font has them
+    int brokenWords = 0;    // words cut between letters: no line was wide enough
+    bool orphan = false;    // the last of several lines holds one character
     // The lines' boxes inside the picture (what a label places in its rectangle); the picture
     // reaches past them where a font inks beyond the base font's line box.
     Rect lines{0, 0, 0, 0};
@@ -39,25 +41,23 @@ struct TextPicture {
     std::vector<std::string> texts;  // each line's text as it was cut, in reading order
 };
 
-// What a text's picture would be, without drawing it: layout and state reports measure texts
-// that a run without pictures (renderer none) never draws. The size of RenderText's lines box
-// (its picture may reach past it where a font inks beyond the line box).
-struct TextMetrics {
-    int width = 1, height = 1;  // pixels, at least 1 each, like a picture
-    int missingGlyphs = 0;
-    int brokenWords = 0;
-    bool orphan = false;
+struct TextPicture : TextMeasure {
+    std::shared_ptr<const Texture2D> texture;  // never null
 };
-TextMetrics MeasureTextPicture(std::string_view text, int pixels, FontStyle style, int wrapWidth);
+
+// The picture RenderText would give, without its pixels. Each run's glyphs are drawn on their
+// own to find their ink, and dropped at once: only the numbers are kept (cached apart from the
+// pictures), so measuring costs no picture memory.
+TextMeasure MeasureTextPicture(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth);
 
 // wrapWidth 0: no wrapping. Lines line up by the alignment's column (left, centre, right).
 TextPicture RenderText(std::string_view text, int pixels, FontStyle style, TextAnchor alignment, int wrapWidth);
 // The picture of a Text command of `list`, and where its top left corner goes (whole pixels)
 // inside the command's box: its line boxes are placed by the text's alignment.
 TextPicture RenderText(const DrawList& list, const DrawCommand& text);
-Vector2 PlaceText(const DrawList& list, const DrawCommand& text, const TextPicture& picture);
+Vector2 PlaceText(const DrawList& list, const DrawCommand& text, const TextMeasure& picture);
 // The same for a text in the box at `topLeft` of `size`.
-Vector2 PlaceText(Vector2 topLeft, Vector2 size, TextAnchor alignment, const TextPicture& picture);
+Vector2 PlaceText(Vector2 topLeft, Vector2 size, TextAnchor alignment, const TextMeasure& picture);
 
 // The writing systems (ISO 15924 tags: "Thai", "Hani"; "Zyyy" for digits and signs) of the
 // characters of `text` that no font has, each once, in the order they first appear. Drawing the

@@ -275,30 +275,52 @@ TEST_F(TextTest, SteadyTextIsRenderedOnce) {
     EXPECT_LE(engine::CachedTextCount(), 600u);
 }
 
-// Layout measures what the picture will be without drawing it (a run without pictures draws none),
-// wrapped or not, in any script, with the picture's own flags.
-TEST_F(TextTest, MeasuringGivesThePicturesSizeWithoutDrawingIt) {
+// The inked box of a picture: alpha above a faint edge's.
+engine::Rect InkOf(const engine::Texture2D& t) {
+    int left = t.width(), right = -1, top = t.height(), bottom = -1;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x)
+            if (t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4 + 3] > 24) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left + 1),
+            static_cast<float>(bottom - top + 1)};
+}
+
+// Layout measures what the picture will be without keeping one (a run without pictures makes
+// none): its lines' box, cut lines, baseline and pitch, flags, and the ink the picture shows, in
+// any script and alignment (Arabic and Thai ink beyond their line boxes; a made-up bold is wider).
+TEST_F(TextTest, MeasuringGivesWhatThePictureShowsWithoutKeepingIt) {
+    if (!Installed(kNoto)) return;
     struct Case {
         std::string text;
         int pixels, wrap;
         FontStyle style;
+        TextAnchor alignment;
     };
-    const Case cases[] = {{"Best 12", 24, 0, FontStyle::Normal},
-                          {"a longer line that wraps at the box", 20, 90, FontStyle::Bold},
-                          {"பின்தொடர்", 28, 150, FontStyle::Normal},
-                          {"ウェブサイト", 28, 150, FontStyle::Normal},
-                          {"line one\nline two", 18, 0, FontStyle::Italic}};
+    const Case cases[] = {{"Best 12", 24, 0, FontStyle::Normal, TextAnchor::UpperLeft},
+                          {"a longer line that wraps at the box", 20, 90, FontStyle::Bold, TextAnchor::MiddleCenter},
+                          {"பின்தொடர்", 28, 150, FontStyle::Normal, TextAnchor::LowerRight},
+                          {"ウェブサイト", 28, 150, FontStyle::Bold, TextAnchor::MiddleCenter},
+                          {"أفضل نتيجة 12", 26, 0, FontStyle::Normal, TextAnchor::MiddleRight},
+                          {"คะแนนที่ดีที่สุด\nผู้เล่น", 22, 0, FontStyle::Normal, TextAnchor::UpperCenter},
+                          {"line one\nline two \xff", 18, 0, FontStyle::Italic, TextAnchor::UpperLeft}};
     for (const Case& c : cases) {
         const std::size_t pictures = engine::CachedTextCount();
-        const engine::TextMetrics m = engine::MeasureTextPicture(c.text, c.pixels, c.style, c.wrap);
+        const engine::TextMeasure m = engine::MeasureTextPicture(c.text, c.pixels, c.style, c.alignment, c.wrap);
         EXPECT_EQ(engine::CachedTextCount(), pictures) << c.text << ": measured, not drawn";
-        const engine::TextPicture p = engine::RenderText(c.text, c.pixels, c.style, TextAnchor::MiddleCenter, c.wrap);
-        // The measure is the lines' box; the picture may reach past it where a font inks beyond.
-        EXPECT_EQ(m.width, std::max(1, static_cast<int>(p.lines.width))) << c.text;
-        EXPECT_EQ(m.height, std::max(1, static_cast<int>(p.lines.height))) << c.text;
+        const engine::TextPicture p = engine::RenderText(c.text, c.pixels, c.style, c.alignment, c.wrap);
+        EXPECT_EQ(m.lines, p.lines) << c.text;
+        EXPECT_EQ(m.texts, p.texts) << c.text;
+        EXPECT_EQ(m.baseline, p.baseline) << c.text;
+        EXPECT_EQ(m.pitch, p.pitch) << c.text;
         EXPECT_EQ(m.brokenWords, p.brokenWords) << c.text;
         EXPECT_EQ(m.orphan, p.orphan) << c.text;
         EXPECT_EQ(m.missingGlyphs, p.missingGlyphs) << c.text;
+        EXPECT_EQ(m.ink, InkOf(*p.texture)) << c.text << ": the measure's ink is the picture's";
+        EXPECT_GT(m.ink.width, 0) << c.text;
     }
 }
 
