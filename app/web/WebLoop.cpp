@@ -188,10 +188,18 @@ std::unique_ptr<WebReplayRun> g_replay;
 
 void AnimationFrame() { g_run->Frame(); }
 void CannotStart() { std::fprintf(stderr, "wibblo: the game cannot start on this page\n"); }
+// The canvas could not be set up: on a page that means no WebGL, which the page says in words.
+void CannotDraw() {
+    engine::WebPage::CannotDraw();
+    CannotStart();
+}
 
 bool StartWebReplay(const Options& options, Replay replay) {
     auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
-    if (!canvas) return false;
+    if (!canvas) {
+        engine::WebPage::CannotDraw();
+        return false;
+    }
     g_replay = std::make_unique<WebReplayRun>(
         std::move(replay),
         ReplayPlayer::Setup{options.assetsDir, {}, std::move(canvas), std::make_unique<engine::WebShare>()});
@@ -219,7 +227,7 @@ void StartWebRun(const Options& options, bool storageKept) {
     }
     const double start = engine::WebPage::NowSeconds();
     auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
-    if (!canvas) return CannotStart();
+    if (!canvas) return CannotDraw();
     engine::WebPage::Measure("wibblo: canvas", start);
 
     engine::WebPage::Yield([options, storageKept,

@@ -64,19 +64,12 @@ var Module = (function () {
   }
   problem.querySelector('.retry').addEventListener('click', function () { location.reload(); });
 
-  // What the browser lacks, in words, or '' when it can run the game.
+  // What the browser lacks, in words, or '' when it may run the game. Cheap checks only: a
+  // context made here to try WebGL costs a phone's processor a long pause, and the game's own
+  // canvas tells (onCannotDraw) when WebGL is there but cannot be used.
   function missingFeature() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') return say('noWasm');
-    var probe = document.createElement('canvas');
-    var gl = null;
-    try {
-      gl = probe.getContext('webgl2') || probe.getContext('webgl');
-    } catch (e) {
-      gl = null;
-    }
-    if (!gl) return say('noWebgl');
-    var lose = gl.getExtension('WEBGL_lose_context');
-    if (lose) lose.loseContext(); // give the probe's context back at once
+    if (typeof WebGLRenderingContext !== 'function') return say('noWebgl');
     return '';
   }
 
@@ -99,7 +92,7 @@ var Module = (function () {
     var share = total > 0 ? loaded / total : 0;
     // The last hundredth is the start-up after the downloads.
     var shown = Math.floor((started ? 1 : Math.min(share, 0.99)) * 100);
-    fill.style.width = shown + '%';
+    fill.style.transform = 'scaleX(' + shown / 100 + ')';
     bar.setAttribute('aria-valuenow', String(shown));
     percent.textContent = shown + ' %';
   }
@@ -187,6 +180,11 @@ var Module = (function () {
       installOffline();
     },
 
+    // Called by the game when its canvas cannot draw (WebGL switched off or refused).
+    onCannotDraw: function () {
+      fail(say('noWebgl'));
+    },
+
     onAbort: function (what) {
       fail(say('stopped'), what ? String(what) : '');
     },
@@ -265,10 +263,14 @@ var Module = (function () {
 
   // ---- start ----
 
-  var missing = missingFeature();
-  if (missing) {
-    fail(missing);
-  } else {
+  // The downloads start once the loading screen is on the screen: its paint is the page's first
+  // and largest, never held behind the program's bytes or its compiling.
+  var downloading = false;
+  function start() {
+    if (downloading) return;
+    downloading = true;
+    var missing = missingFeature();
+    if (missing) return fail(missing);
     program = fetchProgram();
     program.catch(function (e) { fail(e.message); });
     var script = document.createElement('script');
@@ -278,5 +280,7 @@ var Module = (function () {
     document.body.appendChild(script);
   }
   showProgress();
+  if (typeof requestAnimationFrame === 'function') requestAnimationFrame(function () { setTimeout(start, 0); });
+  setTimeout(start, 250); // a hidden tab draws no frames
   return module;
 })();
