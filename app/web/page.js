@@ -99,42 +99,48 @@ var Module = (function () {
   bytes.program = { loaded: 0, total: sizeOf('wibblo.wasm') };
   bytes.data = { loaded: 0, total: sizeOf('wibblo.data') };
 
-  // The program, counted as it streams in and compiled while it downloads.
+  // The program, compiled while it downloads (the browser feeds the compiler itself, off the
+  // page's thread; a copy of the stream counts the bytes), before wibblo.js asks for it.
   function fetchProgram() {
     return fetch(urlOf('wibblo.wasm'), { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error(say('refused', 'wibblo.wasm', 'HTTP ' + response.status));
       var length = Number(response.headers.get('Content-Length')) || 0;
       if (!bytes.program.total && !response.headers.get('Content-Encoding')) bytes.program.total = length;
-      if (!response.body || typeof ReadableStream !== 'function') return response;
-      var reader = response.body.getReader();
-      var counted = new ReadableStream({
-        pull: function (controller) {
-          return reader.read().then(function (chunk) {
-            if (chunk.done) return controller.close();
-            bytes.program.loaded += chunk.value.byteLength;
-            showProgress();
-            controller.enqueue(chunk.value);
-          });
-        },
-      });
-      return new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+      countProgram(response.clone());
+      return compile(response);
     }, function () {
       throw new Error(say('lost', 'wibblo.wasm'));
     });
   }
 
-  function instantiate(response, imports) {
-    if (typeof WebAssembly.instantiateStreaming === 'function')
-      return WebAssembly.instantiateStreaming(response.clone(), imports).catch(function () {
-        return response.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
-      });
-    return response.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+  function countProgram(copy) {
+    if (!copy.body || typeof copy.body.getReader !== 'function') return;
+    var reader = copy.body.getReader();
+    (function next() {
+      reader.read().then(function (chunk) {
+        if (chunk.done) return;
+        bytes.program.loaded += chunk.value.byteLength;
+        showProgress();
+        next();
+      }, function () {}); // a broken download fails the compile, which says so
+    })();
+  }
+
+  // A WebAssembly.Module; from the whole download where the browser cannot compile a stream
+  // (no compileStreaming, or a server that sends another type than application/wasm).
+  function compile(response) {
+    var whole = function (r) {
+      return r.arrayBuffer().then(function (b) { return WebAssembly.compile(b); });
+    };
+    if (typeof WebAssembly.compileStreaming !== 'function') return whole(response);
+    var spare = response.clone();
+    return WebAssembly.compileStreaming(response).catch(function () { return whole(spare); });
   }
 
   // ---- the Module object that wibblo.js picks up ----
 
   var dependencies = 0;
-  var program = null; // the download, started before wibblo.js arrives
+  var program = null; // the download and compile, started before wibblo.js arrives
   var module = {
     canvas: document.getElementById('canvas'),
 
@@ -144,8 +150,9 @@ var Module = (function () {
     // wibblo.js asks for its program here instead of fetching it itself.
     instantiateWasm: function (imports, receive) {
       (program || fetchProgram())
-        .then(function (response) { return instantiate(response, imports); })
-        .then(function (result) { receive(result.instance, result.module); })
+        .then(function (compiled) {
+          return WebAssembly.instantiate(compiled, imports).then(function (instance) { receive(instance, compiled); });
+        })
         .catch(function (e) { fail(e && e.message ? e.message : String(e)); });
       return {}; // the exports arrive later, through receive
     },
@@ -186,6 +193,7 @@ var Module = (function () {
     },
 
     onAbort: function (what) {
+      if (module.webglRefused) return fail(say('noWebgl'));
       fail(say('stopped'), what ? String(what) : '');
     },
 
@@ -213,6 +221,7 @@ var Module = (function () {
     return [say('failed'), message];
   }
   function failWith(error, fallback) {
+    if (module.webglRefused) return fail(say('noWebgl'));
     var message = (error && error.message) || (error ? String(error) : fallback);
     fail.apply(null, explain(message));
   }

@@ -17,6 +17,15 @@ Module.onRuntimeInitialized = function () {
 // before it uses them).
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  // A canvas that gives no WebGL context: the page says so, whatever the runtime then throws
+  // (the renderer's fallback has no 2D context either). A later context that works clears it.
+  var create = GL.createContext;
+  GL.createContext = function () {
+    var handle = create.apply(this, arguments);
+    Module.webglRefused = !handle;
+    return handle;
+  };
+
   var all = GL.initExtensions;
   GL.initExtensions = function (context) {
     context = context || GL.currentContext;
