@@ -8,7 +8,8 @@
 // accessibility 100, best practices 100.
 // Usage: tests/web/install.sh bench/web && node bench/web/audit.mjs [--runs N] [--json FILE]
 //        [--keep DIR: the audit tool's own reports, for the details of a failed item]
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -34,13 +35,14 @@ const chrome = findChromium();
 const chromeFlags = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu-sandbox'];
 if (process.getuid && process.getuid() === 0) chromeFlags.push('--no-sandbox'); // root has no sandbox to give
 
-function audit(url, keptAs) {
+// Asynchronous: the static host answers from this process while the audit runs.
+async function audit(url, keptAs) {
   const dir = mkdtempSync(join(tmpdir(), 'wibblo-audit-'));
   try {
     const out = join(dir, 'report.json');
-    execFileSync(join(here, 'node_modules', '.bin', 'lighthouse'), [url, '--quiet', '--output=json', `--output-path=${out}`,
+    await promisify(execFile)(join(here, 'node_modules', '.bin', 'lighthouse'), [url, '--quiet', '--output=json', `--output-path=${out}`,
       '--only-categories=performance,accessibility,best-practices', `--chrome-flags=${chromeFlags.join(' ')}`],
-    { env: { ...process.env, CHROME_PATH: chrome }, stdio: ['ignore', 'ignore', 'inherit'], timeout: 240000 });
+    { env: { ...process.env, CHROME_PATH: chrome }, timeout: 240000, maxBuffer: 64 << 20 });
     if (keep) {
       mkdirSync(keep, { recursive: true });
       copyFileSync(out, join(keep, keptAs));
@@ -74,7 +76,7 @@ for (const [name, short, start] of servers) {
   const server = await start();
   try {
     const results = [];
-    for (let i = 0; i < runs; i++) results.push(audit(server.url, `${short}-${i + 1}.json`));
+    for (let i = 0; i < runs; i++) results.push(await audit(server.url, `${short}-${i + 1}.json`));
     const m = (k) => median(results.map((r) => r[k]));
     report[name] = results;
     console.log(`${name}, median of ${runs}`);
