@@ -1,10 +1,15 @@
 #include "app/web/WebLoop.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/ReplaySource.h"
 #include "app/ReplayViewer.h"
@@ -21,6 +26,7 @@
 #include "engine/backends/storage_web/WebStorage.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/data/Resources.h"
 #include "engine/prefs/FilePrefsStore.h"
 #include "engine/render/Camera.h"
 #include "framework/localization/Language.h"
@@ -186,12 +192,48 @@ private:
 std::unique_ptr<WebRun> g_run;
 std::unique_ptr<WebReplayRun> g_replay;
 
+// The templates under `assets`/templates by resource path ("templates/shell/RatePanel"), sorted.
+std::vector<std::string> TemplatesIn(const std::string& assets) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> found;
+    std::error_code error;
+    const fs::path root = fs::path(assets);
+    for (fs::recursive_directory_iterator it(root / "templates", error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().extension() != ".json") continue;
+        found.push_back(fs::path(it->path()).replace_extension().lexically_relative(root).generic_string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Reads the templates into the world's cache one a task, then runs `then`: the scene copies them
+// instead of reading them all in its own, long, task.
+void ReadTemplates(std::vector<std::string> left, std::function<void()> then) {
+    if (left.empty()) return then();
+    engine::WebPage::Yield([left = std::move(left), then = std::move(then)]() mutable {
+        const double start = engine::WebPage::NowSeconds();
+        engine::Resources::LoadTemplate(left.back());
+        left.pop_back();
+        engine::WebPage::Measure("wibblo: template", start);
+        ReadTemplates(std::move(left), std::move(then));
+    });
+}
+
 void AnimationFrame() { g_run->Frame(); }
 void CannotStart() { std::fprintf(stderr, "wibblo: the game cannot start on this page\n"); }
+// The canvas could not be set up: on a page that means no WebGL, which the page says in words.
+void CannotDraw() {
+    engine::WebPage::CannotDraw();
+    CannotStart();
+}
 
 bool StartWebReplay(const Options& options, Replay replay) {
     auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
-    if (!canvas) return false;
+    if (!canvas) {
+        engine::WebPage::CannotDraw();
+        return false;
+    }
     g_replay = std::make_unique<WebReplayRun>(
         std::move(replay),
         ReplayPlayer::Setup{options.assetsDir, {}, std::move(canvas), std::make_unique<engine::WebShare>()});
@@ -204,8 +246,8 @@ bool StartWebReplay(const Options& options, Replay replay) {
 }  // namespace
 
 // Each step of the start-up is a task of its own, so the page answers between them (a phone's
-// browser counts a long task as the page hanging): the canvas, the app around the game, the
-// scene, then the frames.
+// browser counts a long task as the page hanging): the canvas, the app around the game, its
+// templates one by one, the scene, then the frames.
 void StartWebRun(const Options& options, bool storageKept) {
     if (!options.replay.empty()) {
         DecodedReplay decoded = LoadReplay(options.replay);
@@ -219,7 +261,7 @@ void StartWebRun(const Options& options, bool storageKept) {
     }
     const double start = engine::WebPage::NowSeconds();
     auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
-    if (!canvas) return CannotStart();
+    if (!canvas) return CannotDraw();
     engine::WebPage::Measure("wibblo: canvas", start);
 
     engine::WebPage::Yield([options, storageKept,
@@ -243,7 +285,7 @@ void StartWebRun(const Options& options, bool storageKept) {
             [] { VeyraEngine::Toast::MakeText(NotKeptMessage(), VeyraEngine::Toast::LENGHT_LONG); });
         engine::WebPage::Measure("wibblo: app", app);
 
-        engine::WebPage::Yield([] {
+        ReadTemplates(TemplatesIn(g_run->world().assetsDir()), [] {
             const double scene = engine::WebPage::NowSeconds();
             if (!g_run->Start()) return CannotStart();
             engine::WebPage::Measure("wibblo: scene", scene);

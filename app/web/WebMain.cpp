@@ -44,12 +44,17 @@ int main() {
         g_options.replay = fragment;
     wibblo::RouteLogToConsole(g_options.verbose);
     g_options.dataDir = kDataFolder;
-    // The page has no font service: the game's own fonts, those of other scripts fetched when needed.
-    if (!engine::WebFonts::Use(kFontFolder))
-        std::fprintf(stderr, "wibblo: no fonts were packed with the game; texts show as boxes\n");
     // The sounds come after the first frame (WebRun fetches them), found meanwhile as on their way.
     engine::WebFiles::ExpectLate("assets/");
     engine::WebPage::Measure("wibblo: main", start);
-    engine::WebStorage::Open(kDataFolder, [](bool kept) { wibblo::StartWebRun(g_options, kept); });
+    // Opening the fonts is a task of its own: the page stays answering (see StartWebRun).
+    engine::WebPage::Yield([] {
+        const double fonts = engine::WebPage::NowSeconds();
+        // The page has no font service: the game's own fonts, those of other scripts fetched when needed.
+        if (!engine::WebFonts::Use(kFontFolder))
+            std::fprintf(stderr, "wibblo: no fonts were packed with the game; texts show as boxes\n");
+        engine::WebPage::Measure("wibblo: fonts", fonts);
+        engine::WebStorage::Open(kDataFolder, [](bool kept) { wibblo::StartWebRun(g_options, kept); });
+    });
     return 0;
 }

@@ -64,19 +64,12 @@ var Module = (function () {
   }
   problem.querySelector('.retry').addEventListener('click', function () { location.reload(); });
 
-  // What the browser lacks, in words, or '' when it can run the game.
+  // What the browser lacks, in words, or '' when it may run the game. Cheap checks only: a
+  // context made here to try WebGL costs a phone's processor a long pause, and the game's own
+  // canvas tells (onCannotDraw) when WebGL is there but cannot be used.
   function missingFeature() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') return say('noWasm');
-    var probe = document.createElement('canvas');
-    var gl = null;
-    try {
-      gl = probe.getContext('webgl2') || probe.getContext('webgl');
-    } catch (e) {
-      gl = null;
-    }
-    if (!gl) return say('noWebgl');
-    var lose = gl.getExtension('WEBGL_lose_context');
-    if (lose) lose.loseContext(); // give the probe's context back at once
+    if (typeof WebGLRenderingContext !== 'function') return say('noWebgl');
     return '';
   }
 
@@ -99,49 +92,55 @@ var Module = (function () {
     var share = total > 0 ? loaded / total : 0;
     // The last hundredth is the start-up after the downloads.
     var shown = Math.floor((started ? 1 : Math.min(share, 0.99)) * 100);
-    fill.style.width = shown + '%';
+    fill.style.transform = 'scaleX(' + shown / 100 + ')';
     bar.setAttribute('aria-valuenow', String(shown));
     percent.textContent = shown + ' %';
   }
   bytes.program = { loaded: 0, total: sizeOf('wibblo.wasm') };
   bytes.data = { loaded: 0, total: sizeOf('wibblo.data') };
 
-  // The program, counted as it streams in and compiled while it downloads.
+  // The program, compiled while it downloads (the browser feeds the compiler itself, off the
+  // page's thread; a copy of the stream counts the bytes), before wibblo.js asks for it.
   function fetchProgram() {
     return fetch(urlOf('wibblo.wasm'), { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error(say('refused', 'wibblo.wasm', 'HTTP ' + response.status));
       var length = Number(response.headers.get('Content-Length')) || 0;
       if (!bytes.program.total && !response.headers.get('Content-Encoding')) bytes.program.total = length;
-      if (!response.body || typeof ReadableStream !== 'function') return response;
-      var reader = response.body.getReader();
-      var counted = new ReadableStream({
-        pull: function (controller) {
-          return reader.read().then(function (chunk) {
-            if (chunk.done) return controller.close();
-            bytes.program.loaded += chunk.value.byteLength;
-            showProgress();
-            controller.enqueue(chunk.value);
-          });
-        },
-      });
-      return new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+      countProgram(response.clone());
+      return compile(response);
     }, function () {
       throw new Error(say('lost', 'wibblo.wasm'));
     });
   }
 
-  function instantiate(response, imports) {
-    if (typeof WebAssembly.instantiateStreaming === 'function')
-      return WebAssembly.instantiateStreaming(response.clone(), imports).catch(function () {
-        return response.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
-      });
-    return response.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+  function countProgram(copy) {
+    if (!copy.body || typeof copy.body.getReader !== 'function') return;
+    var reader = copy.body.getReader();
+    (function next() {
+      reader.read().then(function (chunk) {
+        if (chunk.done) return;
+        bytes.program.loaded += chunk.value.byteLength;
+        showProgress();
+        next();
+      }, function () {}); // a broken download fails the compile, which says so
+    })();
+  }
+
+  // A WebAssembly.Module; from the whole download where the browser cannot compile a stream
+  // (no compileStreaming, or a server that sends another type than application/wasm).
+  function compile(response) {
+    var whole = function (r) {
+      return r.arrayBuffer().then(function (b) { return WebAssembly.compile(b); });
+    };
+    if (typeof WebAssembly.compileStreaming !== 'function') return whole(response);
+    var spare = response.clone();
+    return WebAssembly.compileStreaming(response).catch(function () { return whole(spare); });
   }
 
   // ---- the Module object that wibblo.js picks up ----
 
   var dependencies = 0;
-  var program = null; // the download, started before wibblo.js arrives
+  var program = null; // the download and compile, started before wibblo.js arrives
   var module = {
     canvas: document.getElementById('canvas'),
 
@@ -151,8 +150,9 @@ var Module = (function () {
     // wibblo.js asks for its program here instead of fetching it itself.
     instantiateWasm: function (imports, receive) {
       (program || fetchProgram())
-        .then(function (response) { return instantiate(response, imports); })
-        .then(function (result) { receive(result.instance, result.module); })
+        .then(function (compiled) {
+          return WebAssembly.instantiate(compiled, imports).then(function (instance) { receive(instance, compiled); });
+        })
         .catch(function (e) { fail(e && e.message ? e.message : String(e)); });
       return {}; // the exports arrive later, through receive
     },
@@ -187,7 +187,13 @@ var Module = (function () {
       installOffline();
     },
 
+    // Called by the game when its canvas cannot draw (WebGL switched off or refused).
+    onCannotDraw: function () {
+      fail(say('noWebgl'));
+    },
+
     onAbort: function (what) {
+      if (module.webglRefused) return fail(say('noWebgl'));
       fail(say('stopped'), what ? String(what) : '');
     },
 
@@ -215,6 +221,7 @@ var Module = (function () {
     return [say('failed'), message];
   }
   function failWith(error, fallback) {
+    if (module.webglRefused) return fail(say('noWebgl'));
     var message = (error && error.message) || (error ? String(error) : fallback);
     fail.apply(null, explain(message));
   }
@@ -265,10 +272,14 @@ var Module = (function () {
 
   // ---- start ----
 
-  var missing = missingFeature();
-  if (missing) {
-    fail(missing);
-  } else {
+  // The downloads start once the loading screen is on the screen: its paint is the page's first
+  // and largest, never held behind the program's bytes or its compiling.
+  var downloading = false;
+  function start() {
+    if (downloading) return;
+    downloading = true;
+    var missing = missingFeature();
+    if (missing) return fail(missing);
     program = fetchProgram();
     program.catch(function (e) { fail(e.message); });
     var script = document.createElement('script');
@@ -278,5 +289,7 @@ var Module = (function () {
     document.body.appendChild(script);
   }
   showProgress();
+  if (typeof requestAnimationFrame === 'function') requestAnimationFrame(function () { setTimeout(start, 0); });
+  setTimeout(start, 250); // a hidden tab draws no frames
   return module;
 })();

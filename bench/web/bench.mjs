@@ -6,7 +6,8 @@
 //                again through the offline copy; goal 2 s; and the bytes transferred before it on
 //                the first visit in English (goal 1.2 MB), from ./run --web's server and from a
 //                plain static server that sends every file as it is; the start-up's steps as
-//                the game names them (performance.measure: main, canvas, scene, each frame)
+//                the game names them (performance.measure: main, fonts, canvas, app, scene,
+//                each frame)
 //   long tasks   with the processor slowed 4x (the audit's phone): the page's tasks over 50 ms
 //                before the first frame, the longest and the time they block; goal none
 // The web audit tool's scores: bench/web/audit.mjs.

@@ -84,7 +84,7 @@ describe('the server behind ./run --web', () => {
   });
 
   test('pictures are sent as they are, never a second time compressed', async () => {
-    const icon = /icons\/icon-192\.[0-9a-f]{10}\.png/.exec(readFileSync(join(siteDir, 'index.html'), 'utf8'))[0];
+    const icon = /icons\/favicon-32\.[0-9a-f]{10}\.png/.exec(readFileSync(join(siteDir, 'index.html'), 'utf8'))[0];
     const r = await get(server.url, '/' + icon, { 'Accept-Encoding': 'br, gzip' });
     assert.equal(r.status, 200);
     assert.equal(r.headers['content-type'], 'image/png');

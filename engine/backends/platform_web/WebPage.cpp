@@ -40,6 +40,10 @@ EM_JS(void, wibblo_page_first_frame, (), {
     if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame();
 });
 
+EM_JS(void, wibblo_page_cannot_draw, (), {
+    if (typeof Module.onCannotDraw === 'function') Module.onCannotDraw();
+});
+
 // A User Timing entry: the browser's performance tools and the benchmark read the start-up's steps.
 EM_JS(void, wibblo_page_measure, (const char* name, double start), {
     try {
@@ -162,6 +166,7 @@ void WebPage::FollowLanguage(const std::string& name) {
 
 void WebPage::OpenInNewTab(const std::string& url) { wibblo_page_open(url.c_str()); }
 void WebPage::FirstFrameDrawn() { wibblo_page_first_frame(); }
+void WebPage::CannotDraw() { wibblo_page_cannot_draw(); }
 void WebPage::Leave() { wibblo_page_leave(); }
 
 void WebPage::Listen(std::function<void(const InputEvent&)> deliver) {

@@ -32,6 +32,8 @@ public:
     static void OpenInNewTab(const std::string& url);
     // Tells the page that the first frame is on the screen (it hides its loading screen).
     static void FirstFrameDrawn();
+    // Tells the page that the canvas could not be set up for drawing (no WebGL): it says so.
+    static void CannotDraw();
     // The game's background colour: the page paints the strips around the play area (notch
     // insets, side bars) and the browser's theme colour with it. Only a change reaches the page.
     static void FollowBackground(Color colour);
