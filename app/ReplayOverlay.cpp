@@ -55,7 +55,7 @@ void ReplayOverlay::Present(const engine::DrawList& frame) {
         auto load = [](const char* name) {
             return engine::Resources::Load<engine::Texture2D>(std::string("sprites/shell/") + name);
         };
-        icons_ = {load("pause"), load("play"), load("faster"), load("sound_on"),
+        icons_ = {load("pause"),     load("play"),  load("faster"), load("sound_on"),
                   load("sound_off"), load("share"), load("leave")};
     }
     using VeyraEngine::Localization::QELLocalization;
@@ -85,7 +85,10 @@ void ReplayOverlay::Layout() {
         rects_[i] = {left + static_cast<float>(slot) * (side + gap), top, side, side};
     }
     markText_ = mark_;
-    if (look_.doubled) markText_ += "  \xC3\x97" "2";
+    if (look_.doubled)
+        markText_ +=
+            "  \xC3\x97"
+            "2";
     if (look_.paused) markText_ += "  \xE2\x80\x96";
     engine::GUIStyle style;
     style.fontSize = kMarkFontPoints;

@@ -23,7 +23,9 @@ void WatchButton::Start() {
     if (row < 0) Refresh();
 }
 
-void WatchButton::Refresh(bool rowFilled) { gameObject().SetActive(rowFilled && KeptGames::Current().Has(GameOf(row))); }
+void WatchButton::Refresh(bool rowFilled) {
+    gameObject().SetActive(rowFilled && KeptGames::Current().Has(GameOf(row)));
+}
 
 void WatchButton::Watch() { KeptGames::Current().Watch(GameOf(row)); }
 

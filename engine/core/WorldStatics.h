@@ -28,7 +28,8 @@ public:
     // a static initialiser or a function-local static. Returns true, for `const bool x = ...`.
     template <class T>
     static bool Register(T& field) {
-        Add(&field, [] { return std::shared_ptr<void>(std::make_shared<T>()); },
+        Add(
+            &field, [] { return std::shared_ptr<void>(std::make_shared<T>()); },
             [](void* f, void* v) {
                 using std::swap;
                 swap(*static_cast<T*>(f), *static_cast<T*>(v));
