@@ -80,9 +80,10 @@ describe('replays', () => {
     if (s.game_state === 'playing') await steer(page, hand, tail, (x) => x.game_state !== 'playing', 'over');
     s = await until(page, (x) => x.games_finished === 1 && x.game_state === 'menu' && x.buttons.WatchLastButton,
       'the game over\'s watch offer', 60);
-    const settings = s.settings;
     await tapButton(page, hand, 'WatchLastButton');
     s = await until(page, (x) => x.watching, 'the game to play again');
+    // The game's own world waits while the replay plays: what it stores now is what it must keep.
+    const settings = s.settings;
     assert.equal(s.watching.claimed, s.scores[s.scores.length - 1]);
     const tapControl = async (name) => {
       const c = (await state(page)).watching.controls[name];
