@@ -29,9 +29,11 @@ TEST(PassTime, ProgressIsTheDivisionsBitForBit) {
     const float nextBelow = std::nextafter(1.0f, 0.0f);
     // The ends of a pass, a step past them, durations of no length, odd timers and clocks.
     const std::pair<float, float> edges[] = {
-        {0, 1},       {0, 0.7f},     {0.7f, 0.7f},  {std::nextafter(0.7f, 0.0f), 0.7f}, {0.71f, 0.7f},
-        {nextBelow, 1}, {1, nextBelow}, {1, 3},      {2, 3},  {-0.016f, 0.5f}, {0.016f, inf},
-        {inf, 0.5f},  {0, 0},        {0.1f, 0},     {1e-30f, 3e7f}, {3e38f, 1e-3f}, {1, 1e-38f},
+        {0, 1},        {0, 0.7f},       {0.7f, 0.7f},   {std::nextafter(0.7f, 0.0f), 0.7f},
+        {0.71f, 0.7f}, {nextBelow, 1},  {1, nextBelow}, {1, 3},
+        {2, 3},        {-0.016f, 0.5f}, {0.016f, inf},  {inf, 0.5f},
+        {0, 0},        {0.1f, 0},       {1e-30f, 3e7f}, {3e38f, 1e-3f},
+        {1, 1e-38f},
     };
     for (const auto& [timer, duration] : edges) ExpectSameAsDivision(timer, duration);
 
