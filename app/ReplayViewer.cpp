@@ -90,25 +90,24 @@ void ReplayViewer::Display(int width, int height) {
     displayHeight_ = height;
 }
 
-engine::Vector2 ReplayViewer::ToReplay(engine::Vector2 p) const {
+// The replay's screen shown whole on the display, centred: its scale and the display's margins.
+ReplayViewer::Letterbox ReplayViewer::Fit() const {
     const Replay& r = player_.replay();
     const float w = displayWidth_ > 0 ? static_cast<float>(displayWidth_) : static_cast<float>(r.width);
     const float h = displayHeight_ > 0 ? static_cast<float>(displayHeight_) : static_cast<float>(r.height);
     const float scale = std::min(w / static_cast<float>(r.width), h / static_cast<float>(r.height));
-    const float left = (w - static_cast<float>(r.width) * scale) / 2,
-                top = (h - static_cast<float>(r.height) * scale) / 2;
-    return {(p.x - left) / scale, (h - p.y - top) / scale};
+    return {scale, (w - static_cast<float>(r.width) * scale) / 2, (h - static_cast<float>(r.height) * scale) / 2, h};
+}
+
+engine::Vector2 ReplayViewer::ToReplay(engine::Vector2 p) const {
+    const Letterbox f = Fit();
+    return {(p.x - f.left) / f.scale, (f.height - p.y - f.top) / f.scale};
 }
 
 engine::Rect ReplayViewer::ControlOnDisplay(ReplayControl control) const {
-    const Replay& r = player_.replay();
-    const float w = displayWidth_ > 0 ? static_cast<float>(displayWidth_) : static_cast<float>(r.width);
-    const float h = displayHeight_ > 0 ? static_cast<float>(displayHeight_) : static_cast<float>(r.height);
-    const float scale = std::min(w / static_cast<float>(r.width), h / static_cast<float>(r.height));
-    const float left = (w - static_cast<float>(r.width) * scale) / 2,
-                top = (h - static_cast<float>(r.height) * scale) / 2;
+    const Letterbox f = Fit();
     const engine::Rect c = overlay_->RectOf(control);
-    return {left + c.x * scale, top + c.y * scale, c.width * scale, c.height * scale};
+    return {f.left + c.x * f.scale, f.top + c.y * f.scale, c.width * f.scale, c.height * f.scale};
 }
 
 void ReplayViewer::Deliver(const engine::InputEvent& e) {

@@ -56,6 +56,10 @@ public:
     nlohmann::json State() const;
 
 private:
+    struct Letterbox {
+        float scale, left, top, height;  // height: the display's, for turning y up to y down
+    };
+    Letterbox Fit() const;
     void Repaint();
     engine::Vector2 ToReplay(engine::Vector2 displayYUp) const;
 
