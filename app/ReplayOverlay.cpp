@@ -117,7 +117,9 @@ std::shared_ptr<engine::Texture2D> ReplayOverlay::IconOf(ReplayControl control) 
 }
 
 void ReplayOverlay::DrawOver(engine::DrawList& out) const {
-    out.Quad({markRect_.x, markRect_.y}, {markRect_.width, markRect_.height}, engine::Color(0, 0, 0, 0.55f));
+    const float corner = std::round(kCornerPoints * pixelsPerPoint_);
+    // The mark is a small card: the panels' colour and corner, over whatever the game draws.
+    engine::AppendRoundedBox(out, markRect_, corner, palette_.card);
     engine::TextStyle text;
     text.fontSize = markFont_;
     text.alignment = engine::TextAnchor::MiddleCenter;
@@ -125,7 +127,6 @@ void ReplayOverlay::DrawOver(engine::DrawList& out) const {
     text.wrap = false;
     out.Text({markRect_.x, markRect_.y}, {markRect_.width, markRect_.height}, markText_, text);
 
-    const float corner = std::round(kCornerPoints * pixelsPerPoint_);
     for (std::size_t i = 0; i < kReplayControls.size(); ++i) {
         const ReplayControl control = kReplayControls[i];
         const engine::Rect& r = rects_[i];
