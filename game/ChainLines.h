@@ -1,12 +1,13 @@
 #pragma once
-// The chain's lines, checked in one pass a frame over every watched circle, in the order the
-// circles started: a circle with a leader redraws its line to it, and every segment but the first
-// casts that line; a cast whose first hit is the head ends the game (so a loose circle nearer on
-// the line shields the head). Casts that cannot reach the head are skipped: the pass keeps the
-// boxes physics holds around the head's colliders and casts only the lines that touch one.
+// The chain's lines, checked once a frame for every watched circle, in the order the circles
+// started: a circle with a leader redraws its line to it, and every segment but the first casts
+// that line; a cast whose first hit is the head ends the game (so a loose circle nearer on the
+// line shields the head). Casts that cannot reach the head are skipped: the pass keeps the boxes
+// physics holds around the head's colliders, files the cast lines in a grid (LineGrid.h), and
+// casts, in the circles' order, only the lines near a box that touch it.
 //
 // It also draws the watched circles (all but the head): their discs and lines go to the draw
-// list in one pass over its list each, as a render batch, rather than one renderer at a time.
+// list in one pass over its array each, as a render batch, rather than one renderer at a time.
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/LineGrid.h"
 
 namespace engine {
 class GameObject;
@@ -45,13 +47,19 @@ public:
     void Render(engine::DrawList& out, const engine::CameraView& view, engine::Renderer::Rank rank) override;
 
 private:
+    // One watched circle. The passes read these in order, so what they reach through is asked
+    // for from memory a few entries ahead.
     struct Entry {
         Circle* circle;            // nullptr once unwatched, until the next compaction
+        engine::Transform* at;     // the circle's own
         std::uint64_t firstFrame;  // the first frame whose pass checks it
-        // The circle's renderers this batch draws; empty for the head and for a renderer of
-        // another sortingOrder than the batch's, which the render system draws.
-        engine::Ref<engine::SpriteRenderer> sprite;
-        engine::Ref<engine::LineRenderer> line;
+        // The circle's renderers this batch draws, looked up from the Refs below whenever a
+        // batched renderer was destroyed; null for the head and for a renderer of another
+        // sortingOrder than the batch's, which the render system draws.
+        engine::SpriteRenderer* sprite;
+        engine::LineRenderer* line;
+        engine::Ref<engine::SpriteRenderer> heldSprite;
+        engine::Ref<engine::LineRenderer> heldLine;
     };
     // The batch's sortingOrder for sprites and lines: those of the first circle watched.
     struct Orders {
@@ -65,17 +73,30 @@ private:
         std::vector<const engine::GameObject*> heads;
         std::vector<engine::ShapeBox> boxes;
         void Refresh();
+        bool IsHead(const Circle& caster) const;
         bool MayEndTheGame(const Circle& caster, engine::Vector2 from, engine::Vector2 to) const;
+        bool operator==(const HeadGuard& o) const;
     };
     // Slots are copied with a copied circle: a slot counts only where its entry names the circle.
     bool Holds(const Circle& circle) const;
     void Compact();
+    // The renderers' plain pointers, again from their Refs when a batched renderer went.
+    void LookUpRenderers();
     void Prefetch(std::size_t i, std::size_t n) const;
+    // Lines redrawn and filed, then the casts: in the circles' order, from slot `from` on, the
+    // lines that may touch a box of the guard or that a head casts.
+    void CastNearTheHead();
+    void FindCasts(std::uint32_t from);
 
     std::vector<Entry> entries_;
     std::size_t holes_ = 0;
+    std::uint64_t renderersLookedUp_ = 0;  // Renderer::batchedDestroyed() when last looked up
     HeadGuard guard_;
-    engine::World* drawnIn_ = nullptr;  // the world whose render system has the batch
+    HeadGuard castGuard_;                   // the guard the casts were looked for with
+    LineGrid grid_;                         // the cast lines, by slot
+    std::vector<std::uint32_t> casts_;      // this frame's lines to cast, by slot, in order
+    std::vector<std::uint32_t> headCasts_;  // the lines heads cast, which may end the game anywhere
+    engine::World* drawnIn_ = nullptr;      // the world whose render system has the batch
     Orders orders_;
 };
 

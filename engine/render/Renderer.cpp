@@ -39,5 +39,8 @@ void Renderer::batched(bool on) {
 
 void Renderer::OnEnableInternal() { gameObject().world().GetSystem<RenderSystem>().AddRenderer(*this); }
 void Renderer::OnDisableInternal() { gameObject().world().GetSystem<RenderSystem>().RemoveRenderer(*this); }
+void Renderer::OnDestroyInternal() {
+    if (batched_) ++batchedDestroyed_;
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // A shared material, when set, tints the drawing with its colour. Each kind draws itself with a
 // plain (not virtual) Render(DrawList&, const CameraView&) that the render system calls from its
 // list of that kind.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -32,12 +33,16 @@ public:
     // While set, a RenderBatch draws it and the render system's own pass leaves it out.
     bool batched() const { return batched_; }
     void batched(bool on);
+    // Goes up whenever a batched renderer is destroyed: a batch that keeps plain pointers to its
+    // renderers looks them up again when this moved.
+    static std::uint64_t batchedDestroyed() { return batchedDestroyed_; }
 
 protected:
     Renderer() = default;
     Renderer(const Renderer& other);
     void OnEnableInternal() override;
     void OnDisableInternal() override;
+    void OnDestroyInternal() override;
 
 private:
     friend class RenderSystem;
@@ -46,6 +51,7 @@ private:
     std::shared_ptr<Material> sharedMaterial_;
     int slot_ = -1;  // place in the render system's list while enabled
     bool batched_ = false;
+    static inline std::uint64_t batchedDestroyed_ = 0;
 };
 
 }  // namespace engine
