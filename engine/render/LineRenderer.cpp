@@ -1,5 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -52,9 +53,16 @@ void LineRenderer::Render(DrawList& out, const CameraView& view) const {
                  Color::LerpUnclamped(startColor_, endColor_, t1) * tint, cap);
     };
     if (n == 2 && useWorldSpace_) {
-        // The usual line, one segment in world space: the general case's shares, worked out once.
-        const float total = Vector2::Distance(positions_[0], positions_[1]);
-        piece(positions_[0], positions_[1], total > 0 ? 0 / total : 0.0f, total > 0 ? total / total : 1.0f);
+        // The usual line, one segment in world space: the general case's shares are 0 and 1
+        // (x / x is 1 exactly), unless the length overflows; only then is it measured.
+        const Vector3 a = positions_[0], b = positions_[1];
+        constexpr float kMeasured = 1e18f;  // its square is far from overflowing
+        if (std::fabs(a.x - b.x) < kMeasured && std::fabs(a.y - b.y) < kMeasured) {
+            piece(a, b, 0.0f, 1.0f);
+            return;
+        }
+        const float total = Vector2::Distance(a, b);
+        piece(a, b, total > 0 ? 0 / total : 0.0f, total > 0 ? total / total : 1.0f);
         return;
     }
     auto world = [&](std::size_t i) {
