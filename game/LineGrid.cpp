@@ -27,8 +27,7 @@ bool LineGrid::CellsOf(engine::Vector2 lo, engine::Vector2 hi, Cells& cells) {
     cells.y0 = static_cast<std::int32_t>(std::floor(lo.y / kCell));
     cells.x1 = static_cast<std::int32_t>(std::floor(hi.x / kCell));
     cells.y1 = static_cast<std::int32_t>(std::floor(hi.y / kCell));
-    const std::int64_t count =
-        (std::int64_t{cells.x1} - cells.x0 + 1) * (std::int64_t{cells.y1} - cells.y0 + 1);
+    const std::int64_t count = (std::int64_t{cells.x1} - cells.x0 + 1) * (std::int64_t{cells.y1} - cells.y0 + 1);
     return count <= kMaxCells;
 }
 
@@ -54,20 +53,27 @@ void LineGrid::Place(std::uint32_t slot, engine::Vector2 a, engine::Vector2 b) {
     Line& line = lines_[slot];
     // Bit for bit: a not-a-number end never compares equal, so such a line is always refiled.
     if (line.kind != Kind::None && line.a.x == a.x && line.a.y == a.y && line.b.x == b.x && line.b.y == b.y) return;
+    const float room = kRoomPerUnit * (1 + std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}));
+    Cells cells;
+    const bool inCells =
+        std::isfinite(room) && CellsOf({std::fmin(a.x, b.x) - room, std::fmin(a.y, b.y) - room},
+                                       {std::fmax(a.x, b.x) + room, std::fmax(a.y, b.y) + room}, cells);
+    // A line that moves within its cells, as most do, stays where it is filed.
+    if (inCells && line.kind == Kind::Cells && cells == line.cells) {
+        line.a = a;
+        line.b = b;
+        return;
+    }
     Unfile(slot);
     line.a = a;
     line.b = b;
-    const float room =
-        kRoomPerUnit * (1 + std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}));
-    Cells cells;
-    if (!CellsOf({std::fmin(a.x, b.x) - room, std::fmin(a.y, b.y) - room},
-                 {std::fmax(a.x, b.x) + room, std::fmax(a.y, b.y) + room}, cells) ||
-        !std::isfinite(room)) {
+    if (!inCells) {
         line.kind = Kind::Aside;
         aside_.push_back(slot);
         return;
     }
     line.kind = Kind::Cells;
+    line.cells = cells;
     for (std::int32_t y = cells.y0; y <= cells.y1; ++y)
         for (std::int32_t x = cells.x0; x <= cells.x1; ++x) {
             const std::uint32_t n = NewNode();
@@ -122,7 +128,8 @@ void LineGrid::Near(const engine::ShapeBox& box, std::vector<std::uint32_t>& out
     }
     for (std::int32_t y = cells.y0; y <= cells.y1; ++y)
         for (std::int32_t x = cells.x0; x <= cells.x1; ++x)
-            for (std::uint32_t n = buckets_[BucketOf(x, y)]; n != kNone; n = nodes_[n].next) out.push_back(nodes_[n].slot);
+            for (std::uint32_t n = buckets_[BucketOf(x, y)]; n != kNone; n = nodes_[n].next)
+                out.push_back(nodes_[n].slot);
 }
 
 }  // namespace Zelvo::Wibblo

@@ -16,7 +16,7 @@ namespace Zelvo::Wibblo {
 
 class LineGrid {
 public:
-    static constexpr float kCell = 0.5f;  // world units; the head is about one cell across
+    static constexpr float kCell = 1.0f;  // world units; about the head's size and a line's length
 
     // The line of `slot` runs from a to b from now on (refiled only if its ends changed).
     void Place(std::uint32_t slot, engine::Vector2 a, engine::Vector2 b);
@@ -37,10 +37,12 @@ private:
     enum class Kind : std::uint8_t { None, Cells, Aside };
     struct Cells {
         std::int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+        bool operator==(const Cells&) const = default;
     };
     struct Line {
         engine::Vector2 a, b;
         Kind kind = Kind::None;
+        Cells cells;                      // while filed in cells
         std::uint32_t firstNode = kNone;  // its nodes, one a cell, linked by nextOfLine
     };
     // One line in one cell's bucket; a bucket's nodes form a list in both directions.
