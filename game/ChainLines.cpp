@@ -13,6 +13,10 @@
 
 namespace Zelvo::Wibblo {
 
+namespace {
+constexpr std::size_t kFileFrom = 500;  // bench/game/LineGridBench.cpp: about where it pays
+}  // namespace
+
 bool ChainLines::Holds(const Circle& circle) const {
     const auto slot = static_cast<std::size_t>(circle.lineSlot_);
     return circle.lineSlot_ >= 0 && slot < entries_.size() && entries_[slot].circle == &circle;
@@ -21,16 +25,17 @@ bool ChainLines::Holds(const Circle& circle) const {
 void ChainLines::Watch(Circle& circle) {
     if (Holds(circle)) return;
     circle.lineSlot_ = static_cast<std::int32_t>(entries_.size());
-    entries_.push_back({&circle, &circle.transform(), engine::Time::frameCount() + 1, nullptr, nullptr, {}, {}});
-    Batch(entries_.back());
+    entries_.push_back({&circle, &circle.transform(), engine::Time::frameCount() + 1, {}, {}});
+    discs_.emplace_back();
+    lines_.emplace_back();
+    Batch(entries_.size() - 1);
 }
 
 void ChainLines::Unwatch(Circle& circle) {
     if (!Holds(circle)) return;
     const auto slot = static_cast<std::uint32_t>(circle.lineSlot_);
-    Entry& entry = entries_[slot];
-    Unbatch(entry);
-    entry.circle = nullptr;
+    Unbatch(slot);
+    entries_[slot].circle = nullptr;
     grid_.Remove(slot);
     circle.lineSlot_ = -1;
     ++holes_;
@@ -38,7 +43,8 @@ void ChainLines::Unwatch(Circle& circle) {
 
 // --- Drawing ---------------------------------------------------------------------------------------
 
-void ChainLines::Batch(Entry& entry) {
+void ChainLines::Batch(std::size_t slot) {
+    Entry& entry = entries_[slot];
     Circle& c = *entry.circle;
     // The head draws above the chain, at an order of its own.
     if (c.GetComponent<GameManager>()) return;
@@ -56,27 +62,28 @@ void ChainLines::Batch(Entry& entry) {
     if (&world != drawnIn_) return;
     if (sprite && sprite->sortingOrder() == orders_.sprite) {
         sprite->batched(true);
-        entry.sprite = sprite;
         entry.heldSprite = sprite;
+        discs_[slot] = {sprite, entry.at, 0, {}};
     }
     if (line && line->sortingOrder() == orders_.line) {
         line->batched(true);
-        entry.line = line;
         entry.heldLine = line;
+        lines_[slot] = {line, 0, {}};
     }
 }
 
-void ChainLines::Unbatch(Entry& entry) {
+void ChainLines::Unbatch(std::size_t slot) {
+    Entry& entry = entries_[slot];
     if (engine::SpriteRenderer* sprite = entry.heldSprite.get()) sprite->batched(false);
     if (engine::LineRenderer* line = entry.heldLine.get()) line->batched(false);
     entry.heldSprite.reset();
     entry.heldLine.reset();
-    entry.sprite = nullptr;
-    entry.line = nullptr;
+    discs_[slot] = {};
+    lines_[slot] = {};
 }
 
 void ChainLines::StopDrawing() {
-    for (Entry& entry : entries_) Unbatch(entry);
+    for (std::size_t slot = 0; slot < entries_.size(); ++slot) Unbatch(slot);
     if (drawnIn_)
         if (auto* render = drawnIn_->FindSystem<engine::RenderSystem>()) render->RemoveBatch(*this);
     drawnIn_ = nullptr;
@@ -85,44 +92,88 @@ void ChainLines::StopDrawing() {
 void ChainLines::LookUpRenderers() {
     if (renderersLookedUp_ == engine::Renderer::batchedDestroyed()) return;
     renderersLookedUp_ = engine::Renderer::batchedDestroyed();
-    for (Entry& entry : entries_) {
-        entry.sprite = entry.heldSprite.get();
-        entry.line = entry.heldLine.get();
+    for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
+        if (const engine::SpriteRenderer* sprite = entries_[slot].heldSprite.get(); sprite != discs_[slot].renderer)
+            discs_[slot] = {sprite, sprite ? entries_[slot].at : nullptr, 0, {}};
+        if (const engine::LineRenderer* line = entries_[slot].heldLine.get(); line != lines_[slot].renderer)
+            lines_[slot] = {line, 0, {}};
     }
 }
 
-// Straight from the array: a renderer and its transform (a line's points) are asked for a few
-// entries before they are drawn. A renderer that is batched but not drawn (switched off) is
-// skipped, as the render system would.
 void ChainLines::Render(engine::DrawList& out, const engine::CameraView& view, engine::Renderer::Rank rank) {
-    constexpr std::size_t kAhead = 8;
     LookUpRenderers();
-    const std::size_t n = entries_.size();
-    if (rank == engine::Renderer::Rank::Sprite) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i + kAhead < n) {
-                __builtin_prefetch(entries_[i + kAhead].sprite);
-                __builtin_prefetch(entries_[i + kAhead].at);
-            }
-            const engine::SpriteRenderer* r = entries_[i].sprite;
-            if (r && r->drawn()) r->Render(out, view);
+    if (rank == engine::Renderer::Rank::Sprite) DrawDiscs(out, view);
+    else if (rank == engine::Renderer::Rank::Line) DrawLines(out, view);
+}
+
+// Straight from the arrays: a renderer and its transform are asked for a few entries before they
+// are drawn. A renderer that is batched but not drawn (switched off) is skipped, as the render
+// system would. Only a disc of a transform without a parent keeps its look: a parent's scale
+// changes it unstamped.
+void ChainLines::DrawDiscs(engine::DrawList& out, const engine::CameraView& view) {
+    using Form = engine::SpriteRenderer::Look::Form;
+    constexpr std::size_t kAhead = 8;
+    const std::size_t n = discs_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            __builtin_prefetch(discs_[i + kAhead].renderer);
+            __builtin_prefetch(discs_[i + kAhead].at);
         }
-    } else if (rank == engine::Renderer::Rank::Line) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i + kAhead < n) __builtin_prefetch(entries_[i + kAhead].line);
-            if (i + kAhead / 2 < n)
-                if (const auto* line = entries_[i + kAhead / 2].line) __builtin_prefetch(line->positions().data());
-            const engine::LineRenderer* r = entries_[i].line;
-            if (r && r->drawn()) r->Render(out, view);
+        DiscDraw& d = discs_[i];
+        const engine::SpriteRenderer* r = d.renderer;
+        if (!r || !r->drawn()) continue;
+        const engine::Transform& at = *d.at;
+        if (at.parent()) {
+            r->Render(out, view);
+            continue;
         }
+        const std::uint64_t stamp = std::max(r->lookStamp(), at.scaleStamp());
+        if (stamp != d.stamp) {
+            d.look = r->look();
+            d.stamp = stamp;
+        }
+        if (d.look.form == Form::Disc) engine::SpriteRenderer::DrawDisc(out, view, d.look, at.position());
+        else if (d.look.form == Form::Picture) r->Render(out, view);
+    }
+}
+
+void ChainLines::DrawLines(engine::DrawList& out, const engine::CameraView& view) {
+    constexpr std::size_t kAhead = 8;
+    const std::size_t n = lines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(lines_[i + kAhead].renderer);
+        if (i + kAhead / 2 < n)
+            if (const auto* line = lines_[i + kAhead / 2].renderer) __builtin_prefetch(line->positions().data());
+        LineDraw& l = lines_[i];
+        const engine::LineRenderer* r = l.renderer;
+        if (!r || !r->drawn()) continue;
+        if (const std::uint64_t stamp = r->lookStamp(); stamp != l.stamp) {
+            l.look = r->look();
+            l.stamp = stamp;
+        }
+        if (!l.look.shown) continue;
+        if (r->plain()) r->DrawPlain(out, view, l.look);
+        else r->Render(out, view);
     }
 }
 
 // --- Checking --------------------------------------------------------------------------------------
 
 void ChainLines::Compact() {
-    std::erase_if(entries_, [](const Entry& e) { return e.circle == nullptr; });
-    for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].circle->lineSlot_ = static_cast<std::int32_t>(i);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i].circle) continue;
+        if (kept != i) {
+            entries_[kept] = std::move(entries_[i]);
+            discs_[kept] = discs_[i];
+            lines_[kept] = lines_[i];
+        }
+        entries_[kept].circle->lineSlot_ = static_cast<std::int32_t>(kept);
+        ++kept;
+    }
+    entries_.resize(kept);
+    discs_.resize(kept);
+    lines_.resize(kept);
     holes_ = 0;
     // Slots moved: every line is filed again by this pass.
     grid_.Clear();
@@ -137,7 +188,7 @@ void ChainLines::Prefetch(std::size_t i, std::size_t n) const {
         const Entry& e = entries_[i + kAhead];
         __builtin_prefetch(e.circle);
         __builtin_prefetch(e.at);
-        __builtin_prefetch(e.line);
+        __builtin_prefetch(lines_[i + kAhead].renderer);
     }
     if (i + kAhead / 2 < n) {
         const Entry& e = entries_[i + kAhead / 2];
@@ -145,12 +196,16 @@ void ChainLines::Prefetch(std::size_t i, std::size_t n) const {
             c->circleToFollow.Prefetch();
             c->line.Prefetch();
         }
-        if (e.line) __builtin_prefetch(e.line->positions().data());
+        if (const auto* line = lines_[i + kAhead / 2].renderer) __builtin_prefetch(line->positions().data());
     }
 }
 
 void ChainLines::CheckAll() {
     if (holes_ > 0) Compact();
+    // Filing the lines pays from about kFileFrom of them; a chain must shrink to half that to
+    // stop it again, so that one about that long does not switch every frame.
+    if (const std::size_t n = watched(); n >= kFileFrom) grid_.Filing(true);
+    else if (n < kFileFrom / 2) grid_.Filing(false);
     LookUpRenderers();
     guard_.Refresh();
     const std::uint64_t frame = engine::Time::frameCount();
@@ -176,6 +231,17 @@ void ChainLines::CheckAll() {
 
 void ChainLines::FindCasts(std::uint32_t from) {
     casts_.clear();
+    if (!grid_.filing()) {
+        // A short chain: with a box about, every line in order, each tested against the boxes.
+        if (guard_.boxes.empty()) {
+            for (std::uint32_t slot : headCasts_)
+                if (slot >= from) casts_.push_back(slot);
+            return;
+        }
+        for (std::uint32_t slot = from; slot < entries_.size(); ++slot)
+            if (grid_.Holds(slot)) casts_.push_back(slot);
+        return;
+    }
     for (const engine::ShapeBox& box : guard_.boxes) grid_.Near(box, casts_);
     casts_.insert(casts_.end(), headCasts_.begin(), headCasts_.end());
     std::erase_if(casts_, [from](std::uint32_t slot) { return slot < from; });

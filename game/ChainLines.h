@@ -53,20 +53,34 @@ private:
         Circle* circle;            // nullptr once unwatched, until the next compaction
         engine::Transform* at;     // the circle's own
         std::uint64_t firstFrame;  // the first frame whose pass checks it
-        // The circle's renderers this batch draws, looked up from the Refs below whenever a
-        // batched renderer was destroyed; null for the head and for a renderer of another
-        // sortingOrder than the batch's, which the render system draws.
-        engine::SpriteRenderer* sprite;
-        engine::LineRenderer* line;
+        // The circle's renderers this batch draws; none for the head, nor for a renderer of
+        // another sortingOrder than the batch's, which the render system draws.
         engine::Ref<engine::SpriteRenderer> heldSprite;
         engine::Ref<engine::LineRenderer> heldLine;
+    };
+    // What the drawing passes read of an entry, side by side with it, each in its own array: the
+    // renderer as a plain pointer (looked up again from the entry's Ref whenever a batched
+    // renderer was destroyed) and its look, kept while the stamps it was taken at hold (0: none
+    // taken).
+    struct DiscDraw {
+        const engine::SpriteRenderer* renderer = nullptr;
+        const engine::Transform* at = nullptr;
+        std::uint64_t stamp = 0;
+        engine::SpriteRenderer::Look look;
+    };
+    struct LineDraw {
+        const engine::LineRenderer* renderer = nullptr;
+        std::uint64_t stamp = 0;
+        engine::LineRenderer::Look look;
     };
     // The batch's sortingOrder for sprites and lines: those of the first circle watched.
     struct Orders {
         int sprite = 0, line = 0;
     };
-    void Batch(Entry& entry);
-    static void Unbatch(Entry& entry);
+    void Batch(std::size_t slot);
+    void Unbatch(std::size_t slot);
+    void DrawDiscs(engine::DrawList& out, const engine::CameraView& view);
+    void DrawLines(engine::DrawList& out, const engine::CameraView& view);
     // What a cast could end the game on: the objects of the game controllers (a line cast from
     // one of them ends it on any hit) and the boxes of their colliders.
     struct HeadGuard {
@@ -89,6 +103,8 @@ private:
     void FindCasts(std::uint32_t from);
 
     std::vector<Entry> entries_;
+    std::vector<DiscDraw> discs_;  // by slot, as entries_
+    std::vector<LineDraw> lines_;  // by slot, as entries_
     std::size_t holes_ = 0;
     std::uint64_t renderersLookedUp_ = 0;  // Renderer::batchedDestroyed() when last looked up
     HeadGuard guard_;

@@ -41,6 +41,17 @@ std::uint32_t LineGrid::NewNode() {
     return n;
 }
 
+void LineGrid::Filing(bool on) {
+    if (on == filing_) return;
+    filing_ = on;
+    for (std::uint32_t slot = 0; slot < lines_.size(); ++slot) {
+        if (lines_[slot].kind == Kind::None) continue;
+        Unfile(slot);
+        if (on) File(slot);
+        else lines_[slot].kind = Kind::Kept;
+    }
+}
+
 void LineGrid::Place(std::uint32_t slot, engine::Vector2 a, engine::Vector2 b) {
     if (slot >= lines_.size()) {
         // Room for the chain to grow in steps, not a line at a time.
@@ -51,15 +62,23 @@ void LineGrid::Place(std::uint32_t slot, engine::Vector2 a, engine::Vector2 b) {
         lines_.resize(std::size_t{slot} + 1);
     }
     Line& line = lines_[slot];
+    if (!filing_) {
+        line.a = a;
+        line.b = b;
+        line.kind = Kind::Kept;
+        return;
+    }
     // Bit for bit: a not-a-number end never compares equal, so such a line is always refiled.
     if (line.kind != Kind::None && line.a.x == a.x && line.a.y == a.y && line.b.x == b.x && line.b.y == b.y) return;
-    const float room = kRoomPerUnit * (1 + std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}));
+    if (line.kind == Kind::None) {
+        line.a = a;
+        line.b = b;
+        File(slot);
+        return;
+    }
     Cells cells;
-    const bool inCells =
-        std::isfinite(room) && CellsOf({std::fmin(a.x, b.x) - room, std::fmin(a.y, b.y) - room},
-                                       {std::fmax(a.x, b.x) + room, std::fmax(a.y, b.y) + room}, cells);
     // A line that moves within its cells, as most do, stays where it is filed.
-    if (inCells && line.kind == Kind::Cells && cells == line.cells) {
+    if (line.kind == Kind::Cells && CellsAround(a, b, cells) && cells == line.cells) {
         line.a = a;
         line.b = b;
         return;
@@ -67,7 +86,20 @@ void LineGrid::Place(std::uint32_t slot, engine::Vector2 a, engine::Vector2 b) {
     Unfile(slot);
     line.a = a;
     line.b = b;
-    if (!inCells) {
+    File(slot);
+}
+
+bool LineGrid::CellsAround(engine::Vector2 a, engine::Vector2 b, Cells& cells) {
+    const float room = kRoomPerUnit * (1 + std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)}));
+    return std::isfinite(room) && CellsOf({std::fmin(a.x, b.x) - room, std::fmin(a.y, b.y) - room},
+                                          {std::fmax(a.x, b.x) + room, std::fmax(a.y, b.y) + room}, cells);
+}
+
+// Files an unfiled line by its ends.
+void LineGrid::File(std::uint32_t slot) {
+    Line& line = lines_[slot];
+    Cells cells;
+    if (!CellsAround(line.a, line.b, cells)) {
         line.kind = Kind::Aside;
         aside_.push_back(slot);
         return;
@@ -120,10 +152,10 @@ void LineGrid::Clear() {
 void LineGrid::Near(const engine::ShapeBox& box, std::vector<std::uint32_t>& out) const {
     out.insert(out.end(), aside_.begin(), aside_.end());
     Cells cells;
-    if (!CellsOf(box.min, box.max, cells)) {
-        // A box of no finite place, or a huge one: every line may touch it.
+    if (!filing_ || !CellsOf(box.min, box.max, cells)) {
+        // Unfiled lines, or a box of no finite place or a huge one: every line may touch it.
         for (std::uint32_t slot = 0; slot < lines_.size(); ++slot)
-            if (lines_[slot].kind == Kind::Cells) out.push_back(slot);
+            if (lines_[slot].kind == Kind::Cells || lines_[slot].kind == Kind::Kept) out.push_back(slot);
         return;
     }
     for (std::int32_t y = cells.y0; y <= cells.y1; ++y)

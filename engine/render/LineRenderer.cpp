@@ -38,12 +38,31 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return positions_[static_cast<std::size_t>(index)];
 }
 
+// The general form's width and colour at the shares 0 and 1.
+LineRenderer::Look LineRenderer::look() const {
+    const Color tint = materialColor();
+    if (tint.a <= 0 || (startColor_.a <= 0 && endColor_.a <= 0)) return {};
+    auto width = [&](float t) { return startWidth_ + (endWidth_ - startWidth_) * t; };
+    return {width(0.0f),
+            width(1.0f),
+            Color::LerpUnclamped(startColor_, endColor_, 0.0f) * tint,
+            Color::LerpUnclamped(startColor_, endColor_, 1.0f) * tint,
+            numCapVertices_ > 0 ? LineCap::Round : LineCap::Butt,
+            true};
+}
+
 void LineRenderer::Render(DrawList& out, const CameraView& view) const {
     const std::size_t n = positions_.size();
     if (n < 2) return;
+    const Look shape = look();
+    if (!shape.shown) return;
+    // One segment in world space: the general case's shares are 0 and 1 (x / x is 1 exactly).
+    if (plain()) {
+        DrawPlain(out, view, shape);
+        return;
+    }
     const Color tint = materialColor();
-    if (tint.a <= 0 || (startColor_.a <= 0 && endColor_.a <= 0)) return;
-    const LineCap cap = numCapVertices_ > 0 ? LineCap::Round : LineCap::Butt;
+    const LineCap cap = shape.cap;
     // Width and colour follow the distance along the line (on screen, which is the world's x and y):
     // t0 and t1 are the shares of the way at a piece's ends.
     auto piece = [&](Vector3 from, Vector3 to, float t0, float t1) {
@@ -52,19 +71,6 @@ void LineRenderer::Render(DrawList& out, const CameraView& view) const {
                  Color::LerpUnclamped(startColor_, endColor_, t0) * tint,
                  Color::LerpUnclamped(startColor_, endColor_, t1) * tint, cap);
     };
-    if (n == 2 && useWorldSpace_) {
-        // The usual line, one segment in world space: the general case's shares are 0 and 1
-        // (x / x is 1 exactly), unless the length overflows; only then is it measured.
-        const Vector3 a = positions_[0], b = positions_[1];
-        constexpr float kMeasured = 1e18f;  // its square is far from overflowing
-        if (std::fabs(a.x - b.x) < kMeasured && std::fabs(a.y - b.y) < kMeasured) {
-            piece(a, b, 0.0f, 1.0f);
-            return;
-        }
-        const float total = Vector2::Distance(a, b);
-        piece(a, b, total > 0 ? 0 / total : 0.0f, total > 0 ? total / total : 1.0f);
-        return;
-    }
     auto world = [&](std::size_t i) {
         return useWorldSpace_ ? positions_[i] : transform().TransformPoint(positions_[i]);
     };

@@ -2,10 +2,13 @@
 // A line through a list of points, its width and colour blended from start to end along its
 // length. Points are world coordinates, or local to the object when useWorldSpace is off.
 // The drawn colour is the blended colour × the shared material's colour.
+#include <cmath>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -25,21 +28,63 @@ public:
     const std::vector<Vector3>& positions() const { return positions_; }
 
     bool useWorldSpace() const { return useWorldSpace_; }
-    void useWorldSpace(bool on) { useWorldSpace_ = on; }
+    void useWorldSpace(bool on) {
+        useWorldSpace_ = on;
+        TouchLook();
+    }
     float startWidth() const { return startWidth_; }
-    void startWidth(float w) { startWidth_ = w; }
+    void startWidth(float w) {
+        startWidth_ = w;
+        TouchLook();
+    }
     float endWidth() const { return endWidth_; }
-    void endWidth(float w) { endWidth_ = w; }
+    void endWidth(float w) {
+        endWidth_ = w;
+        TouchLook();
+    }
     Color startColor() const { return startColor_; }
-    void startColor(Color c) { startColor_ = c; }
+    void startColor(Color c) {
+        startColor_ = c;
+        TouchLook();
+    }
     Color endColor() const { return endColor_; }
-    void endColor(Color c) { endColor_ = c; }
+    void endColor(Color c) {
+        endColor_ = c;
+        TouchLook();
+    }
     // Above 0: the ends are rounded; 0: cut square at the end points.
     int numCapVertices() const { return numCapVertices_; }
-    void numCapVertices(int n) { numCapVertices_ = n; }
+    void numCapVertices(int n) {
+        numCapVertices_ = n;
+        TouchLook();
+    }
 
     Rank rank() const override { return Rank::Line; }
     void Render(DrawList& out, const CameraView& view) const;
+
+    // How the usual line draws, two points in world space whose shares of the way are 0 and 1:
+    // its widths (world units) and colours (with the material's tint) at the ends. It changes
+    // only with lookStamp(), so a batch of many lines may keep it between frames.
+    struct Look {
+        float widthA = 0, widthB = 0;
+        Color colorA, colorB;
+        LineCap cap = LineCap::Butt;
+        bool shown = false;
+    };
+    Look look() const;
+    // True when the points are those of the usual line (positionCount 2, world space) and its
+    // length needs no measuring.
+    bool plain() const {
+        if (positions_.size() != 2 || !useWorldSpace_) return false;
+        constexpr float kMeasured = 1e18f;  // its square is far from overflowing
+        const Vector3 a = positions_[0], b = positions_[1];
+        return std::fabs(a.x - b.x) < kMeasured && std::fabs(a.y - b.y) < kMeasured;
+    }
+    // Draws a plain line with its look.
+    void DrawPlain(DrawList& out, const CameraView& view, const Look& look) const {
+        out.Line(view.ToScreen(positions_[0]), view.ToScreen(positions_[1]), look.widthA * view.pixelsPerUnit,
+                 look.widthB * view.pixelsPerUnit, look.colorA, look.colorB, look.cap);
+    }
 
 private:
     void ReportOutside(const char* operation, int index) const;

@@ -21,7 +21,10 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void sortingOrder(int order);
     const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
-    void sharedMaterial(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m); }
+    void sharedMaterial(std::shared_ptr<Material> m) {
+        sharedMaterial_ = std::move(m);
+        TouchLook();
+    }
     // The material's colour, white without one.
     Color materialColor() const { return sharedMaterial_ ? sharedMaterial_->color() : Color::white(); }
 
@@ -36,8 +39,16 @@ public:
     // Goes up whenever a batched renderer is destroyed: a batch that keeps plain pointers to its
     // renderers looks them up again when this moved.
     static std::uint64_t batchedDestroyed() { return batchedDestroyed_; }
+    // Moves (ChangeStamp.h) whenever what the renderer draws with changes: its own settings
+    // (every setter but the points of a line) or its material's colour. A cache of its look keeps
+    // this and compares it.
+    std::uint64_t lookStamp() const {
+        const std::uint64_t material = sharedMaterial_ ? sharedMaterial_->stamp() : 0;
+        return lookStamp_ > material ? lookStamp_ : material;
+    }
 
 protected:
+    void TouchLook() { lookStamp_ = NextChangeStamp(); }
     Renderer() = default;
     Renderer(const Renderer& other);
     void OnEnableInternal() override;
@@ -51,6 +62,7 @@ private:
     std::shared_ptr<Material> sharedMaterial_;
     int slot_ = -1;  // place in the render system's list while enabled
     bool batched_ = false;
+    std::uint64_t lookStamp_ = NextChangeStamp();
     static inline std::uint64_t batchedDestroyed_ = 0;
 };
 

@@ -77,6 +77,7 @@ TEST(LineGrid, FindsWhatThePlainTestFindsOnEdgeCases) {
     };
     for (const Case& c : cases) {
         LineGrid grid;
+        grid.Filing(true);
         const std::vector<Segment> lines{{{7, 7}, {8, 8}}, {c.a, c.b}};
         for (std::uint32_t i = 0; i < lines.size(); ++i) grid.Place(i, lines[i].a, lines[i].b);
         ASSERT_EQ(c.box.Touches(c.a, c.b), c.touches) << c.what;
@@ -86,7 +87,8 @@ TEST(LineGrid, FindsWhatThePlainTestFindsOnEdgeCases) {
 
 // Chains of random walks with steps of every length (none, within a cell, across many), moved,
 // refiled and removed as a game's pulse and cuts would, checked against boxes anywhere, some on
-// cell corners and borders.
+// cell corners and borders; filing switched on and off midway, as a chain growing and shrinking
+// past the length where it pays.
 TEST(LineGrid, FindsWhatThePlainTestFindsOverRandomChains) {
     std::mt19937 random(24);
     const auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
@@ -101,6 +103,7 @@ TEST(LineGrid, FindsWhatThePlainTestFindsOverRandomChains) {
         std::vector<Segment> lines(n);
         Vector2 at{value(-3, 3), value(-5, 5)};
         LineGrid grid;
+        grid.Filing(chain % 2 == 0);
         for (std::uint32_t i = 0; i < n; ++i) {
             const Vector2 next{at.x + value(-step, step), at.y + value(-step, step)};
             lines[i] = {at, next};
@@ -108,6 +111,7 @@ TEST(LineGrid, FindsWhatThePlainTestFindsOverRandomChains) {
             at = next;
         }
         for (int frame = 0; frame < 20; ++frame) {
+            if (frame == 7 || frame == 13) grid.Filing(!grid.filing());
             // A few lines move, one goes, one comes back where it was.
             for (int k = 0; k < 5; ++k) {
                 Segment& s = lines[random() % n];
