@@ -68,7 +68,7 @@ void ChainLines::Batch(std::size_t slot) {
     if (line && line->sortingOrder() == orders_.line) {
         line->batched(true);
         entry.heldLine = line;
-        lines_[slot] = {line, 0, {}};
+        lines_[slot] = {line, 0, {}, {}};
     }
 }
 
@@ -96,7 +96,7 @@ void ChainLines::LookUpRenderers() {
         if (const engine::SpriteRenderer* sprite = entries_[slot].heldSprite.get(); sprite != discs_[slot].renderer)
             discs_[slot] = {sprite, sprite ? entries_[slot].at : nullptr, 0, {}};
         if (const engine::LineRenderer* line = entries_[slot].heldLine.get(); line != lines_[slot].renderer)
-            lines_[slot] = {line, 0, {}};
+            lines_[slot] = {line, 0, {}, {}};
     }
 }
 
@@ -142,8 +142,6 @@ void ChainLines::DrawLines(engine::DrawList& out, const engine::CameraView& view
     const std::size_t n = lines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) __builtin_prefetch(lines_[i + kAhead].renderer);
-        if (i + kAhead / 2 < n)
-            if (const auto* line = lines_[i + kAhead / 2].renderer) __builtin_prefetch(line->positions().data());
         LineDraw& l = lines_[i];
         const engine::LineRenderer* r = l.renderer;
         if (!r || !r->drawn()) continue;
@@ -152,8 +150,14 @@ void ChainLines::DrawLines(engine::DrawList& out, const engine::CameraView& view
             l.stamp = stamp;
         }
         if (!l.look.shown) continue;
-        if (r->plain()) r->DrawPlain(out, view, l.look);
-        else r->Render(out, view);
+        if (l.written.line == r && l.written.pointsStamp == r->pointsStamp() && r->twoPointsInWorld()) {
+            const engine::Vector3 a{l.written.from.x, l.written.from.y, 0}, b{l.written.to.x, l.written.to.y, 0};
+            if (engine::LineRenderer::Short(a, b)) {
+                engine::LineRenderer::DrawPlain(out, view, l.look, a, b);
+                continue;
+            }
+        }
+        r->Render(out, view);
     }
 }
 
@@ -180,8 +184,8 @@ void ChainLines::Compact() {
 }
 
 // Circles lie apart in memory: each one, its transform and its line are asked for a few steps
-// before its check, then what the check reaches through them (its leader's handle, the line's
-// points).
+// before its check, then what the check reaches through them (its leader's handle and its line's;
+// not the line's points, which are read only when they change).
 void ChainLines::Prefetch(std::size_t i, std::size_t n) const {
     constexpr std::size_t kAhead = 8;
     if (i + kAhead < n) {
@@ -196,7 +200,6 @@ void ChainLines::Prefetch(std::size_t i, std::size_t n) const {
             c->circleToFollow.Prefetch();
             c->line.Prefetch();
         }
-        if (const auto* line = lines_[i + kAhead / 2].renderer) __builtin_prefetch(line->positions().data());
     }
 }
 
@@ -218,7 +221,7 @@ void ChainLines::CheckAll() {
         Circle* c = entries_[i].circle;
         const auto slot = static_cast<std::uint32_t>(i);
         if (!c || entries_[i].firstFrame > frame) continue;
-        const auto ends = c->RedrawLine();
+        const auto ends = c->RedrawLine(&lines_[i].written);
         if (!ends) {
             grid_.Remove(slot);
             continue;

@@ -17,6 +17,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Circle.h"
 #include "game/LineGrid.h"
 
 namespace engine {
@@ -25,8 +26,6 @@ class World;
 }  // namespace engine
 
 namespace Zelvo::Wibblo {
-
-class Circle;
 
 class ChainLines final : public engine::RenderBatch {
 public:
@@ -68,10 +67,12 @@ private:
         std::uint64_t stamp = 0;
         engine::SpriteRenderer::Look look;
     };
+    // The ends the check pass wrote to the line: while they hold, neither pass reads its points.
     struct LineDraw {
         const engine::LineRenderer* renderer = nullptr;
         std::uint64_t stamp = 0;
         engine::LineRenderer::Look look;
+        Circle::WrittenEnds written;
     };
     // The batch's sortingOrder for sprites and lines: those of the first circle watched.
     struct Orders {

@@ -22,7 +22,10 @@ const bool LineRenderer::registered_ =
         t.Field("numCapVertices", &LineRenderer::numCapVertices_);
     });
 
-void LineRenderer::positionCount(int count) { positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0); }
+void LineRenderer::positionCount(int count) {
+    positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    pointsStamp_ = NextChangeStamp();
+}
 
 void LineRenderer::ReportOutside(const char* operation, int index) const {
     Debug::LogError(std::string("LineRenderer.") + operation + ": index " + std::to_string(index) + " is outside 0.." +
@@ -58,7 +61,7 @@ void LineRenderer::Render(DrawList& out, const CameraView& view) const {
     if (!shape.shown) return;
     // One segment in world space: the general case's shares are 0 and 1 (x / x is 1 exactly).
     if (plain()) {
-        DrawPlain(out, view, shape);
+        DrawPlain(out, view, shape, positions_[0], positions_[1]);
         return;
     }
     const Color tint = materialColor();

@@ -20,11 +20,21 @@ public:
     void positionCount(int count);
     // An index outside 0..positionCount-1 is reported and ignored (reads give the origin).
     void SetPosition(int index, Vector3 position) {
-        if (index >= 0 && index < positionCount()) positions_[static_cast<std::size_t>(index)] = position;
-        else ReportOutside("SetPosition", index);
+        if (index >= 0 && index < positionCount()) {
+            positions_[static_cast<std::size_t>(index)] = position;
+            pointsStamp_ = NextChangeStamp();
+        } else {
+            ReportOutside("SetPosition", index);
+        }
     }
     Vector3 GetPosition(int index) const;
-    void SetPositions(const std::vector<Vector3>& positions) { positions_ = positions; }
+    void SetPositions(const std::vector<Vector3>& positions) {
+        positions_ = positions;
+        pointsStamp_ = NextChangeStamp();
+    }
+    // Stamped (engine/core/ChangeStamp.h) whenever a point is set: while it holds, the points
+    // are those a caller last set, and it need not read them back.
+    std::uint64_t pointsStamp() const { return pointsStamp_; }
     const std::vector<Vector3>& positions() const { return positions_; }
 
     bool useWorldSpace() const { return useWorldSpace_; }
@@ -74,16 +84,16 @@ public:
     Look look() const;
     // True when the points are those of the usual line (positionCount 2, world space) and its
     // length needs no measuring.
-    bool plain() const {
-        if (positions_.size() != 2 || !useWorldSpace_) return false;
+    bool plain() const { return positions_.size() == 2 && useWorldSpace_ && Short(positions_[0], positions_[1]); }
+    bool twoPointsInWorld() const { return positions_.size() == 2 && useWorldSpace_; }
+    static bool Short(Vector3 a, Vector3 b) {
         constexpr float kMeasured = 1e18f;  // its square is far from overflowing
-        const Vector3 a = positions_[0], b = positions_[1];
         return std::fabs(a.x - b.x) < kMeasured && std::fabs(a.y - b.y) < kMeasured;
     }
-    // Draws a plain line with its look.
-    void DrawPlain(DrawList& out, const CameraView& view, const Look& look) const {
-        out.Line(view.ToScreen(positions_[0]), view.ToScreen(positions_[1]), look.widthA * view.pixelsPerUnit,
-                 look.widthB * view.pixelsPerUnit, look.colorA, look.colorB, look.cap);
+    // Draws a plain line from a to b (its points) with its look.
+    static void DrawPlain(DrawList& out, const CameraView& view, const Look& look, Vector3 a, Vector3 b) {
+        out.Line(view.ToScreen(a), view.ToScreen(b), look.widthA * view.pixelsPerUnit, look.widthB * view.pixelsPerUnit,
+                 look.colorA, look.colorB, look.cap);
     }
 
 private:
@@ -96,6 +106,7 @@ private:
     Color startColor_ = Color::white();
     Color endColor_ = Color::white();
     int numCapVertices_ = 0;
+    std::uint64_t pointsStamp_ = NextChangeStamp();
 };
 
 }  // namespace engine

@@ -330,6 +330,11 @@ TEST(Chain, SegmentsDrawAsTheirOwnRenderersAfterEveryChange) {
          },
          "the line's colour"},
         {[](auto&, auto& l, auto&) { l.numCapVertices(4); }, "the line's caps"},
+        // Redrawn to the circles by the next check.
+        {[](auto&, auto& l, auto&) {
+             l.SetPosition(0, {5, 5, 0});
+         },
+         "the line's point, set by someone else"},
         {[](auto&, auto& l, auto& m) { l.sharedMaterial(std::shared_ptr<engine::Material>(&m, [](auto*) {})); },
          "the line's material"},
         {[](auto&, auto&, auto& m) {
