@@ -62,20 +62,28 @@ void ChainLines::Batch(std::size_t slot) {
     if (&world != drawnIn_) return;
     if (sprite && sprite->sortingOrder() == orders_.sprite) {
         sprite->batched(true);
+        sprite->ReportChangesTo(this, static_cast<std::uint32_t>(slot));
         entry.heldSprite = sprite;
-        discs_[slot] = {sprite, entry.at, 0, {}};
+        discs_[slot] = {sprite, entry.at, 0, {}, {}};
     }
     if (line && line->sortingOrder() == orders_.line) {
         line->batched(true);
+        line->ReportChangesTo(this, static_cast<std::uint32_t>(slot));
         entry.heldLine = line;
-        lines_[slot] = {line, 0, {}, {}};
+        lines_[slot] = {line, {}, false, {}, {}};
     }
 }
 
 void ChainLines::Unbatch(std::size_t slot) {
     Entry& entry = entries_[slot];
-    if (engine::SpriteRenderer* sprite = entry.heldSprite.get()) sprite->batched(false);
-    if (engine::LineRenderer* line = entry.heldLine.get()) line->batched(false);
+    if (engine::SpriteRenderer* sprite = entry.heldSprite.get()) {
+        sprite->batched(false);
+        sprite->ReportChangesTo(nullptr, 0);
+    }
+    if (engine::LineRenderer* line = entry.heldLine.get()) {
+        line->batched(false);
+        line->ReportChangesTo(nullptr, 0);
+    }
     entry.heldSprite.reset();
     entry.heldLine.reset();
     discs_[slot] = {};
@@ -94,9 +102,9 @@ void ChainLines::LookUpRenderers() {
     renderersLookedUp_ = engine::Renderer::batchedDestroyed();
     for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
         if (const engine::SpriteRenderer* sprite = entries_[slot].heldSprite.get(); sprite != discs_[slot].renderer)
-            discs_[slot] = {sprite, sprite ? entries_[slot].at : nullptr, 0, {}};
+            discs_[slot] = {sprite, sprite ? entries_[slot].at : nullptr, 0, {}, {}};
         if (const engine::LineRenderer* line = entries_[slot].heldLine.get(); line != lines_[slot].renderer)
-            lines_[slot] = {line, 0, {}, {}};
+            lines_[slot] = {line, {}, false, {}, {}};
     }
 }
 
@@ -106,51 +114,62 @@ void ChainLines::Render(engine::DrawList& out, const engine::CameraView& view, e
     else if (rank == engine::Renderer::Rank::Line) DrawLines(out, view);
 }
 
-// Straight from the arrays: a renderer and its transform are asked for a few entries before they
-// are drawn. A renderer that is batched but not drawn (switched off) is skipped, as the render
-// system would. Only a disc of a transform without a parent keeps its look: a parent's scale
-// changes it unstamped.
+void ChainLines::Changed(std::uint32_t slot) {
+    if (slot >= entries_.size()) return;
+    discs_[slot].kept.fresh = false;
+    lines_[slot].kept.fresh = false;
+}
+
+bool ChainLines::Kept::Holds() const { return fresh && (!material || material->stamp() == materialStamp); }
+
+void ChainLines::Kept::Took(const engine::Renderer& r) {
+    material = r.sharedMaterial().get();
+    materialStamp = material ? material->stamp() : 0;
+    drawn = r.drawn();
+    fresh = true;
+}
+
+// Straight from the arrays: only what changed is read from the renderers. A renderer that is
+// batched but not drawn (switched off) is skipped, as the render system would. Only a disc of a
+// transform without a parent keeps its look: a parent's scale changes it unstamped.
 void ChainLines::DrawDiscs(engine::DrawList& out, const engine::CameraView& view) {
     using Form = engine::SpriteRenderer::Look::Form;
     constexpr std::size_t kAhead = 8;
     const std::size_t n = discs_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
-            __builtin_prefetch(discs_[i + kAhead].renderer);
-            __builtin_prefetch(discs_[i + kAhead].at);
-        }
+        if (i + kAhead < n) __builtin_prefetch(discs_[i + kAhead].at);
         DiscDraw& d = discs_[i];
         const engine::SpriteRenderer* r = d.renderer;
-        if (!r || !r->drawn()) continue;
+        if (!r) continue;
         const engine::Transform& at = *d.at;
         if (at.parent()) {
-            r->Render(out, view);
+            if (r->drawn()) r->Render(out, view);
             continue;
         }
-        const std::uint64_t stamp = std::max(r->lookStamp(), at.scaleStamp());
-        if (stamp != d.stamp) {
+        if (!d.kept.Holds() || d.scaleStamp != at.scaleStamp()) {
+            d.kept.Took(*r);
             d.look = r->look();
-            d.stamp = stamp;
+            d.scaleStamp = at.scaleStamp();
         }
+        if (!d.kept.drawn) continue;
         if (d.look.form == Form::Disc) engine::SpriteRenderer::DrawDisc(out, view, d.look, at.position());
         else if (d.look.form == Form::Picture) r->Render(out, view);
     }
 }
 
 void ChainLines::DrawLines(engine::DrawList& out, const engine::CameraView& view) {
-    constexpr std::size_t kAhead = 8;
     const std::size_t n = lines_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(lines_[i + kAhead].renderer);
         LineDraw& l = lines_[i];
         const engine::LineRenderer* r = l.renderer;
-        if (!r || !r->drawn()) continue;
-        if (const std::uint64_t stamp = r->lookStamp(); stamp != l.stamp) {
+        if (!r) continue;
+        if (!l.kept.Holds()) {
+            l.kept.Took(*r);
             l.look = r->look();
-            l.stamp = stamp;
+            l.pointsWritten = l.written.line == r && l.written.pointsStamp == r->pointsStamp() && r->twoPointsInWorld();
         }
-        if (!l.look.shown) continue;
-        if (l.written.line == r && l.written.pointsStamp == r->pointsStamp() && r->twoPointsInWorld()) {
+        if (!l.kept.drawn || !l.look.shown) continue;
+        if (l.pointsWritten) {
             const engine::Vector3 a{l.written.from.x, l.written.from.y, 0}, b{l.written.to.x, l.written.to.y, 0};
             if (engine::LineRenderer::Short(a, b)) {
                 engine::LineRenderer::DrawPlain(out, view, l.look, a, b);
@@ -171,6 +190,11 @@ void ChainLines::Compact() {
             entries_[kept] = std::move(entries_[i]);
             discs_[kept] = discs_[i];
             lines_[kept] = lines_[i];
+            // The renderers report their changes by slot.
+            if (engine::SpriteRenderer* sprite = entries_[kept].heldSprite.get())
+                sprite->ReportChangesTo(this, static_cast<std::uint32_t>(kept));
+            if (engine::LineRenderer* line = entries_[kept].heldLine.get())
+                line->ReportChangesTo(this, static_cast<std::uint32_t>(kept));
         }
         entries_[kept].circle->lineSlot_ = static_cast<std::int32_t>(kept);
         ++kept;

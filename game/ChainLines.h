@@ -44,6 +44,7 @@ public:
     // Hands every circle's renderers back to the render system (the controller is going).
     void StopDrawing();
     void Render(engine::DrawList& out, const engine::CameraView& view, engine::Renderer::Rank rank) override;
+    void Changed(std::uint32_t slot) override;
 
 private:
     // One watched circle. The passes read these in order, so what they reach through is asked
@@ -59,18 +60,29 @@ private:
     };
     // What the drawing passes read of an entry, side by side with it, each in its own array: the
     // renderer as a plain pointer (looked up again from the entry's Ref whenever a batched
-    // renderer was destroyed) and its look, kept while the stamps it was taken at hold (0: none
-    // taken).
+    // renderer was destroyed) and what it was found to draw, kept until the renderer reports a
+    // change (Changed), its material's colour or (a disc) its transform's scale changes. A steady
+    // frame then reads a disc's transform and nothing of a line but these.
+    struct Kept {
+        const engine::Material* material = nullptr;  // the renderer's
+        std::uint64_t materialStamp = 0;
+        bool fresh = false;  // false: read the renderer again
+        bool drawn = false;
+        bool Holds() const;
+        void Took(const engine::Renderer& r);
+    };
     struct DiscDraw {
         const engine::SpriteRenderer* renderer = nullptr;
         const engine::Transform* at = nullptr;
-        std::uint64_t stamp = 0;
+        std::uint64_t scaleStamp = 0;
+        Kept kept;
         engine::SpriteRenderer::Look look;
     };
     // The ends the check pass wrote to the line: while they hold, neither pass reads its points.
     struct LineDraw {
         const engine::LineRenderer* renderer = nullptr;
-        std::uint64_t stamp = 0;
+        Kept kept;
+        bool pointsWritten = false;  // the line's points are those in `written`
         engine::LineRenderer::Look look;
         Circle::WrittenEnds written;
     };

@@ -25,6 +25,7 @@ const bool LineRenderer::registered_ =
 void LineRenderer::positionCount(int count) {
     positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
     pointsStamp_ = NextChangeStamp();
+    DrawingChanged();
 }
 
 void LineRenderer::ReportOutside(const char* operation, int index) const {

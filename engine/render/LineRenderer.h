@@ -23,6 +23,7 @@ public:
         if (index >= 0 && index < positionCount()) {
             positions_[static_cast<std::size_t>(index)] = position;
             pointsStamp_ = NextChangeStamp();
+            DrawingChanged();
         } else {
             ReportOutside("SetPosition", index);
         }
@@ -31,6 +32,7 @@ public:
     void SetPositions(const std::vector<Vector3>& positions) {
         positions_ = positions;
         pointsStamp_ = NextChangeStamp();
+        DrawingChanged();
     }
     // Stamped (engine/core/ChangeStamp.h) whenever a point is set: while it holds, the points
     // are those a caller last set, and it need not read them back.
@@ -40,33 +42,33 @@ public:
     bool useWorldSpace() const { return useWorldSpace_; }
     void useWorldSpace(bool on) {
         useWorldSpace_ = on;
-        TouchLook();
+        DrawingChanged();
     }
     float startWidth() const { return startWidth_; }
     void startWidth(float w) {
         startWidth_ = w;
-        TouchLook();
+        DrawingChanged();
     }
     float endWidth() const { return endWidth_; }
     void endWidth(float w) {
         endWidth_ = w;
-        TouchLook();
+        DrawingChanged();
     }
     Color startColor() const { return startColor_; }
     void startColor(Color c) {
         startColor_ = c;
-        TouchLook();
+        DrawingChanged();
     }
     Color endColor() const { return endColor_; }
     void endColor(Color c) {
         endColor_ = c;
-        TouchLook();
+        DrawingChanged();
     }
     // Above 0: the ends are rounded; 0: cut square at the end points.
     int numCapVertices() const { return numCapVertices_; }
     void numCapVertices(int n) {
         numCapVertices_ = n;
-        TouchLook();
+        DrawingChanged();
     }
 
     Rank rank() const override { return Rank::Line; }
@@ -74,7 +76,8 @@ public:
 
     // How the usual line draws, two points in world space whose shares of the way are 0 and 1:
     // its widths (world units) and colours (with the material's tint) at the ends. It changes
-    // only with lookStamp(), so a batch of many lines may keep it between frames.
+    // only when a setter says so (Renderer::ReportChangesTo) or the material's colour changes, so
+    // a batch of many lines may keep it between frames.
     struct Look {
         float widthA = 0, widthB = 0;
         Color colorA, colorB;

@@ -14,6 +14,7 @@
 namespace engine {
 
 class DrawList;
+class RenderBatch;
 struct CameraView;
 
 class Renderer : public Behaviour {
@@ -23,7 +24,7 @@ public:
     const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
     void sharedMaterial(std::shared_ptr<Material> m) {
         sharedMaterial_ = std::move(m);
-        TouchLook();
+        DrawingChanged();
     }
     // The material's colour, white without one.
     Color materialColor() const { return sharedMaterial_ ? sharedMaterial_->color() : Color::white(); }
@@ -39,16 +40,19 @@ public:
     // Goes up whenever a batched renderer is destroyed: a batch that keeps plain pointers to its
     // renderers looks them up again when this moved.
     static std::uint64_t batchedDestroyed() { return batchedDestroyed_; }
-    // Moves (ChangeStamp.h) whenever what the renderer draws with changes: its own settings
-    // (every setter but the points of a line) or its material's colour. A cache of its look keeps
-    // this and compares it.
-    std::uint64_t lookStamp() const {
-        const std::uint64_t material = sharedMaterial_ ? sharedMaterial_->stamp() : 0;
-        return lookStamp_ > material ? lookStamp_ : material;
+    // The batch hears of every change to drawn() and to the renderer's own look (not its
+    // material's colour, which it reads from the material), naming the slot it gave: a batch of
+    // thousands then reads only the renderers that changed. nullptr stops it.
+    void ReportChangesTo(RenderBatch* batch, std::uint32_t slot) {
+        changesTo_ = batch;
+        changesSlot_ = slot;
     }
 
 protected:
-    void TouchLook() { lookStamp_ = NextChangeStamp(); }
+    // Every setter of what the renderer draws with (but the material's colour) says so.
+    void DrawingChanged() const {
+        if (changesTo_) ReportChange();
+    }
     Renderer() = default;
     Renderer(const Renderer& other);
     void OnEnableInternal() override;
@@ -57,12 +61,14 @@ protected:
 
 private:
     friend class RenderSystem;
+    void ReportChange() const;
     static const bool registered_;
     int sortingOrder_ = 0;
     std::shared_ptr<Material> sharedMaterial_;
     int slot_ = -1;  // place in the render system's list while enabled
     bool batched_ = false;
-    std::uint64_t lookStamp_ = NextChangeStamp();
+    RenderBatch* changesTo_ = nullptr;
+    std::uint32_t changesSlot_ = 0;
     static inline std::uint64_t batchedDestroyed_ = 0;
 };
 

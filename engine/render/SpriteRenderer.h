@@ -19,22 +19,22 @@ public:
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void sprite(std::shared_ptr<Sprite> s) {
         sprite_ = std::move(s);
-        TouchLook();
+        DrawingChanged();
     }
     Color color() const { return color_; }
     void color(Color c) {
         color_ = c;
-        TouchLook();
+        DrawingChanged();
     }
     bool flipX() const { return flipX_; }
     void flipX(bool on) {
         flipX_ = on;
-        TouchLook();
+        DrawingChanged();
     }
     bool flipY() const { return flipY_; }
     void flipY(bool on) {
         flipY_ = on;
-        TouchLook();
+        DrawingChanged();
     }
     // The world box the sprite covers; empty without a sprite.
     Bounds bounds() const;
@@ -43,8 +43,9 @@ public:
     void Render(DrawList& out, const CameraView& view) const;
 
     // How it draws, from all but its position: nothing, a disc (the round pictures, most of a
-    // frame) or the picture. It changes only with lookStamp() and the transform's scaleStamp()
-    // (and a parent's scale), so a batch of many discs may keep it between frames.
+    // frame) or the picture. It changes only when a setter says so (Renderer::ReportChangesTo),
+    // with the material's colour, and with the transform's scaleStamp() (and a parent's scale),
+    // so a batch of many discs may keep it between frames.
     struct Look {
         enum class Form : std::uint8_t { Nothing, Disc, Picture };
         Form form = Form::Nothing;

@@ -354,6 +354,15 @@ TEST(Chain, SegmentsDrawAsTheirOwnRenderersAfterEveryChange) {
         s.Step(1);
         EXPECT_TRUE(inFrame(own())) << change.what;
     }
+    // Off, a disc of a colour of its own is drawn by nobody.
+    sprite.color({0.1f, 0.2f, 0.3f, 1});
+    s.Step(1);
+    const Drawn shown = own();
+    ASSERT_TRUE(inFrame(shown));
+    sprite.enabled(false);
+    s.Step(1);
+    EXPECT_FALSE(inFrame({shown.discs, {}})) << "the sprite off";
+    sprite.enabled(true);
     // Off and on again, changed meanwhile: drawn by the pass again as it is now.
     line.enabled(false);
     s.Step(1);
