@@ -64,7 +64,7 @@ void ChainLines::Batch(std::size_t slot) {
         sprite->batched(true);
         sprite->ReportChangesTo(this, static_cast<std::uint32_t>(slot));
         entry.heldSprite = sprite;
-        discs_[slot] = {sprite, entry.at, 0, {}, {}};
+        discs_[slot] = {sprite, &sprite->transform(), 0, {}, {}};
     }
     if (line && line->sortingOrder() == orders_.line) {
         line->batched(true);
@@ -102,7 +102,7 @@ void ChainLines::LookUpRenderers() {
     renderersLookedUp_ = engine::Renderer::batchedDestroyed();
     for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
         if (const engine::SpriteRenderer* sprite = entries_[slot].heldSprite.get(); sprite != discs_[slot].renderer)
-            discs_[slot] = {sprite, sprite ? entries_[slot].at : nullptr, 0, {}, {}};
+            discs_[slot] = {sprite, sprite ? &sprite->transform() : nullptr, 0, {}, {}};
         if (const engine::LineRenderer* line = entries_[slot].heldLine.get(); line != lines_[slot].renderer)
             lines_[slot] = {line, {}, false, {}, {}};
     }
@@ -114,10 +114,10 @@ void ChainLines::Render(engine::DrawList& out, const engine::CameraView& view, e
     else if (rank == engine::Renderer::Rank::Line) DrawLines(out, view);
 }
 
-void ChainLines::Changed(std::uint32_t slot) {
+void ChainLines::Changed(const engine::Renderer& renderer, std::uint32_t slot) {
     if (slot >= entries_.size()) return;
-    discs_[slot].kept.fresh = false;
-    lines_[slot].kept.fresh = false;
+    if (&renderer == discs_[slot].renderer) discs_[slot].kept.fresh = false;
+    if (&renderer == lines_[slot].renderer) lines_[slot].kept.fresh = false;
 }
 
 bool ChainLines::Kept::Holds() const { return fresh && (!material || material->stamp() == materialStamp); }

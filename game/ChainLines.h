@@ -44,7 +44,7 @@ public:
     // Hands every circle's renderers back to the render system (the controller is going).
     void StopDrawing();
     void Render(engine::DrawList& out, const engine::CameraView& view, engine::Renderer::Rank rank) override;
-    void Changed(std::uint32_t slot) override;
+    void Changed(const engine::Renderer& renderer, std::uint32_t slot) override;
 
 private:
     // One watched circle. The passes read these in order, so what they reach through is asked

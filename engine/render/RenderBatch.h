@@ -18,8 +18,11 @@ class RenderBatch {
 public:
     virtual void Render(DrawList& out, const CameraView& view, Renderer::Rank rank) = 0;
     // A renderer that reports its changes to the batch (Renderer::ReportChangesTo) was switched
-    // on or off or changed its look.
-    virtual void Changed(std::uint32_t slot) { (void)slot; }
+    // on or off or changed what it draws.
+    virtual void Changed(const Renderer& renderer, std::uint32_t slot) {
+        (void)renderer;
+        (void)slot;
+    }
 
 protected:
     ~RenderBatch() = default;

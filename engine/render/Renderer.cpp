@@ -38,7 +38,7 @@ void Renderer::batched(bool on) {
     system.AddRenderer(*this);
 }
 
-void Renderer::ReportChange() const { changesTo_->Changed(changesSlot_); }
+void Renderer::ReportChange() const { changesTo_->Changed(*this, changesSlot_); }
 
 void Renderer::OnEnableInternal() {
     gameObject().world().GetSystem<RenderSystem>().AddRenderer(*this);
