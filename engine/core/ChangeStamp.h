@@ -1,8 +1,8 @@
 #pragma once
-// Change stamps for caches of derived values. Every setter that stamps its object takes a number
-// above all those taken before, so the largest stamp of a cache's inputs moves whenever any of
-// them changes, even when an input is swapped for another with an older stamp: a cache keeps
-// that largest stamp and compares one integer to know it is still exact.
+// Change stamps for caches of derived values: a setter that stamps its object takes a number
+// above every one taken before, anywhere. A cache keeps the stamps its inputs had and compares
+// them: equal stamps mean unchanged inputs, even where an input may have been swapped for another
+// object, since no two changes share a stamp.
 #include <cstdint>
 
 namespace engine {

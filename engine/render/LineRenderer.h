@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/CameraView.h"
