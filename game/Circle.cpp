@@ -1,5 +1,7 @@
 #include "game/Circle.h"
 
+#include <bit>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Register.h"
@@ -68,13 +70,22 @@ void Circle::CheckLine() {
     if (const auto ends = RedrawLine()) DOLineCast(ends->from, ends->to);
 }
 
-std::optional<Circle::LineEnds> Circle::RedrawLine() {
+std::optional<Circle::LineEnds> Circle::RedrawLine(WrittenEnds* written) {
     const Circle* leader = circleToFollow.get();
     engine::LineRenderer* drawn = line.get();
     if (!leader || !drawn || !drawn->enabled() || is_clear) return std::nullopt;
     const LineEnds ends{Flat(transform()), Flat(leader->transform())};
-    drawn->SetPosition(0, ends.from);
-    drawn->SetPosition(1, ends.to);
+    const engine::Vector2 from{ends.from.x, ends.from.y}, to{ends.to.x, ends.to.y};
+    // Bits, not values: a point set to -0 or a not-a-number is written as it is.
+    const auto same = [](engine::Vector2 a, engine::Vector2 b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    if (!written || written->line != drawn || written->pointsStamp != drawn->pointsStamp() ||
+        !same(written->from, from) || !same(written->to, to)) {
+        drawn->SetPosition(0, ends.from);
+        drawn->SetPosition(1, ends.to);
+        if (written) *written = {drawn, from, to, drawn->pointsStamp()};
+    }
     if (imFirstBody) return std::nullopt;
     return ends;
 }

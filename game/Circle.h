@@ -2,6 +2,7 @@
 // Every circle of the game: the head's own, a loose circle on the field, and a chain segment.
 // One class in three roles, told apart by `isItem` (only the head reacts to contacts) and
 // `isOnSnake` (the head and joined segments).
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/MonoBehaviour.h"
@@ -63,12 +64,19 @@ private:
     struct LineEnds {
         engine::Vector3 from, to;  // this circle, its leader; flat (z = 0)
     };
+    // The ends a pass last wrote to a line, and the line's points stamp right after: while the
+    // stamp holds, the line's points are these, bit for bit.
+    struct WrittenEnds {
+        const engine::LineRenderer* line = nullptr;
+        engine::Vector2 from, to;
+        std::uint64_t pointsStamp = 0;
+    };
     // One turn of DOCheck.
     void CheckLine();
     // The first half of a line check, shared by CheckLine and the game's pass: redraws the line to
     // the leader while it shows, and gives its ends when the line is to be cast (not the first
-    // segment's).
-    std::optional<LineEnds> RedrawLine();
+    // segment's). Given what was last written, a line whose ends did not move is not written.
+    std::optional<LineEnds> RedrawLine(WrittenEnds* written = nullptr);
     std::int32_t lineSlot_ = -1;  // its place in the game's pass over the lines; -1 while not in it
 };
 

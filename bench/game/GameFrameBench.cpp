@@ -1,8 +1,8 @@
 // One frame of the real game scene while playing, with chains of 10 to 10,000 segments: steering,
 // the chain pulse, every segment's line drawn and cast, tweens, physics and drawing. The budget of
-// a frame is 16.7 ms at 60 frames per second; the goal is 10,000 segments within 1 ms and 1,000
-// within 0.1 ms, the cost growing in step with the chain. Reports heap allocations per frame
-// once play is steady.
+// a frame is 16.7 ms at 60 frames per second; the goals are 10,000 segments within 150 us, 1,000
+// within 20 us and 10 within 5 us. Reports heap allocations per frame once play is steady.
+// bench/chain.sh runs it against an older commit, side by side.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -33,6 +33,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    scaleStamp_ = NextChangeStamp();
     ++changeCount_;
 }
 
@@ -52,6 +53,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        scaleStamp_ = NextChangeStamp();
         ++changeCount_;
     }
     if (worldPositionStays) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -28,6 +29,7 @@ public:
     Vector3 localScale() const { return localScale_; }
     void localScale(Vector3 s) {
         localScale_ = s;
+        scaleStamp_ = NextChangeStamp();
         ++changeCount_;
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -63,6 +65,9 @@ public:
     // Goes up whenever any transform moves, turns, scales or changes parent: lets physics queries
     // skip re-reading every transform when nothing moved.
     static std::uint64_t changeCount() { return changeCount_; }
+    // Stamped (ChangeStamp.h) when the scale or the parent changes; a parent's own changes are not
+    // seen here, so a cache of lossyScale holds only for a transform without a parent.
+    std::uint64_t scaleStamp() const { return scaleStamp_; }
 
 private:
     friend class GameObject;
@@ -74,6 +79,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t scaleStamp_ = NextChangeStamp();
     static inline std::uint64_t changeCount_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -21,7 +22,11 @@ const bool LineRenderer::registered_ =
         t.Field("numCapVertices", &LineRenderer::numCapVertices_);
     });
 
-void LineRenderer::positionCount(int count) { positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0); }
+void LineRenderer::positionCount(int count) {
+    positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    pointsStamp_ = NextChangeStamp();
+    DrawingChanged();
+}
 
 void LineRenderer::ReportOutside(const char* operation, int index) const {
     Debug::LogError(std::string("LineRenderer.") + operation + ": index " + std::to_string(index) + " is outside 0.." +
@@ -37,12 +42,31 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return positions_[static_cast<std::size_t>(index)];
 }
 
+// The general form's width and colour at the shares 0 and 1.
+LineRenderer::Look LineRenderer::look() const {
+    const Color tint = materialColor();
+    if (tint.a <= 0 || (startColor_.a <= 0 && endColor_.a <= 0)) return {};
+    auto width = [&](float t) { return startWidth_ + (endWidth_ - startWidth_) * t; };
+    return {width(0.0f),
+            width(1.0f),
+            Color::LerpUnclamped(startColor_, endColor_, 0.0f) * tint,
+            Color::LerpUnclamped(startColor_, endColor_, 1.0f) * tint,
+            numCapVertices_ > 0 ? LineCap::Round : LineCap::Butt,
+            true};
+}
+
 void LineRenderer::Render(DrawList& out, const CameraView& view) const {
     const std::size_t n = positions_.size();
     if (n < 2) return;
+    const Look shape = look();
+    if (!shape.shown) return;
+    // One segment in world space: the general case's shares are 0 and 1 (x / x is 1 exactly).
+    if (plain()) {
+        DrawPlain(out, view, shape, positions_[0], positions_[1]);
+        return;
+    }
     const Color tint = materialColor();
-    if (tint.a <= 0 || (startColor_.a <= 0 && endColor_.a <= 0)) return;
-    const LineCap cap = numCapVertices_ > 0 ? LineCap::Round : LineCap::Butt;
+    const LineCap cap = shape.cap;
     // Width and colour follow the distance along the line (on screen, which is the world's x and y):
     // t0 and t1 are the shares of the way at a piece's ends.
     auto piece = [&](Vector3 from, Vector3 to, float t0, float t1) {
@@ -51,12 +75,6 @@ void LineRenderer::Render(DrawList& out, const CameraView& view) const {
                  Color::LerpUnclamped(startColor_, endColor_, t0) * tint,
                  Color::LerpUnclamped(startColor_, endColor_, t1) * tint, cap);
     };
-    if (n == 2 && useWorldSpace_) {
-        // The usual line, one segment in world space: the general case's shares, worked out once.
-        const float total = Vector2::Distance(positions_[0], positions_[1]);
-        piece(positions_[0], positions_[1], total > 0 ? 0 / total : 0.0f, total > 0 ? total / total : 1.0f);
-        return;
-    }
     auto world = [&](std::size_t i) {
         return useWorldSpace_ ? positions_[i] : transform().TransformPoint(positions_[i]);
     };

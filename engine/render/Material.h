@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -13,7 +14,12 @@ class Material {
 public:
     std::string name;
     Color color() const { return color_; }
-    void color(Color c) { color_ = c; }
+    void color(Color c) {
+        color_ = c;
+        stamp_ = NextChangeStamp();
+    }
+    // Stamped (ChangeStamp.h) when the colour changes.
+    std::uint64_t stamp() const { return stamp_; }
 
     // The material a file's text describes; nullptr, with an error naming the file and the place
     // in the log, when it is not one.
@@ -21,6 +27,7 @@ public:
 
 private:
     Color color_ = Color::white();
+    std::uint64_t stamp_ = NextChangeStamp();
 };
 
 }  // namespace engine

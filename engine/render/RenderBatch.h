@@ -5,6 +5,8 @@
 // lists) and registers the batch for a kind and a sortingOrder; the batch draws at that order,
 // before the kind's other renderers of the same order, the renderers it holds that are drawn()
 // and have that order.
+#include <cstdint>
+
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -15,6 +17,12 @@ struct CameraView;
 class RenderBatch {
 public:
     virtual void Render(DrawList& out, const CameraView& view, Renderer::Rank rank) = 0;
+    // A renderer that reports its changes to the batch (Renderer::ReportChangesTo) was switched
+    // on or off or changed what it draws.
+    virtual void Changed(const Renderer& renderer, std::uint32_t slot) {
+        (void)renderer;
+        (void)slot;
+    }
 
 protected:
     ~RenderBatch() = default;

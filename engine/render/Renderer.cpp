@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Register.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderBatch.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -37,7 +38,18 @@ void Renderer::batched(bool on) {
     system.AddRenderer(*this);
 }
 
-void Renderer::OnEnableInternal() { gameObject().world().GetSystem<RenderSystem>().AddRenderer(*this); }
-void Renderer::OnDisableInternal() { gameObject().world().GetSystem<RenderSystem>().RemoveRenderer(*this); }
+void Renderer::ReportChange() const { changesTo_->Changed(*this, changesSlot_); }
+
+void Renderer::OnEnableInternal() {
+    gameObject().world().GetSystem<RenderSystem>().AddRenderer(*this);
+    if (changesTo_) ReportChange();
+}
+void Renderer::OnDisableInternal() {
+    gameObject().world().GetSystem<RenderSystem>().RemoveRenderer(*this);
+    if (changesTo_) ReportChange();
+}
+void Renderer::OnDestroyInternal() {
+    if (batched_) ++batchedDestroyed_;
+}
 
 }  // namespace engine

@@ -41,24 +41,35 @@ Bounds SpriteRenderer::bounds() const {
             {std::fabs(box.size.x), std::fabs(box.size.y), 0}};
 }
 
-void SpriteRenderer::Render(DrawList& out, const CameraView& view) const {
-    if (!sprite_) return;
+SpriteRenderer::Look SpriteRenderer::look() const {
+    Look look;
+    if (!sprite_) return look;
     const Sprite& s = *sprite_;
     const Color tint = color_ * materialColor();
-    if (tint.a <= 0) return;
+    if (tint.a <= 0) return look;
     const SpriteBox box = BoxOf(s, transform());
-    if (box.size.x == 0 || box.size.y == 0) return;
-    const Vector2 centre = box.corner + box.size * 0.5f;
-
-    if (s.discRadius > 0) {
-        // World units per picture pixel, averaged over both axes.
-        const float unitsPerPixel =
-            (std::fabs(box.size.x) / s.rect.width + std::fabs(box.size.y) / s.rect.height) * 0.5f;
-        out.Circle(view.ToScreen({centre.x, centre.y, 0}), s.discRadius * unitsPerPixel * view.pixelsPerUnit,
-                   tint * s.discColor);
-        return;
+    if (box.size.x == 0 || box.size.y == 0) return look;
+    if (s.discRadius <= 0) {
+        if (s.texture) look.form = Look::Form::Picture;
+        return look;
     }
-    if (!s.texture) return;
+    look.form = Look::Form::Disc;
+    look.pivotOffset = {s.pivot.x * box.size.x, s.pivot.y * box.size.y};
+    look.halfSize = box.size * 0.5f;
+    // World units per picture pixel, averaged over both axes.
+    const float unitsPerPixel = (std::fabs(box.size.x) / s.rect.width + std::fabs(box.size.y) / s.rect.height) * 0.5f;
+    look.radius = s.discRadius * unitsPerPixel;
+    look.color = tint * s.discColor;
+    return look;
+}
+
+void SpriteRenderer::Render(DrawList& out, const CameraView& view) const {
+    const Look shape = look();
+    if (shape.form == Look::Form::Disc) DrawDisc(out, view, shape, transform().position());
+    if (shape.form != Look::Form::Picture) return;
+    const Sprite& s = *sprite_;
+    const Color tint = color_ * materialColor();
+    const SpriteBox box = BoxOf(s, transform());
     const Vector2 a = view.ToScreen({box.corner.x, box.corner.y, 0});
     const Vector2 b = view.ToScreen({box.corner.x + box.size.x, box.corner.y + box.size.y, 0});
     const Vector2 topLeft{std::fmin(a.x, b.x), std::fmin(a.y, b.y)};

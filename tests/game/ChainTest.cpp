@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -240,6 +242,134 @@ TEST(Chain, EveryCircleIsDrawnOnceAndTheHeadAboveTheRest) {
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy->GetComponent<Zelvo::Wibblo::GameManager>(), nullptr) << "the controller copies";
     engine::Destroy(copy);
+}
+
+// The chain's pass keeps each segment's look between frames: whatever changes what a segment
+// draws shows in the next frame, exactly as the segment's own renderers draw it.
+TEST(Chain, SegmentsDrawAsTheirOwnRenderersAfterEveryChange) {
+    GameScene s;
+    s.ClickStart();
+    NoLineGameOver(s);
+    ASSERT_NE(s.Join(E_CircleType::add_scroe_length), nullptr);
+    Circle* segment = s.Join(E_CircleType::add_scroe_length);
+    ASSERT_NE(segment, nullptr);
+    s.Step(40);  // past the fade and the growth
+    engine::SpriteRenderer& sprite = *segment->sr;
+    engine::LineRenderer& line = *segment->line;
+    ASSERT_TRUE(sprite.batched() && line.batched());
+
+    const auto same = [](engine::Color a, engine::Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    // What the segment's renderers draw by themselves, and whether this frame's list holds it.
+    struct Drawn {
+        std::vector<engine::Disc> discs;
+        std::vector<engine::LineSegment> lines;
+    };
+    const auto own = [&] {
+        engine::DrawList alone;
+        alone.Begin(engine::Screen::width(), engine::Screen::height(), {});
+        const engine::CameraView view = engine::Camera::main()->view();
+        sprite.Render(alone, view);
+        line.Render(alone, view);
+        Drawn d;
+        for (const engine::DrawCommand& c : alone.commands()) {
+            for (const engine::Disc& disc : alone.discsOf(c)) d.discs.push_back(disc);
+            for (const engine::LineSegment& l : alone.linesOf(c)) d.lines.push_back(l);
+        }
+        return d;
+    };
+    const auto inFrame = [&](const Drawn& d) {
+        const engine::DrawList& list = s.tw.world().GetSystem<engine::RenderSystem>().drawList();
+        const auto has = [&](const auto& wanted, auto drawn, auto equal) {
+            return std::all_of(wanted.begin(), wanted.end(), [&](const auto& y) {
+                return std::any_of(list.commands().begin(), list.commands().end(), [&](const engine::DrawCommand& c) {
+                    const auto run = drawn(c);
+                    return std::any_of(run.begin(), run.end(), [&](const auto& x) { return equal(x, y); });
+                });
+            });
+        };
+        return has(
+                   d.discs, [&](const engine::DrawCommand& c) { return list.discsOf(c); },
+                   [&](const engine::Disc& x, const engine::Disc& y) {
+                       return x.centre.x == y.centre.x && x.centre.y == y.centre.y && x.radius == y.radius &&
+                              same(x.color, y.color);
+                   }) &&
+               has(
+                   d.lines, [&](const engine::DrawCommand& c) { return list.linesOf(c); },
+                   [&](const engine::LineSegment& x, const engine::LineSegment& y) {
+                       return x.a.x == y.a.x && x.a.y == y.a.y && x.b.x == y.b.x && x.b.y == y.b.y &&
+                              x.widthA == y.widthA && x.widthB == y.widthB && same(x.colorA, y.colorA) &&
+                              same(x.colorB, y.colorB) && x.cap == y.cap;
+                   });
+    };
+    const auto material = std::make_shared<engine::Material>();
+    material->color({1, 0.5f, 0.5f, 0.9f});
+    struct Change {
+        void (*apply)(engine::SpriteRenderer&, engine::LineRenderer&, engine::Material&);
+        const char* what;
+    };
+    const Change changes[] = {
+        {[](auto& sr, auto&, auto&) {
+             sr.color({1, 0, 0, 1});
+         },
+         "the sprite's colour"},
+        {[](auto& sr, auto&, auto&) {
+             sr.transform().localScale({0.8f, 0.6f, 1});
+         },
+         "the circle's scale"},
+        {[](auto& sr, auto&, auto& m) { sr.sharedMaterial(std::shared_ptr<engine::Material>(&m, [](auto*) {})); },
+         "the sprite's material"},
+        {[](auto&, auto&, auto& m) {
+             m.color({0.5f, 1, 1, 0.7f});
+         },
+         "the material's colour"},
+        {[](auto&, auto& l, auto&) { l.startWidth(0.3f); }, "the line's width"},
+        {[](auto&, auto& l, auto&) {
+             l.endColor({0, 0, 1, 1});
+         },
+         "the line's colour"},
+        {[](auto&, auto& l, auto&) { l.numCapVertices(4); }, "the line's caps"},
+        // Redrawn to the circles by the next check.
+        {[](auto&, auto& l, auto&) {
+             l.SetPosition(0, {5, 5, 0});
+         },
+         "the line's point, set by someone else"},
+        {[](auto&, auto& l, auto& m) { l.sharedMaterial(std::shared_ptr<engine::Material>(&m, [](auto*) {})); },
+         "the line's material"},
+        {[](auto&, auto&, auto& m) {
+             m.color({1, 1, 0.5f, 0.4f});
+         },
+         "the material's colour again"},
+    };
+    s.Step(1);
+    ASSERT_TRUE(inFrame(own()));
+    for (const Change& change : changes) {
+        const Drawn before = own();
+        change.apply(sprite, line, *material);
+        const Drawn after = own();
+        ASSERT_EQ(after.discs.size() + after.lines.size(), 2u) << change.what;
+        ASSERT_FALSE(inFrame(after)) << change.what << " changes nothing drawn";
+        ASSERT_TRUE(inFrame(before)) << change.what;
+        s.Step(1);
+        EXPECT_TRUE(inFrame(own())) << change.what;
+    }
+    // Off, a disc of a colour of its own is drawn by nobody.
+    sprite.color({0.1f, 0.2f, 0.3f, 1});
+    s.Step(1);
+    const Drawn shown = own();
+    ASSERT_TRUE(inFrame(shown));
+    sprite.enabled(false);
+    s.Step(1);
+    EXPECT_FALSE(inFrame({shown.discs, {}})) << "the sprite off";
+    sprite.enabled(true);
+    // Off and on again, changed meanwhile: drawn by the pass again as it is now.
+    line.enabled(false);
+    s.Step(1);
+    line.startColor({0, 1, 0, 1});
+    line.enabled(true);
+    s.Step(1);
+    EXPECT_TRUE(inFrame(own())) << "the line back on";
 }
 
 TEST(CircleKinds, QueriesForEveryKindAndAnUnknownValue) {
