@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentAs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/Register.h"
@@ -38,7 +39,7 @@ void AppearEase::Update() {
 
 CanvasGroupState AppearEase::Apply(CanvasGroupState state, const GameObject& object, Rect screenRect) {
     for (const auto& c : object.components()) {
-        const auto* ease = dynamic_cast<const AppearEase*>(c.get());
+        const auto* ease = ComponentAs<const AppearEase>(c.get());
         if (!ease || !ease->isActiveAndEnabled()) continue;
         state.alpha *= ease->alpha();
         // An ease inside another (none in the templates) zooms about the outer one's centre.
