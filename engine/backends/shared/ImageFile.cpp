@@ -11,15 +11,24 @@
 
 namespace engine {
 
+namespace {
+// The header's size is checked first: the decoder would allocate whatever it claims.
+std::optional<PictureSize> AcceptedSize(std::string_view bytes, std::string* error) {
+    std::optional<PictureSize> size = ReadPngSize(bytes);
+    std::optional<std::string> refused = size ? PictureSizeRefusal(*size) : "not a PNG picture";
+    if (!refused) return size;
+    if (error) *error = std::move(*refused);
+    return std::nullopt;
+}
+}  // namespace
+
 std::shared_ptr<Texture2D> LoadPngBytes(std::string_view bytes, const std::string& name, std::string* error) {
     const auto fail = [error](std::string why) {
         if (error) *error = std::move(why);
         return nullptr;
     };
-    // The header's size is checked first: the decoder would allocate whatever it claims.
-    const std::optional<PictureSize> size = ReadPngSize(bytes);
-    if (!size) return fail("not a PNG picture");
-    if (auto refused = PictureSizeRefusal(*size)) return fail(*refused);
+    const std::optional<PictureSize> size = AcceptedSize(bytes, error);
+    if (!size) return nullptr;
     auto texture = std::make_shared<Texture2D>(static_cast<int>(size->width), static_cast<int>(size->height));
     std::string why;
     if (!DecodePngRgba(bytes, *size, texture->pixels().data(), why)) return fail(why);
@@ -35,6 +44,26 @@ std::shared_ptr<Texture2D> LoadImageFile(const std::string& file, std::string* e
         return nullptr;
     }
     return LoadPngBytes(read.text, std::filesystem::path(file).stem().string(), error);
+}
+
+std::shared_ptr<Texture2D> OpenImageFile(const std::string& file, std::string* error) {
+    FileText read = FileReader::Read(file, kMaxPictureFileBytes);
+    if (!read.ok()) {
+        if (error) *error = "cannot be read (" + read.error + ")";
+        return nullptr;
+    }
+    const std::optional<PictureSize> size = AcceptedSize(read.text, error);
+    if (!size) return nullptr;
+    auto bytes = std::make_shared<const std::string>(std::move(read.text));
+    auto texture = std::make_shared<Texture2D>(static_cast<int>(size->width), static_cast<int>(size->height),
+                                               [bytes, size = *size, file](std::uint8_t* rgba) {
+                                                   std::string why;
+                                                   if (DecodePngRgba(*bytes, size, rgba, why)) return true;
+                                                   Debug::LogError(file + ": " + why);
+                                                   return false;
+                                               });
+    texture->name = std::filesystem::path(file).stem().string();
+    return texture;
 }
 
 std::optional<std::string> EncodePng(const Texture2D& texture, std::string& error) {
