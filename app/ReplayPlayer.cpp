@@ -2,8 +2,10 @@
 
 #include <utility>
 #include "app/ReplayRecorder.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
@@ -35,25 +37,41 @@ private:
 };
 }  // namespace
 
-class ReplayPlayer::OwnDraws {
+class ReplayPlayer::Own {
 public:
-    explicit OwnDraws(ReplayPlayer& player)
-        : player_(player), engine_(engine::Random::global().state()), game_(Zelvo::Wibblo::Util::Generator().state()) {
+    explicit Own(ReplayPlayer& player)
+        : player_(player),
+          statics_(player.statics_),
+          current_(player.world_.get()),
+          engine_(engine::Random::global().state()),
+          game_(Zelvo::Wibblo::Util::Generator().state()),
+          width_(engine::Screen::width()),
+          height_(engine::Screen::height()),
+          pixelsPerPoint_(engine::Screen::pixelsPerPoint()) {
         engine::Random::global().Restore(player.engineDraws_);
         Zelvo::Wibblo::Util::Generator().Restore(player.gameDraws_);
+        // The game plays on the recorded screen whatever the window or page showing it is doing.
+        engine::Screen::SetSize(player.width_, player.height_);
+        engine::Screen::SetPixelsPerPoint(player.replay_.pixelsPerPoint);
     }
-    ~OwnDraws() {
+    ~Own() {
         player_.engineDraws_ = engine::Random::global().state();
         player_.gameDraws_ = Zelvo::Wibblo::Util::Generator().state();
         engine::Random::global().Restore(engine_);
         Zelvo::Wibblo::Util::Generator().Restore(game_);
+        engine::Screen::SetSize(width_, height_);
+        engine::Screen::SetPixelsPerPoint(pixelsPerPoint_);
     }
-    OwnDraws(const OwnDraws&) = delete;
-    OwnDraws& operator=(const OwnDraws&) = delete;
+    Own(const Own&) = delete;
+    Own& operator=(const Own&) = delete;
 
 private:
     ReplayPlayer& player_;
+    engine::WorldStaticsScope statics_;
+    engine::CurrentWorldScope current_;
     engine::RandomGenerator::State engine_, game_;
+    int width_, height_;
+    float pixelsPerPoint_;
 };
 
 ReplayPlayer::ReplayPlayer(Replay replay, Setup setup)
@@ -62,20 +80,26 @@ ReplayPlayer::ReplayPlayer(Replay replay, Setup setup)
       engineDraws_(replay_.draws.engine),
       gameDraws_(replay_.draws.game) {}
 
-ReplayPlayer::~ReplayPlayer() = default;
+ReplayPlayer::~ReplayPlayer() {
+    if (!world_) return;
+    // Its objects go with the player's own globals in place, as they came.
+    const Own own(*this);
+    world_.reset();
+}
 
 bool ReplayPlayer::Start(std::string& error) {
-    const OwnDraws own(*this);
     width_ = replay_.width;
     height_ = replay_.height;
-    engine::Screen::SetSize(width_, height_);
-    engine::Screen::SetPixelsPerPoint(replay_.pixelsPerPoint);
+    const Own own(*this);
     // The app's folder when none was given, as a session takes it (the page's packed one, say).
     if (setup_.assetsDir.empty()) setup_.assetsDir = WIBBLO_ASSETS_DIR;
     engine::WorldConfig config;
     config.assetsDir = setup_.assetsDir;
     world_ = std::make_unique<engine::World>(std::move(config));
     if (!setup_.language.empty()) engine::PlayerPrefs::SetString("userlanguage", setup_.language);
+    // The player's sound switch holds while watching; switching it here stays in the throwaway copy.
+    if (setup_.muted) engine::PlayerPrefs::SetInt("Sound", 0);
+    if (setup_.audio) world_->GetSystem<engine::AudioSystem>().UseBackend(std::move(setup_.audio));
     auto& render = world_->GetSystem<engine::RenderSystem>();
     if (setup_.render) render.SetBackend(std::move(setup_.render));
     world_->GetSystem<engine::UiSystem>();
@@ -146,16 +170,19 @@ bool ReplayPlayer::Step() {
         width_ = r.width;
         height_ = r.height;
     }
-    // The game plays on the recorded screen whatever the window or page showing it is doing
-    // (the screen takes a recorded resize as the frame's input comes in, as it did then).
-    engine::Screen::SetSize(width_, height_);
-    engine::Screen::SetPixelsPerPoint(replay_.pixelsPerPoint);
+    // The screen takes a recorded resize as the frame's input comes in, as it did then.
+    const Own own(*this);
     QueuePointer(replay_.frames[i]);
-    const OwnDraws own(*this);
     world_->Frame(TicksToSeconds(replay_.frames[i].ticks));
     ProbeGame(*world_, view_);
     if (!over_ && view_.found && view_.phase == GamePhase::Ending) over_ = true;
     return true;
+}
+
+void ReplayPlayer::Within(const std::function<void()>& fn) {
+    if (!world_) return;
+    const Own own(*this);
+    fn();
 }
 
 GameDraws TakeGameDraws(engine::World& world) {
@@ -170,7 +197,9 @@ void PutGameDraws(engine::World& world, const GameDraws& draws) {
 }
 
 GameView PlayToEnd(const Replay& replay, const std::string& assetsDir) {
-    ReplayPlayer player(replay, {assetsDir, {}, nullptr, nullptr});
+    ReplayPlayer::Setup setup;
+    setup.assetsDir = assetsDir;
+    ReplayPlayer player(replay, std::move(setup));
     std::string error;
     if (!player.Start(error)) return {};
     while (!player.over() && player.Step()) {

@@ -3,11 +3,14 @@
 // throwaway copy in memory and its plugins the recording ones, so nothing it
 // plays reaches the player's scores, counters, analytics, ads pacing or
 // prompts. The screen takes the replay's size while it plays.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/GameProbe.h"
 #include "app/Replay.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/plugins/SharePlugin.h"
 #include "engine/render/RenderBackend.h"
 
@@ -24,6 +27,8 @@ public:
         std::string language;                           // the player's, for the texts; empty: the device's
         std::unique_ptr<engine::RenderBackend> render;  // nullptr: nothing is drawn
         std::unique_ptr<engine::SharePlugin> share;     // how a link is shared; nullptr: recorded
+        std::unique_ptr<engine::AudioBackend> audio;    // where its sounds go; nullptr: recorded
+        bool muted = false;                             // the player's sound switch is off
     };
 
     ReplayPlayer(Replay replay, Setup setup);
@@ -44,15 +49,19 @@ public:
     const GameView& game() const { return view_; }
     const Replay& replay() const { return replay_; }
     engine::World& world() { return *world_; }
+    // Runs `fn` with the player's world current and its globals in place (see Own).
+    void Within(const std::function<void()>& fn);
 
 private:
     void QueuePointer(const ReplayFrame& frame);
-    // The process's generators are the player's own while its world runs, and the
-    // app's again after.
-    class OwnDraws;
+    // While the player's world runs (starts, plays a frame, goes), the process's globals are the
+    // player's own: the generators, the published instances and events (WorldStatics), the current
+    // world and the screen; the app's are back after.
+    class Own;
 
     Replay replay_;
     Setup setup_;
+    engine::WorldStatics::Set statics_;
     std::unique_ptr<engine::World> world_;
     GameView view_;
     std::size_t next_ = 0, nextResize_ = 0;

@@ -88,12 +88,4 @@ DecodedReplay ReplayShelf::ForRow(const std::vector<ScoreEntry>& book, std::size
     return Read(BestFile(e.score, e.date, k));
 }
 
-bool ReplayShelf::HasRow(const std::vector<ScoreEntry>& book, std::size_t row) const {
-    if (row >= book.size()) return false;
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < row; ++i) k += book[i] == book[row] ? 1 : 0;
-    std::error_code ec;
-    return std::filesystem::exists(BestFile(book[row].score, book[row].date, k), ec);
-}
-
 }  // namespace wibblo

@@ -27,7 +27,6 @@ public:
     DecodedReplay Last() const;
     // The replay of the book's row `row`: Damaged when it is missing or not whole.
     DecodedReplay ForRow(const std::vector<Zelvo::Plus::ScoreEntry>& book, std::size_t row) const;
-    bool HasRow(const std::vector<Zelvo::Plus::ScoreEntry>& book, std::size_t row) const;
 
     std::filesystem::path folder() const { return folder_; }
 

@@ -15,13 +15,19 @@ using engine::InputEvent;
 ScriptFeed::ScriptFeed(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
 
 std::vector<InputEvent> ScriptFeed::EventsFor(long frame, engine::UiSystem& ui, int screenHeight) {
+    return EventsFor(
+        frame, [&ui](std::string_view name) { return ui.FindButtonRect(name); }, screenHeight);
+}
+
+std::vector<InputEvent> ScriptFeed::EventsFor(long frame, const ButtonFinder& find, int screenHeight) {
     std::vector<InputEvent> out;
     while (next_ < events_.size() && events_[next_].frame <= frame)
-        Convert(events_[next_++], ui, static_cast<float>(screenHeight), out);
+        Convert(events_[next_++], find, static_cast<float>(screenHeight), out);
     return out;
 }
 
-void ScriptFeed::Convert(const ScriptEvent& e, engine::UiSystem& ui, float screenHeight, std::vector<InputEvent>& out) {
+void ScriptFeed::Convert(const ScriptEvent& e, const ButtonFinder& find, float screenHeight,
+                         std::vector<InputEvent>& out) {
     const engine::Vector2 p{e.x, screenHeight - e.y};
     switch (e.type) {
         case ScriptEvent::Type::Mouse:
@@ -37,7 +43,7 @@ void ScriptFeed::Convert(const ScriptEvent& e, engine::UiSystem& ui, float scree
             ConvertTouch(e, p, out);
             break;
         case ScriptEvent::Type::Click: {
-            const auto rect = ui.FindButtonRect(e.target);
+            const auto rect = find(e.target);
             if (!rect) {
                 std::fprintf(stderr, "wibblo: frame %ld: no active button named \"%s\"; click skipped\n", e.frame,
                              e.target.c_str());

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app/Borrowed.h"
 #include "app/FontCheck.h"
 #include "app/GameProbe.h"
 #include "app/HouseAdPanel.h"
 #include "app/ReplayPlayer.h"
+#include "app/ReplaySource.h"
 #include "app/SettingsMerge.h"
 #include "app/StateDump.h"
 #include "engine/audio/AudioBackend.h"
@@ -31,11 +33,13 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/localization/Language.h"
 #include "framework/localization/QELLocalization.h"
 #include "framework/ui/Toast.h"
 #include "game/FindFirst.h"
 #include "game/GameManager.h"
 #include "game/LongChain.h"
+#include "game/SoundButton.h"
 #include "game/Util.h"
 #include "shell/ScoreBook.h"
 
@@ -62,7 +66,8 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
       gameLimit_(options.games),
       window_(backends.window),
       fontsToCheck_(backends.checkFonts),
-      shelf_(options.dataDir) {
+      shelf_(options.dataDir),
+      replaySite_(backends.replaySite.empty() ? kReplaySite : backends.replaySite) {
     // Both generators: the engine's (theme colour, ads) and the game's own (spawns, kinds).
     engine::Random::InitState(seed_);
     Zelvo::Wibblo::Util::Seed(seed_);
@@ -99,6 +104,9 @@ Session::Session(const Options& options, std::vector<ScriptEvent> script, Backen
     world_->GetSystem<engine::UiSystem>();
     adPanel_ = &world_->GetSystem<HouseAdPanel>();
     world_->sceneLoaded().Add([this](engine::Scene&) { WatchForGameStart(); });
+    world_->GetSystem<Zelvo::Plus::KeptGames>().Use(
+        {[this](Zelvo::Plus::KeptGames::Game game) { return Kept(game); },
+         [this](Zelvo::Plus::KeptGames::Game game) { watchWanted_ = game; }});
 }
 
 Session::~Session() = default;
@@ -149,6 +157,55 @@ void Session::KeepReplay(const Replay& replay) {
     if (onReplay_) onReplay_(replay);
 }
 
+bool Session::Kept(Zelvo::Plus::KeptGames::Game game) const {
+    if (game.last) return recorder_.last().has_value();
+    return shelf_.ForRow(Zelvo::Plus::ScoreBook::Top(), game.row).replay.has_value();
+}
+
+void Session::StartWatching(Zelvo::Plus::KeptGames::Game game) {
+    std::optional<Replay> replay;
+    if (game.last) {
+        replay = recorder_.last();
+    } else {
+        DecodedReplay kept = shelf_.ForRow(Zelvo::Plus::ScoreBook::Top(), game.row);
+        if (!kept.replay) return engine::Debug::LogWarning("the kept game cannot be watched: " + DescribeFault(kept));
+        replay = std::move(kept.replay);
+    }
+    if (!replay) return;
+    ReplayPlayer::Setup setup;
+    setup.assetsDir = assetsDir();
+    using VeyraEngine::Localization::QELLocalization;
+    if (QELLocalization::IsInitialized())
+        setup.language = VeyraEngine::Localization::ToString(QELLocalization::CurrentLanguage());
+    setup.muted = Zelvo::Wibblo::SoundButton::Muted();
+    if (engine::RenderBackend* screen = world_->GetSystem<engine::RenderSystem>().backend())
+        setup.render = std::make_unique<BorrowedRender>(*screen);
+    setup.audio = std::make_unique<BorrowedAudio>(world_->GetSystem<engine::AudioSystem>().backend());
+    setup.share = std::make_unique<BorrowedShare>(engine::Plugins::share());
+    auto viewer = std::make_unique<ReplayViewer>(std::move(*replay), std::move(setup), replaySite_);
+    viewer->Display(engine::Screen::width(), engine::Screen::height());
+    std::string error;
+    if (!viewer->Start(error)) return engine::Debug::LogWarning("the kept game cannot be watched: " + error);
+    // The press that asked for it is over; the UI takes the next one afresh.
+    world_->GetSystem<engine::UiSystem>().PointerCancel();
+    watching_ = std::move(viewer);
+}
+
+void Session::WatchingFrame(double realDeltaSeconds) {
+    const auto find = [this](std::string_view name) -> std::optional<engine::Rect> {
+        for (ReplayControl c : kReplayControls)
+            if (ReplayControlName(c) == name) return watching_->ControlOnDisplay(c);
+        return std::nullopt;
+    };
+    for (const engine::InputEvent& e : script_.EventsFor(frame_, find, engine::Screen::height())) Deliver(e);
+    if (!watching_) return;
+    watching_->Display(engine::Screen::width(), engine::Screen::height());
+    watching_->Frame(realDeltaSeconds);
+    if (!watching_->left()) return;
+    // Back where the player was: nothing of this run's world moved meanwhile.
+    watching_.reset();
+}
+
 int Session::TakeTicks(double realDeltaSeconds) {
     if (!(realDeltaSeconds > 0)) realDeltaSeconds = 0;
     tickCarry_ += std::min(realDeltaSeconds, 60.0) * kTicksPerSecond;
@@ -174,15 +231,26 @@ void Session::Deliver(engine::InputEvent event) {
         case engine::InputEventType::Quit:
             world_->RequestQuit();
             return;
+        case engine::InputEventType::Resize:
+            // The display a watched replay is fitted into follows at once; the world takes it as it runs.
+            if (watching_) engine::Screen::SetSize(event.width, event.height);
+            break;
         default:
             break;
     }
+    if (watching_ && event.type != engine::InputEventType::Resize) return watching_->Deliver(event);
     if (adPanel_->Takes(event)) return;
     world_->GetSystem<engine::InputSystem>().Queue(event);
 }
 
 void Session::Frame(double realDeltaSeconds) {
     ++frame_;
+    if (watching_) {
+        WatchingFrame(realDeltaSeconds);
+        // A drawn screen's last picture is the replay's, with its controls.
+        if (!screenshots_.AfterFrame(*world_, frame_)) Fail(screenshots_.error());
+        return;
+    }
     auto& ui = world_->GetSystem<engine::UiSystem>();
     for (const engine::InputEvent& e : script_.EventsFor(frame_, ui, engine::Screen::height())) Deliver(e);
     // The built-in player starts no game past the run's last: the menu then settles on its scores.
@@ -216,6 +284,7 @@ void Session::Frame(double realDeltaSeconds) {
     }
     if (!screenshots_.AfterFrame(*world_, frame_)) Fail(screenshots_.error());
     StopOnUnresolvedReference();
+    if (auto wanted = std::exchange(watchWanted_, std::nullopt)) StartWatching(*wanted);
 }
 
 // A game missing one of its objects cannot finish: a headless run says why at once instead of
@@ -248,6 +317,7 @@ void Session::CheckFontsOnce() {
 
 nlohmann::json Session::State() {
     nlohmann::json state = DumpState(*world_, ProbeGame(*world_), frame_, tracker_);
+    if (watching_) state["watching"] = watching_->State();
     // The last finished game as a link's fragment would carry it.
     if (recorder_.last()) state["last_replay"] = ReplayFragment(EncodeReplay(*recorder_.last()));
     return state;
@@ -268,6 +338,7 @@ bool Session::done() const {
 int Session::Finish() {
     if (!frameLimit_ && gameLimit_ && tracker_.finished() < *gameLimit_ && !world_->quitRequested() && !failed_)
         Fail("the run stopped before " + std::to_string(*gameLimit_) + " games were finished");
+    watching_.reset();
     world_->Quit();
     // Play went on when a save failed; the run's exit tells whether its scores are stored.
     if (options_.headless && !world_->prefs().lastSaveError().empty()) Fail(world_->prefs().lastSaveError());

@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/ReplayRecorder.h"
 #include "app/ReplayShelf.h"
+#include "app/ReplayViewer.h"
 #include "app/Screenshots.h"
 #include "app/ScriptFeed.h"
 #include "engine/audio/AudioBackend.h"
@@ -23,6 +24,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/plugins/SharePlugin.h"
 #include "engine/render/RenderBackend.h"
+#include "shell/KeptGames.h"
 
 namespace engine {
 class World;
@@ -44,6 +46,7 @@ struct Backends {
     std::unique_ptr<engine::HapticsBackend> haptics;  // nullptr: pulses are recorded
     engine::DesktopNotificationsSettings reminders;   // default: kept in the schedule file only
     bool checkFonts = false;  // the desktop's: once the language is chosen, say which fonts are missing
+    std::string replaySite;   // where a watched replay's shared link points; empty: kReplaySite
 };
 
 class Session {
@@ -84,6 +87,9 @@ public:
     const std::optional<Replay>& lastReplay() const { return recorder_.last(); }
     // Called with each finished game's replay, once it is kept.
     void OnReplay(std::function<void(const Replay&)> kept) { onReplay_ = std::move(kept); }
+    // A kept game is being watched (from the menu or the scores panel): this run's world waits,
+    // untouched, until the player leaves it.
+    ReplayViewer* watching() { return watching_.get(); }
 
 private:
     void SetAppPaused(bool paused);
@@ -101,6 +107,12 @@ private:
     int TakeTicks(double realDeltaSeconds);
     // The options' folder; the checkout's when none was given (tests build sessions directly).
     std::string assetsDir() const;
+    // The watch buttons' answers: whether a game is kept and whole, and the wish to watch it.
+    bool Kept(Zelvo::Plus::KeptGames::Game game) const;
+    // Watching starts after the frame that asked for it, in a world of its own that draws in this
+    // run's screen, plays through its sound and shares through its share plugin.
+    void StartWatching(Zelvo::Plus::KeptGames::Game game);
+    void WatchingFrame(double realDeltaSeconds);
 
     Options options_;
     std::uint64_t seed_ = 0;
@@ -124,6 +136,9 @@ private:
     std::optional<GameDraws> startedWith_;  // a game started this frame, its generators then
     double tickCarry_ = 0;
     std::function<void(const Replay&)> onReplay_;
+    std::string replaySite_;
+    std::optional<Zelvo::Plus::KeptGames::Game> watchWanted_;
+    std::unique_ptr<ReplayViewer> watching_;  // last: it goes before the world it borrows from
 };
 
 // The game's window (or the page's canvas) for these options.

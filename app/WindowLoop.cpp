@@ -12,6 +12,7 @@
 #include "engine/backends/input_sdl/SdlEventPump.h"
 #include "engine/backends/plugins_desktop/DesktopShare.h"
 #include "engine/backends/render_window/WindowBackend.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
 
 namespace wibblo {
@@ -30,9 +31,12 @@ std::unique_ptr<engine::WindowBackend> OpenWindow(const Options& options, std::s
 }
 
 int RunWindowReplay(const Options& options, Replay replay, std::unique_ptr<engine::WindowBackend> window) {
-    ReplayViewer viewer(
-        std::move(replay),
-        {options.assetsDir, {}, std::move(window), std::make_unique<engine::DesktopShare>(options.dataDir)});
+    ReplayPlayer::Setup setup;
+    setup.assetsDir = options.assetsDir;
+    setup.render = std::move(window);
+    setup.share = std::make_unique<engine::DesktopShare>(options.dataDir);
+    setup.audio = std::make_unique<engine::MixerAudioBackend>();
+    ReplayViewer viewer(std::move(replay), std::move(setup));
     std::string error;
     if (!viewer.Start(error)) {
         std::fprintf(stderr, "wibblo: %s\n", error.c_str());
@@ -42,6 +46,7 @@ int RunWindowReplay(const Options& options, Replay replay, std::unique_ptr<engin
     Clock::time_point last = Clock::now();
     while (!viewer.left()) {
         events.Pump(false, [&](const engine::InputEvent& event) { viewer.Deliver(event); });
+        viewer.Display(engine::Screen::width(), engine::Screen::height());
         const Clock::time_point now = Clock::now();
         viewer.Frame(Seconds(now - last));
         last = now;

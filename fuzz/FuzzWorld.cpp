@@ -45,7 +45,10 @@ Run::~Run() {
     for (engine::GameObject* root : world_.keptScene().GetRootGameObjects())
         if (std::find(keptBefore_.begin(), keptBefore_.end(), root) == keptBefore_.end())
             engine::DestroyImmediate(root);
-    world_.LoadSceneNow(kEmptyScene);
+    // An input that left the empty scene empty needs no new load of it (the language table's
+    // store, say, lives in the kept scene).
+    const engine::Scene& active = world_.activeScene();
+    if (active.name() != kEmptyScene || !active.GetRootGameObjects().empty()) world_.LoadSceneNow(kEmptyScene);
 }
 
 }  // namespace fuzz

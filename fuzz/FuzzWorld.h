@@ -16,7 +16,8 @@ std::unique_ptr<engine::World> MakeWorld(const std::string& assetsDir = WIBBLO_A
 engine::World& SharedWorld(const std::string& assetsDir = WIBBLO_ASSETS_DIR);
 
 // For one input in the shared world: on leaving, whatever the input kept across scene loads is
-// destroyed and an empty scene loaded, so inputs neither pile up nor see much of each other.
+// destroyed and the empty scene loaded again unless it still is, so inputs neither pile up nor
+// see much of each other.
 class Run {
 public:
     explicit Run(engine::World& world);

@@ -1,9 +1,15 @@
 #include "game/ColorBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 
 namespace Zelvo::Wibblo {
+
+// The published instance is the running world's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld = engine::WorldStatics::Register(ColorBase::Instance);
+}  // namespace
 
 void ColorBase::Awake() {
     Instance = this;

@@ -6,11 +6,17 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ColorBase.h"
 
 namespace Zelvo::Wibblo {
+
+// The published instance is the running world's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld = engine::WorldStatics::Register(ColorManager::Instance);
+}  // namespace
 
 void ColorManager::Awake() { Instance = this; }
 

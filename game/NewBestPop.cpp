@@ -2,10 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/tween/Tweens.h"
 
 namespace Zelvo::Wibblo {
+
+// The published instance is the running world's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld = engine::WorldStatics::Register(NewBestPop::instance);
+}  // namespace
 
 namespace {
 const bool registered = engine::RegisterComponent<NewBestPop, engine::MonoBehaviour>(

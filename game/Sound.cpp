@@ -1,11 +1,17 @@
 #include "game/Sound.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace Zelvo::Wibblo {
+
+// The published instance is the running world's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld = engine::WorldStatics::Register(Sound::instance);
+}  // namespace
 
 void Sound::Awake() {
     if (instance && instance.get() != this) {

@@ -23,8 +23,8 @@ fi
 for t in $targets; do
   [ -d "fuzz/corpus/$t" ] || { echo "no fuzz target $t (see fuzz/corpus/)" >&2; exit 2; }
 done
-# The machine is shared: at most 6 build jobs.
-cmake --build "$build" -j 6 --target $(printf 'fuzz_%s ' $targets)
+# The machine is shared: at most 5 build jobs.
+cmake --build "$build" -j 5 --target $(printf 'fuzz_%s ' $targets)
 count=$(echo $targets | wc -w)
 each=$(( seconds / count ))
 [ "$each" -ge 1 ] || each=1

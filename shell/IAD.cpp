@@ -1,12 +1,18 @@
 #include "shell/IAD.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/plugins/Plugins.h"
 #include "shell/AppSettings.h"
 #include "shell/PanelQueue.h"
 
 namespace Zelvo::Plus {
+
+// The published instance is the running world's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld = engine::WorldStatics::Register(IAD::IADs);
+}  // namespace
 
 void IAD::Awake() {
     IADs = this;

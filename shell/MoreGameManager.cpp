@@ -1,5 +1,6 @@
 #include "shell/MoreGameManager.h"
 
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/platform/Application.h"
 #include "shell/AppSettings.h"
@@ -7,6 +8,11 @@
 #include "shell/SetShown.h"
 
 namespace Zelvo::Plus {
+
+// The published instance is the running world's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld = engine::WorldStatics::Register(MoreGameManager::Instance);
+}  // namespace
 
 namespace {
 constexpr const char* kPanelName = "moregames";

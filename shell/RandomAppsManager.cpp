@@ -3,9 +3,15 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 
 namespace Zelvo::Plus {
+
+// The published instance is the running world's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld = engine::WorldStatics::Register(RandomAppsManager::Instance);
+}  // namespace
 
 void RandomAppsManager::Awake() {
     Instance = this;

@@ -1,5 +1,6 @@
 #include "shell/RateUsManger.h"
 
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shell/AppSettings.h"
@@ -8,6 +9,11 @@
 #include "shell/StoreLink.h"
 
 namespace Zelvo::Plus {
+
+// The published instance is the running world's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld = engine::WorldStatics::Register(RateUsManger::instance);
+}  // namespace
 
 namespace {
 constexpr const char* kRequestCountKey = "ShowRate";

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -12,6 +13,11 @@
 #include "shell/TransEntry.h"
 
 namespace Zelvo::Plus {
+
+// The published instance is the running world's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld = engine::WorldStatics::Register(TransManager::instance);
+}  // namespace
 
 namespace {
 using VeyraEngine::Localization::Language;

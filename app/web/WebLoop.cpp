@@ -27,6 +27,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
+#include "engine/input/Screen.h"
 #include "engine/prefs/FilePrefsStore.h"
 #include "engine/render/Camera.h"
 #include "framework/localization/Language.h"
@@ -151,6 +152,7 @@ public:
         const double now = engine::WebPage::NowSeconds();
         const double real = last_ > 0 ? std::min(now - last_, kMaxFrameSeconds) : Session::kHeadlessFrameSeconds;
         last_ = now;
+        viewer_.Display(engine::Screen::width(), engine::Screen::height());
         viewer_.Frame(real);
         engine::WebPage::EndFrame();
         if (!drawn_) {
@@ -161,26 +163,11 @@ public:
     }
 
     void Deliver(const engine::InputEvent& event) {
-        const bool press =
-            event.type == engine::InputEventType::MouseDown || event.type == engine::InputEventType::TouchDown;
-        if (press && viewer_.over()) viewer_.Leave();
-        else if (press) viewer_.TogglePause();
-        else viewer_.Deliver(event);
+        viewer_.Display(engine::Screen::width(), engine::Screen::height());
+        viewer_.Deliver(event);
     }
 
-    std::string State() {
-        const GameView& game = viewer_.player().game();
-        nlohmann::json state = {{"replay",
-                                 {{"frame", viewer_.player().next()},
-                                  {"frames", viewer_.player().replay().frames.size()},
-                                  {"over", viewer_.over()},
-                                  {"ended", viewer_.player().over()},
-                                  {"paused", viewer_.paused()},
-                                  {"point", game.point},
-                                  {"chain", game.chain.size()},
-                                  {"claimed", viewer_.player().replay().score}}}};
-        return state.dump();
-    }
+    std::string State() { return nlohmann::json{{"replay", viewer_.State()}}.dump(); }
 
 private:
     ReplayViewer viewer_;
@@ -234,9 +221,12 @@ bool StartWebReplay(const Options& options, Replay replay) {
         engine::WebPage::CannotDraw();
         return false;
     }
-    g_replay = std::make_unique<WebReplayRun>(
-        std::move(replay),
-        ReplayPlayer::Setup{options.assetsDir, {}, std::move(canvas), std::make_unique<engine::WebShare>()});
+    ReplayPlayer::Setup setup;
+    setup.assetsDir = options.assetsDir;
+    setup.render = std::move(canvas);
+    setup.share = std::make_unique<engine::WebShare>();
+    setup.audio = std::make_unique<engine::MixerAudioBackend>(kAudioBufferFrames);
+    g_replay = std::make_unique<WebReplayRun>(std::move(replay), std::move(setup));
     engine::WebPage::ExposeState([] { return g_replay->State(); });
     if (!g_replay->Start()) return false;
     engine::WebPage::Listen([](const engine::InputEvent& e) { g_replay->Deliver(e); });
@@ -274,6 +264,7 @@ void StartWebRun(const Options& options, bool storageKept) {
         backends.platform = std::make_unique<engine::WebPlatform>(options.dataDir);
         backends.share = std::make_unique<engine::WebShare>();
         backends.haptics = std::make_unique<engine::WebHaptics>();
+        backends.replaySite = engine::WebPage::Address();
         g_run = std::make_unique<WebRun>(options, std::move(backends), storageKept);
         // Other tabs may have stored settings since this one read them: a save merges with the
         // stored file, which the storage reads in under the tabs' lock before it lets the save run.

@@ -8,6 +8,10 @@ icon and text buttons are one family.
   sprites/shell/leaderboard.png  the leaderboard: a podium
   sprites/shell/sound_on.png     the menu's sound switch while sounds play: a speaker and its waves
   sprites/shell/sound_off.png    the same switch while muted: the speaker crossed out
+  sprites/shell/pause.png        a watched replay's pause: two bars
+  sprites/shell/play.png         and its play, while paused: a triangle
+  sprites/shell/faster.png       its twice-the-speed: two triangles
+  sprites/shell/leave.png        leaving it: a cross
 
 Usage: python3 make_shell_icons.py [assets_dir]   (default: the folder above this one)
 """
@@ -50,6 +54,10 @@ ICONS = [
      union(SPEAKER, both(union(ring(48, 48, 20, 15), ring(48, 48, 32, 27)), RIGHT_OF_SPEAKER))),
     ("sound_off",
      union(SPEAKER, bar(58, 36, 78, 60, 6), bar(58, 60, 78, 36, 6))),
+    ("pause", union(rect(30, 24, 42, 72), rect(54, 24, 66, 72))),
+    ("play", polygon([(32, 22), (74, 48), (32, 74)])),
+    ("faster", union(polygon([(18, 26), (48, 48), (18, 70)]), polygon([(48, 26), (78, 48), (48, 70)]))),
+    ("leave", union(bar(28, 28, 68, 68, 9), bar(28, 68, 68, 28, 9))),
 ]
 
 

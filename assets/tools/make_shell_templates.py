@@ -7,7 +7,7 @@
   LinkButtons    the maker's web page and the leaderboard button
   LanguagePanel  the language button, and the panel with one entry per Language member
   RatePanel      the rate panel (yes, later, never) and its game-over request
-  ScoresPanel    the panel of the player's own ten best scores and their days
+  ScoresPanel    the panel of the player's own ten best scores, their days and watch buttons
   ShellServices  return reminders, analytics start-up, and the back key closing the panel that is up
 
 Every text is a LocalizedString of an R3.strings key, except each language entry's name, written in
@@ -193,26 +193,38 @@ write("LinkButtons", {
 
 SCORES = ("scores", "Zelvo.Plus.ScoresPanel")
 ROWS = 10
+# Each row is a tap target high: its watch button (shown where the row's game is kept) sits at its
+# end, after the score and the day.
+ROW_STEP = TAP + 4
+WATCH_WIDTH = 132
 def score_row(i):
-    return {"name": "Row%d" % (i + 1), "components": [mirrored(centre([400, 46], [0, 250 - 52 * i]))],
+    wid = "watch%d" % i
+    return {"name": "Row%d" % (i + 1), "components": [mirrored(centre([448, TAP], [0, 330 - ROW_STEP * i]))],
             "children": [
-              {"name": "Score", "id": "score%d" % i, "components": [STRETCH, text(BODY, align=3, bold=True)]},
-              {"name": "Date", "id": "date%d" % i, "components": [STRETCH, text(SMALL, align=5, role="textQuiet")]}]}
+              {"name": "Score", "id": "score%d" % i, "components": [rt([0, 0], [1, 1], [0.5, 0.5], [-WATCH_WIDTH, 0], [-WATCH_WIDTH / 2, 0]), text(BODY, align=3, bold=True)]},
+              {"name": "Date", "id": "date%d" % i, "components": [rt([0, 0], [1, 1], [0.5, 0.5], [-WATCH_WIDTH - 16, 0], [-WATCH_WIDTH / 2 - 8, 0]), text(SMALL, align=5, role="textQuiet")]},
+              {"name": "WatchButton%d" % (i + 1), "id": wid,
+               "components": [rt([1, 0.5], [1, 0.5], [1, 0.5], [WATCH_WIDTH, TAP], [0, 0]), image(BUTTON),
+                              button((wid, "Zelvo.Plus.WatchButton", "Watch")),
+                              {"type": "Zelvo.Plus.WatchButton", "fields": {"row": i}}],
+               "children": [label("BtnWatch", LABEL)]}]}
 write("ScoresPanel", {
   "name": "Scores", "id": "scores",
   "components": [STRETCH, {"type": "Zelvo.Plus.ScoresPanel", "fields": {
       "panel": {"ref": "panel"},
       "scores": [{"ref": "score%d" % i, "component": "engine.Text"} for i in range(ROWS)],
       "dates": [{"ref": "date%d" % i, "component": "engine.Text"} for i in range(ROWS)],
-      "empty": {"ref": "empty"}}}],
+      "empty": {"ref": "empty"},
+      "watch": [{"ref": "watch%d" % i, "component": "Zelvo.Plus.WatchButton"} for i in range(ROWS)]}}],
   "children": [{
     "name": "ScoresPanel", "id": "panel", "active": False, "components": [STRETCH, backdrop(), APPEAR],
+    # Ten tap-high rows fill a 360 x 640 phone's height, as the language panel does.
     "children": [
-      card([480, 760]),
-      *header("TxtBestScores", [440, 80], [0, 324]),
+      card([500, 944]),
+      *header("TxtBestScores", [440, 72], [0, 420]),
       *[score_row(i) for i in range(ROWS)],
       {"name": "NoScores", "id": "empty", "components": [centre([440, 60], [0, 60]), text(BODY, role="textQuiet"), localized("TxtNoScores")]},
-      text_button("ScoresCloseButton", centre([240, TAP], [0, -320]), BUTTON, "BtnClose", LABEL, SCORES + ("Hide",))]}]})
+      text_button("ScoresCloseButton", centre([240, TAP], [0, -400]), BUTTON, "BtnClose", LABEL, SCORES + ("Hide",))]}]})
 
 write("ShellCanvas", {
   "name": "ShellCanvas",

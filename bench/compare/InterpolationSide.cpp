@@ -1,5 +1,5 @@
-// The framework's interpolation side: float interpolations writing through a setter, reversing
-// at their ends, stepped by world frames.
+// The framework's interpolation side: float interpolations written in place (as the reference
+// writes its values), reversing at their ends, stepped by world frames.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,7 +25,7 @@ void BM_FloatTweens(benchmark::State& state) {
     std::vector<std::shared_ptr<Interpolation<float>>> running;
     running.reserve(n);
     for (std::size_t k = 0; k < n; ++k) {
-        auto i = Veyra::To<float>(0, 1, compare::DurationSeconds(k), [slot = &values[k]](float v) { *slot = v; });
+        auto i = Veyra::To<float>(&values[k], 0, 1, compare::DurationSeconds(k));
         i->SetEaseType(EaseTypes::QuadOut).SetRepeatCount(-1).SetLoopType(LoopTypes::Reverse);
         i->Start();
         running.push_back(std::move(i));

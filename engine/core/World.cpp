@@ -55,6 +55,11 @@ World& World::Current() {
 }
 bool World::HasCurrent() { return g_current != nullptr; }
 
+CurrentWorldScope::CurrentWorldScope(World* world) : outer_(g_current) {
+    if (world) g_current = world;
+}
+CurrentWorldScope::~CurrentWorldScope() { g_current = outer_; }
+
 World::World(WorldConfig config)
     : assetsDir_(std::move(config.assetsDir)),
       dataDir_(std::move(config.dataDir)),

@@ -222,4 +222,18 @@ private:
     World* previous_ = nullptr;
 };
 
+// While it lives, `world` is the one the static APIs act on (nullptr: leaves the current one), and
+// the one current before comes back as it ends: a second world run between the first one's frames
+// (a replay watched from the game) is current only meanwhile.
+class CurrentWorldScope {
+public:
+    explicit CurrentWorldScope(World* world);
+    ~CurrentWorldScope();
+    CurrentWorldScope(const CurrentWorldScope&) = delete;
+    CurrentWorldScope& operator=(const CurrentWorldScope&) = delete;
+
+private:
+    World* outer_;
+};
+
 }  // namespace engine

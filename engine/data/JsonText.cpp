@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 // The offset where nesting first goes deeper than the limit, or npos. Brackets inside texts do
-// not count.
+// not count. Run only on a text the parser refused: the parser counts the depth of what it reads,
+// so a document it accepts needs no second pass.
 std::size_t TooDeepAt(std::string_view text) {
     int depth = 0;
     bool inText = false, escaped = false;
@@ -42,6 +43,35 @@ std::string Why(const char* what) {
     return std::string(s);
 }
 
+// Counts the nesting a parser's events open, and stops it past the limit.
+class Depth {
+public:
+    bool Open() {
+        if (++depth_ <= kMaxJsonDepth) return true;
+        tooDeep = true;
+        return false;
+    }
+    void Close() { --depth_; }
+    int depth() const { return depth_; }
+    bool tooDeep = false;
+
+private:
+    int depth_ = 0;
+};
+
+std::string TooDeepMessage(std::string_view text, std::size_t at) {
+    return TextPlace(text, at) + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+}
+
+// The error for a text the parser stopped on at `failedAt` (where the offending token starts), or
+// past the nesting limit. Nesting too deep in what it read is named first, as a syntax error met
+// there would only be a consequence of it.
+std::string Failure(std::string_view text, bool tooDeep, std::size_t failedAt, const std::string& why) {
+    const std::size_t deep = TooDeepAt(tooDeep ? text : text.substr(0, failedAt + 1));
+    if (deep != std::string_view::npos) return TooDeepMessage(text, deep);
+    return TextPlace(text, failedAt) + ": " + (why.empty() ? std::string("not valid JSON") : why);
+}
+
 // Builds the document as the library does and keeps where and why it stopped.
 template <class Json>
 class Sax {
@@ -60,11 +90,11 @@ public:
     bool number_float(number_float_t v, const string_t& s) { return dom_.number_float(v, s); }
     bool string(string_t& v) { return dom_.string(v); }
     bool binary(binary_t& v) { return dom_.binary(v); }
-    bool start_object(std::size_t n) { return dom_.start_object(n); }
+    bool start_object(std::size_t n) { return depth.Open() && dom_.start_object(n); }
     bool key(string_t& k) { return dom_.key(k); }
-    bool end_object() { return dom_.end_object(); }
-    bool start_array(std::size_t n) { return dom_.start_array(n); }
-    bool end_array() { return dom_.end_array(); }
+    bool end_object() { return depth.Close(), dom_.end_object(); }
+    bool start_array(std::size_t n) { return depth.Open() && dom_.start_array(n); }
+    bool end_array() { return depth.Close(), dom_.end_array(); }
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
         // Where the offending token starts.
         failedAt = position > token.size() ? position - token.size() : 0;
@@ -72,6 +102,7 @@ public:
         return dom_.parse_error(position, token, e);
     }
 
+    Depth depth;
     std::size_t failedAt = 0;
     std::string why;
 
@@ -82,13 +113,10 @@ private:
 template <class Json>
 std::optional<std::string> Parse(std::string_view text, Json& out) {
     out = nullptr;
-    if (const std::size_t deep = TooDeepAt(text); deep != std::string_view::npos)
-        return TextPlace(text, deep) + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     Json doc;
     Sax<Json> sax(doc);
-    if (!Json::sax_parse(text, &sax) || !sax.why.empty()) {
-        return TextPlace(text, sax.failedAt) + ": " + (sax.why.empty() ? std::string("not valid JSON") : sax.why);
-    }
+    if (!Json::sax_parse(text, &sax) || !sax.why.empty())
+        return Failure(text, sax.depth.tooDeep, sax.failedAt, sax.why);
     out = std::move(doc);
     return std::nullopt;
 }
@@ -127,15 +155,15 @@ public:
         return Scalar([&](auto& dom) { return dom.binary(v); });
     }
     bool start_object(std::size_t n) {
-        if (depth_ == 0) return ++depth_, true;
+        if (depth_.depth() == 0) return depth_.Open();
         return Open([&](auto& dom) { return dom.start_object(n); });
     }
     bool key(string_t& k) {
-        if (depth_ == 1) return key_ = k, true;
+        if (depth_.depth() == 1) return key_ = std::move(k), true;
         return dom_->key(k);
     }
     bool end_object() {
-        if (depth_ == 1) return --depth_, true;
+        if (depth_.depth() == 1) return depth_.Close(), true;
         return Close([&](auto& dom) { return dom.end_object(); });
     }
     bool start_array(std::size_t n) {
@@ -150,6 +178,7 @@ public:
         return false;
     }
 
+    bool tooDeep() const { return depth_.tooDeep; }
     bool notObject = false;
     std::size_t failedAt = 0;
     std::string why;
@@ -159,8 +188,8 @@ private:
 
     template <class F>
     bool Scalar(F&& f) {
-        if (depth_ == 0) return notObject = true, false;
-        if (depth_ > 1) return f(*dom_);
+        if (depth_.depth() == 0) return notObject = true, false;
+        if (depth_.depth() > 1) return f(*dom_);
         Begin();
         const bool ok = f(*dom_);
         Finish();
@@ -168,15 +197,15 @@ private:
     }
     template <class F>
     bool Open(F&& f) {
-        if (depth_ == 0) return notObject = true, false;
-        if (depth_ == 1) Begin();
-        ++depth_;
-        return f(*dom_);
+        if (depth_.depth() == 0) return notObject = true, false;
+        if (depth_.depth() == 1) Begin();
+        return depth_.Open() && f(*dom_);
     }
     template <class F>
     bool Close(F&& f) {
         const bool ok = f(*dom_);
-        if (--depth_ == 1) Finish();
+        depth_.Close();
+        if (depth_.depth() == 1) Finish();
         return ok;
     }
     void Begin() {
@@ -189,7 +218,7 @@ private:
     }
 
     JsonEntries& out_;
-    int depth_ = 0;
+    Depth depth_;
     std::string key_;
     Json value_;
     std::optional<Dom> dom_;
@@ -199,17 +228,17 @@ private:
 
 std::optional<std::string> ParseJsonEntries(std::string_view text, JsonEntries& out) {
     out.clear();
-    if (const std::size_t deep = TooDeepAt(text); deep != std::string_view::npos)
-        return TextPlace(text, deep) + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     EntriesSax sax(out);
     const bool ok = nlohmann::json::sax_parse(text, &sax);
     if (sax.notObject) {
         out.clear();
-        return std::string("not an object of entries");
+        // Nesting too deep anywhere is named before the document's shape.
+        const std::size_t deep = TooDeepAt(text);
+        return deep != std::string_view::npos ? TooDeepMessage(text, deep) : std::string("not an object of entries");
     }
     if (!ok || !sax.why.empty()) {
         out.clear();
-        return TextPlace(text, sax.failedAt) + ": " + (sax.why.empty() ? std::string("not valid JSON") : sax.why);
+        return Failure(text, sax.tooDeep(), sax.failedAt, sax.why);
     }
     return std::nullopt;
 }

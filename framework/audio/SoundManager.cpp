@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Slider.h"
@@ -13,6 +14,11 @@
 #include "framework/core/Veyra.h"
 
 namespace VeyraEngine {
+
+// The running world's, not the process's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld = engine::WorldStatics::Register(SoundManager::CurrentMusicIndex);
+}  // namespace
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldStatics.h"
 #include "framework/core/SceneSearch.h"
 
 namespace VeyraEngine::DesignPatterns {
@@ -61,6 +62,8 @@ private:
 template <class T>
 T* Singleton<T>::Instance() {
     std::lock_guard<std::recursive_mutex> guard(_lock);
+    // The instance is the running world's: a watched replay's world has its own.
+    [[maybe_unused]] static const bool perWorld = engine::WorldStatics::Register(_instance);
     if (!engine::World::HasCurrent()) return _instance.get();
     if (T* known = _instance.get()) {
         const ActiveComponents<T> active = FindActiveComponents<T>(known);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -17,6 +18,10 @@ constexpr std::string_view kEnableLogKey = "ENABLE_LOG";
 
 // Clear's subscription to onSceneChanged, so that it is subscribed exactly once.
 engine::Event<>::Token g_clearOnSceneChanged = 0;
+// The running world's, not the process's: a watched replay's world has its own.
+const bool kPerWorld0 = engine::WorldStatics::Register(g_clearOnSceneChanged);
+const bool kPerWorld1 = engine::WorldStatics::Register(Veyra::onSceneChanged);
+const bool kPerWorld2 = engine::WorldStatics::Register(Veyra::editorUpdate);
 
 engine::FrameTask LoadLevelRoutine(std::string level, float delay) {
     co_await engine::WaitForSecondsRealtime{delay};

@@ -128,6 +128,16 @@ public:
         T startValue, typename Interpolations::Interpolation<T>::Setter setter, T endValue, float duration) {
         return To<T>(std::move(startValue), std::move(endValue), duration, std::move(setter));
     }
+    // The same, each eased value written straight into `*target` (no setter call), which must
+    // outlive the run.
+    template <class T>
+    static std::shared_ptr<Interpolations::Interpolation<T>> To(T* target, T startValue, T endValue, float duration) {
+        RequireInterpolable(typeid(T), Interpolations::Interpolation<T>::IsSupportedType());
+        if (Veyra* veyra = PlayModeInstance())
+            return veyra->mInterpolationManager->Pop<T>(target, std::move(startValue), std::move(endValue), duration);
+        return std::make_shared<Interpolations::Interpolation<T>>(target, std::move(startValue), std::move(endValue),
+                                                                  duration);
+    }
     // Called by Interpolation::Start: one frame task drives the interpolation.
     template <class T>
     static void StartInterpolation(Interpolations::Interpolation<T>& interpolation) {

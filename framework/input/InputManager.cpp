@@ -3,12 +3,22 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "framework/core/Debugger.h"
 
 namespace VeyraEngine {
+
+// The running world's, not the process's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld0 = engine::WorldStatics::Register(InputManager::OnTouchLeft);
+const bool kPerWorld1 = engine::WorldStatics::Register(InputManager::OnTouchRight);
+const bool kPerWorld2 = engine::WorldStatics::Register(InputManager::OnTouchUp);
+const bool kPerWorld3 = engine::WorldStatics::Register(InputManager::OnTouchDown);
+const bool kPerWorld4 = engine::WorldStatics::Register(InputManager::OnTouchScreen);
+}  // namespace
 
 const bool InputManager::registered_ = engine::RegisterComponent<InputManager, engine::MonoBehaviour>(
     "VeyraEngine.InputManager", "VeyraEngine", [](auto& t) { t.Field("BLOCK_INPUT", &InputManager::BLOCK_INPUT); });

@@ -1,6 +1,7 @@
 #pragma once
 // One animation of one value of type T: from a start value to an end value over a duration,
-// handing every eased value to the caller's setter. The runner (Veyra) drives it; pools reuse it.
+// handing every eased value to the caller's setter, or writing it straight into a T the caller
+// gave. The runner (Veyra) drives it; pools reuse it.
 #include <functional>
 #include <memory>
 #include <utility>
@@ -32,6 +33,10 @@ public:
     Interpolation(T from, T to, float duration, Setter setter) : InterpolationBase(typeid(T), IsSupportedType()) {
         Reset(std::move(from), std::move(to), duration, std::move(setter));
     }
+    // Writes every eased value into `*target`, which outlives the run.
+    Interpolation(T* target, T from, T to, float duration) : InterpolationBase(typeid(T), IsSupportedType()) {
+        Reset(target, std::move(from), std::move(to), duration);
+    }
 
     // Ready again with these values; callbacks cleared, settings at their defaults, cached kept.
     Interpolation& Reset(T from, T to, float duration, Setter setter) {
@@ -39,17 +44,28 @@ public:
         mStartValue = std::move(from);
         mEndValue = std::move(to);
         mSetter = std::move(setter);
+        mTarget = nullptr;
+        return *this;
+    }
+    // The same, writing straight into `*target` instead of calling a setter.
+    Interpolation& Reset(T* target, T from, T to, float duration) {
+        Reset(std::move(from), std::move(to), duration, nullptr);
+        mTarget = target;
         return *this;
     }
 
     Interpolable& Reverse() override;
 
     void Interpolate(float time) override {
-        if (!mIsPlaying || !SetterHome()) return;
+        if (!mIsPlaying || (!mTarget && !SetterHome())) return;
         // Easing has no rule for rectangle offsets: leave the caller's value alone.
         if constexpr (!std::is_same_v<T, engine::RectOffset>) {
             const engine::AnimationCurve* curve = mEaseType == EaseTypes::Custom ? mCustomEase.get() : nullptr;
             const T value = Easing::Ease<T>(mEaseType, StartValue(), EndValue(), time, curve, mRotationMode);
+            if (mTarget) {
+                *mTarget = value;
+                return;
+            }
             // The setter runs from here: it may end or restart the run that keeps it. Afterwards
             // it goes back to where the interpolation then keeps its setter.
             struct Lent {
@@ -80,6 +96,7 @@ private:
     T mStartValue{};
     T mEndValue{};
     Setter mSetter;
+    T* mTarget = nullptr;  // written in place of calling a setter (the runner's record has a copy)
 };
 
 }  // namespace VeyraEngine::Interpolations

@@ -14,10 +14,12 @@ public:
 
     template <class T>
     std::shared_ptr<Interpolation<T>> Pop(T starts, T ends, float duration, typename Interpolation<T>::Setter setter) {
-        IInterpolationPool* pool = Find(typeid(T));
-        if (!pool) pool = Add(typeid(T), std::make_unique<InterpolationPool<T>>(kInitialCapacity));
-        return static_cast<InterpolationPool<T>&>(*pool).Pop(std::move(starts), std::move(ends), duration,
-                                                             std::move(setter));
+        return PoolFor<T>().Pop(std::move(starts), std::move(ends), duration, std::move(setter));
+    }
+    // The same, writing straight into `*target`.
+    template <class T>
+    std::shared_ptr<Interpolation<T>> Pop(T* target, T starts, T ends, float duration) {
+        return PoolFor<T>().Pop(target, std::move(starts), std::move(ends), duration);
     }
 
     template <class T>
@@ -38,6 +40,12 @@ public:
 
 private:
     static constexpr int kInitialCapacity = 5;
+    template <class T>
+    InterpolationPool<T>& PoolFor() {
+        IInterpolationPool* pool = Find(typeid(T));
+        if (!pool) pool = Add(typeid(T), std::make_unique<InterpolationPool<T>>(kInitialCapacity));
+        return static_cast<InterpolationPool<T>&>(*pool);
+    }
     // A handful of types: a short list compares type identities instead of hashing their names.
     IInterpolationPool* Find(std::type_index type) const;
     IInterpolationPool* Add(std::type_index type, std::unique_ptr<IInterpolationPool> pool);

@@ -21,16 +21,14 @@ public:
     // The top of the stack, reset to these values (not started). An object whose setter or
     // callback is still running (it ended its own run from there) stays until that returns.
     std::shared_ptr<Interpolation<T>> Pop(T starts, T ends, float duration, Setter setter) {
-        auto at = availables.end();
-        while (at != availables.begin() && (*(at - 1))->IsBusy()) --at;
-        if (at == availables.begin()) {
-            Add(std::make_shared<Interpolation<T>>(starts, ends, duration, setter));
-            at = availables.end();
-        }
-        std::shared_ptr<Interpolation<T>> top = std::move(*(at - 1));
-        availables.erase(at - 1);
-        top->mIsPooled = false;
+        std::shared_ptr<Interpolation<T>> top = Take();
         top->Reset(std::move(starts), std::move(ends), duration, std::move(setter));
+        return top;
+    }
+    // The same, writing straight into `*target`.
+    std::shared_ptr<Interpolation<T>> Pop(T* target, T starts, T ends, float duration) {
+        std::shared_ptr<Interpolation<T>> top = Take();
+        top->Reset(target, std::move(starts), std::move(ends), duration);
         return top;
     }
 
@@ -53,6 +51,19 @@ public:
     std::size_t createdCount() const { return all.size(); }
 
 private:
+    // The top object that is not busy, off the stack; a new one when there is none.
+    std::shared_ptr<Interpolation<T>> Take() {
+        auto at = availables.end();
+        while (at != availables.begin() && (*(at - 1))->IsBusy()) --at;
+        if (at == availables.begin()) {
+            Add(std::make_shared<Interpolation<T>>(T{}, T{}, 0.0f, nullptr));
+            at = availables.end();
+        }
+        std::shared_ptr<Interpolation<T>> top = std::move(*(at - 1));
+        availables.erase(at - 1);
+        top->mIsPooled = false;
+        return top;
+    }
     void Add(std::shared_ptr<Interpolation<T>> created) {
         created->mIsPooled = true;
         all.push_back(created);

@@ -1,10 +1,12 @@
 #pragma once
 // The running interpolations of value type T as one dense array of plain step records, stepped
 // once per tick in start order (as a particle system steps its particles). A record copies the
-// settings it needs and holds the run's setter and values, so a plain pass (no scene object, no
-// update callback) reads only its record; what only waits, callbacks, the hide check and the ends
+// settings it needs and holds the run's setter (or the value it writes in place) and its values,
+// so a plain pass (no scene object, no update callback) reads only its record: a float run
+// written in place reads one cache line. What only waits, callbacks, the hide check and the ends
 // of passes read lies aside, in a second array. With no complete callback either, the ends and
-// restarts of its passes leave the interpolation object unread too.
+// restarts of its passes leave the interpolation object unread too. A pass's progress is its
+// timer times the duration's reciprocal (PassTime.h), so a frame does not divide.
 //
 // The steps follow one rule set, whatever the clock (StepClock): the start delay and the repeat
 // interval are waits in real time that end on a later tick; each frame of a pass adds the tick's
@@ -25,6 +27,7 @@
 #include "engine/math/RectOffset.h"
 #include "framework/interpolations/Interpolation.h"
 #include "framework/interpolations/InterpolationLane.h"
+#include "framework/interpolations/PassTime.h"
 
 namespace VeyraEngine::Interpolations {
 
@@ -44,7 +47,9 @@ public:
         Aside& a = asides_.emplace_back();
         keep_.push_back(std::move(interpolation));
         r.object = &it;
+        r.live = true;
         r.setter = std::move(it.mSetter);
+        r.out = it.mTarget;
         r.from = std::move(it.mStartValue);
         r.to = std::move(it.mEndValue);
         r.phase = Phase::Delay;
@@ -64,6 +69,7 @@ public:
         if (slot != calling_) r.object->mSetter = std::move(r.setter);  // a running setter goes back when it returns
         GiveBackValues(r);
         r.object = nullptr;
+        r.live = false;
         ++dropped_;
     }
 
@@ -74,7 +80,7 @@ public:
         stepping_ = true;
         for (std::size_t i = 0; i < count; ++i) {
             const Record& r = steps_[i];
-            if (!r.object) continue;
+            if (!r.live) continue;
             if (r.phase != Phase::Pass && !WaitIsOver(asides_[i], clock)) continue;
             try {
                 if (r.phase == Phase::Pass && r.timer < r.duration) {
@@ -143,18 +149,22 @@ public:
 
 private:
     enum class Phase : std::uint8_t { Delay, Pass, Interval };
-    // What a plain frame of a pass reads and writes (for a float, one cache line).
+    // What a plain frame of a pass reads and writes. A float run written in place reads the first
+    // cache line only; a setter's run the second too.
     struct alignas(64) Record {
-        Interpolation<T>* object = nullptr;        // null once the run is over
-        typename Interpolation<T>::Setter setter;  // the run's own, back to the object when the run ends
+        T* out = nullptr;  // the caller's value, written in place of calling a setter
         T from{}, to{};
+        double inverseDuration = 0;  // 1 / duration, set with it (PassTime.h)
         float duration = 0, timer = 0, timeScale = 1;
         EaseTypes ease = EaseTypes::Linear;
         Phase phase = Phase::Delay;
+        bool live : 1 = false;  // object is set: the run is not over
         bool disableOnPause : 1 = true;
-        bool plain : 1 = false;      // no scene object and no update callback
-        bool quietEnds : 1 = false;  // plain and no complete callback: a pass end calls nothing
-        bool playing : 1 = false;    // the run's last hide check said yes (kept as IsPlaying)
+        bool plain : 1 = false;                    // no scene object and no update callback
+        bool quietEnds : 1 = false;                // plain and no complete callback: a pass end calls nothing
+        bool playing : 1 = false;                  // the run's last hide check said yes (kept as IsPlaying)
+        Interpolation<T>* object = nullptr;        // null once the run is over
+        typename Interpolation<T>::Setter setter;  // the run's own, back to the object when the run ends
     };
     // The rest: waits, curves, loops.
     struct Aside {
@@ -203,7 +213,8 @@ private:
         WIBBLO_ASSERT(r.playing, "a pass stepped without a hide check that let it play");
         r.timer += Delta(r, clock) * r.timeScale;
         // Still current, so `r` has not moved.
-        if (Set(i, r.timer / r.duration, generation) && !r.plain) Call(i, r.object->mUpdateCallback, generation);
+        if (Set(i, PassProgress(r.timer, r.inverseDuration), generation) && !r.plain)
+            Call(i, r.object->mUpdateCallback, generation);
     }
 
     // False when the pass stands still this frame: its scene object is hidden, or was destroyed
@@ -241,11 +252,16 @@ private:
             return true;
         } else {
             const Record& r = steps_[i];
-            if (!r.setter) return true;
+            if (!r.out && !r.setter) return true;
             const engine::AnimationCurve* curve = r.ease == EaseTypes::Custom ? asides_[i].curve : nullptr;
             RotationModes rotation = RotationModes::Around360;
             if constexpr (std::is_same_v<T, engine::Quaternion>) rotation = asides_[i].rotation;
             const T value = Easing::Ease<T>(r.ease, r.from, r.to, time, curve, rotation);
+            // In place: no code of the caller's runs, so the run stays as it was.
+            if (r.out) {
+                *r.out = value;
+                return true;
+            }
             bool current = false;
             {
                 const Calling calling(*this, i, generation, current);
@@ -329,6 +345,7 @@ private:
     static void Copy(Record& r, Aside& a, const Interpolation<T>& it) {
         a.curve = it.mEaseType == EaseTypes::Custom ? it.mCustomEase.get() : nullptr;
         r.duration = it.mDuration;
+        r.inverseDuration = InverseDuration(it.mDuration);
         r.timeScale = it.mTimeScale;
         a.repeatCount = it.mRepeatCount;
         a.repeatInterval = it.mRepeatInterval;

@@ -1,6 +1,7 @@
 #include "framework/localization/LocalizedString.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,11 @@
 #include "framework/localization/QELLocalization.h"
 
 namespace VeyraEngine::Localization {
+
+// The running world's, not the process's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld = engine::WorldStatics::Register(LocalizedString::LocalizedStrings);
+}  // namespace
 
 namespace {
 const bool registered = engine::RegisterComponent<LocalizedString, engine::MonoBehaviour>(

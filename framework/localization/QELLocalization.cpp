@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/data/Register.h"
 #include "engine/data/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -16,6 +17,12 @@
 #include "framework/localization/LocalizedString.h"
 
 namespace VeyraEngine::Localization {
+
+// The running world's, not the process's: a watched replay's world has its own.
+namespace {
+const bool kPerWorld0 = engine::WorldStatics::Register(QELLocalization::InstanceReference);
+const bool kPerWorld1 = engine::WorldStatics::Register(QELLocalization::onLanguageChanged);
+}  // namespace
 
 namespace {
 

@@ -21,7 +21,7 @@ struct R3 {
             "TxtNewBest,TxtCopied,TxtShared,TxtShareSaved,TxtShareFailed,TxtBestScores,TxtNoScores,TxtScoresNotKept,"
             "BtnReplay,TxtMoreGames,BtnFollow,BtnNews,BtnWebsite,TxtMoreGamesFrom,TxtFreeToPlay,BtnGet,"
             "TxtTapToContinue,"
-            "TxtAd,TxtReplayDamaged,TxtReplayOtherVersion,TxtReplayTooLong";
+            "TxtAd,TxtReplayDamaged,TxtReplayOtherVersion,TxtReplayTooLong,BtnWatch,TxtReplayMark";
 
         static inline const QELString NoticeTitle{"NoticeTitle"};
         static inline const QELString Notice01{"Notice01"};
@@ -54,6 +54,8 @@ struct R3 {
         static inline const QELString TxtReplayDamaged{"TxtReplayDamaged"};
         static inline const QELString TxtReplayOtherVersion{"TxtReplayOtherVersion"};
         static inline const QELString TxtReplayTooLong{"TxtReplayTooLong"};
+        static inline const QELString BtnWatch{"BtnWatch"};
+        static inline const QELString TxtReplayMark{"TxtReplayMark"};
         static inline const QELString TxtMoreGames{"TxtMoreGames"};
         static inline const QELString BtnFollow{"BtnFollow"};
         static inline const QELString BtnNews{"BtnNews"};

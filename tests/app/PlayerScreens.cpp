@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/localization/QELLocalization.h"
@@ -10,6 +11,7 @@
 #include "framework/localization/R3.h"
 #include "framework/ui/Toast.h"
 #include "game/NewBestPop.h"
+#include "shell/KeptGames.h"
 #include "shell/MoreGameManager.h"
 #include "shell/RateUsManger.h"
 #include "shell/ScoreBook.h"
@@ -105,6 +107,20 @@ std::vector<Screen> ScoreScreens() {
          },
          [](auto& s) {
              Zelvo::Plus::ScoresPanel::instance->Hide();
+             engine::PlayerPrefs::DeleteKey(Zelvo::Plus::ScoreBook::kKey);
+             s.Step();
+         }},
+        {"ten best scores, each kept to watch",
+         [](auto& s) {
+             for (int score = 99990; score < 100000; ++score) Zelvo::Plus::ScoreBook::Record(score, "2026-12-26");
+             engine::World::Current().GetSystem<Zelvo::Plus::KeptGames>().Use(
+                 {[](Zelvo::Plus::KeptGames::Game) { return true; }, {}});
+             Zelvo::Plus::ScoresPanel::instance->Show();
+             s.Step();
+         },
+         [](auto& s) {
+             Zelvo::Plus::ScoresPanel::instance->Hide();
+             engine::World::Current().GetSystem<Zelvo::Plus::KeptGames>().Use({});
              engine::PlayerPrefs::DeleteKey(Zelvo::Plus::ScoreBook::kKey);
              s.Step();
          }},

@@ -15,7 +15,7 @@ struct Screen {
 
 // The menu, the hint, the panels and the toasts.
 std::vector<Screen> Screens();
-// The score list, empty and full, and the new-best moment.
+// The score list, empty, full, and full with a watch button on every row, and the new-best moment.
 std::vector<Screen> ScoreScreens();
 
 }  // namespace app_tests

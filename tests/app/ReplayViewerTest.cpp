@@ -34,7 +34,8 @@ TEST(ReplayViewer, PlaysAtRealSpeedTwiceAsFastPausedAndEndsOnItsScore) {
     ASSERT_GT(game.frames.size(), 100u);
     auto share = std::make_unique<engine::RecordingShare>();
     engine::RecordingShare* shared = share.get();
-    wibblo::ReplayViewer viewer(game, {WIBBLO_ASSETS_DIR, {}, nullptr, std::move(share)}, "https://play.example/");
+    wibblo::ReplayViewer viewer(game, {WIBBLO_ASSETS_DIR, {}, nullptr, std::move(share), nullptr, false},
+                                "https://play.example/");
     std::string error;
     ASSERT_TRUE(viewer.Start(error)) << error;
     const double frame = wibblo::TicksToSeconds(game.frames.front().ticks);

@@ -94,8 +94,9 @@ TEST_F(ShellScene, BuildsWithoutErrorsAndEveryTextIsALocalizedKey) {
             EXPECT_FALSE(text->text().empty()) << key->key;
         }
     }
-    // rate message, yes, later, never; language button, title; scores title, none yet, close
-    EXPECT_EQ(localized, 9);
+    // rate message, yes, later, never; language button, title; scores title, none yet, close, and
+    // each row's watch button
+    EXPECT_EQ(localized, 19);
 }
 
 TEST_F(ShellScene, TheLanguagePanelOffersEveryLanguageWithItsFlagAndSwitches) {

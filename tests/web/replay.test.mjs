@@ -1,5 +1,6 @@
 // Replays across builds: a touch-steered game in the browser plays again to its score on the
-// desktop, a desktop game plays from its link in the browser, and a bad link plays nothing.
+// desktop, a desktop game plays from its link in the browser, a bad link plays nothing, and the
+// game just ended is watched from the menu with a finger and left back to it.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -7,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { checkout, finger, launchBrowser, openGame, startServer, state, watchErrors } from './browser.mjs';
-import { nearestLoose, steer, tapButton, until } from './play.mjs';
+import { nearestLoose, steer, tapButton, toPage, until } from './play.mjs';
 
 const native = process.env.WIBBLO_NATIVE || join(checkout, 'build-test', 'app', 'wibblo');
 
@@ -66,6 +67,37 @@ describe('replays', () => {
     const s = await until(page, (x) => x.replay && x.replay.over, 'the replay to end', 120);
     assert.equal(s.replay.point, score);
     assert.equal(s.replay.claimed, score);
+    assert.deepEqual(errors, []);
+  });
+
+  test('game over offers the game just ended, watched and left with a finger', async () => {
+    await page.goto('about:blank');
+    await openGame(page, server.url, '?seed=5');
+    await tapButton(page, hand, 'StartButton');
+    await until(page, (x) => x.game_state === 'playing', 'the game to start');
+    let s = await steer(page, hand, nearestLoose, (x) => x.chain.length >= 3 || x.game_state !== 'playing', 'three long');
+    const tail = (x) => [x.chain[x.chain.length - 1].screen_x, x.chain[x.chain.length - 1].screen_y];
+    if (s.game_state === 'playing') await steer(page, hand, tail, (x) => x.game_state !== 'playing', 'over');
+    s = await until(page, (x) => x.games_finished === 1 && x.game_state === 'menu' && x.buttons.WatchLastButton,
+      'the game over\'s watch offer', 60);
+    await tapButton(page, hand, 'WatchLastButton');
+    s = await until(page, (x) => x.watching, 'the game to play again');
+    // The game's own world waits while the replay plays: what it stores now is what it must keep.
+    const settings = s.settings;
+    assert.equal(s.watching.claimed, s.scores[s.scores.length - 1]);
+    const tapControl = async (name) => {
+      const c = (await state(page)).watching.controls[name];
+      const [x, y] = await toPage(page, c.x + c.w / 2, c.y + c.h / 2);
+      await hand.tap(x, y);
+    };
+    await tapControl('ReplaySpeed');
+    s = await until(page, (x) => x.watching.speed === 2, 'twice the speed');
+    s = await until(page, (x) => x.watching.over, 'the replay to end', 120);
+    assert.equal(s.watching.point, s.watching.claimed);
+    await tapControl('ReplayLeave');
+    s = await until(page, (x) => !x.watching && x.game_state === 'menu', 'the menu again');
+    assert.ok(s.buttons.WatchLastButton.reachable);
+    assert.deepEqual(s.settings, settings, 'watching stored nothing');
     assert.deepEqual(errors, []);
   });
 

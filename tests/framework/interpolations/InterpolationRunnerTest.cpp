@@ -589,6 +589,59 @@ TEST_P(Runner, UpdateCallbackSetMidPassIsCalledOnThatFrame) {
     EXPECT_EQ(updateFrames, std::vector<std::uint64_t>(setFrames.begin() + 2, setFrames.end()));
 }
 
+// A run written in place puts the values a setter would get into the caller's float, on the same
+// frames (reversing loops, time scale, a curve of the table); a manual Interpolate writes there
+// too; a pooled object handed out again with a setter leaves the old float alone.
+TEST_P(Runner, InPlaceRunWritesWhatASetterWouldGet) {
+    struct Case {
+        EaseTypes ease;
+        LoopTypes loop;
+        float duration, timeScale;
+    };
+    for (const Case c : {Case{EaseTypes::QuadOut, LoopTypes::Reverse, 0.37f, 1},
+                         Case{EaseTypes::Linear, LoopTypes::Restart, 0.1f, 0.7f},
+                         Case{EaseTypes::ElasticInOut, LoopTypes::Reverse, 0.25f, 2}}) {
+        Recorder calls = Recording();
+        float value = -1;
+        std::vector<float> written;
+        auto bySetter = Veyra::To<float>(3, -5, c.duration, calls.Setter());
+        auto inPlace = Veyra::To<float>(&value, 3, -5, c.duration);
+        for (auto* i : {bySetter.get(), inPlace.get()}) {
+            i->SetEaseType(c.ease).SetLoopType(c.loop).SetRepeatCount(2);
+            i->TimeScale(c.timeScale);
+            i->Start();
+        }
+        for (int frame = 0; frame < 200; ++frame) {
+            const float before = value;
+            Step();
+            if (value != before || (calls.values.size() > written.size())) written.push_back(value);
+        }
+        EXPECT_GT(calls.values.size(), 20u);
+        EXPECT_EQ(written, calls.values);
+        EXPECT_TRUE(inPlace->IsTerminated());
+    }
+
+    float target = 0;
+    auto manual = Veyra::To<float>(&target, 0, 10, 1);
+    manual->CanBeInterpolated();
+    manual->Interpolate(0.5f);
+    EXPECT_EQ(target, 5.0f);
+    manual->Start();
+    Step(3);
+    EXPECT_GT(target, 0.0f);
+    manual->Terminate();
+    if (PlayMode()) {
+        target = 0;
+        Recorder r = Recording();
+        auto again = Veyra::To<float>(0, 1, 0.1f, r.Setter());
+        EXPECT_EQ(again.get(), manual.get()) << "the pool hands the same object out";
+        again->Start();
+        RunFor(0.2);
+        EXPECT_FALSE(r.values.empty());
+        EXPECT_EQ(target, 0.0f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothClocks, Runner, ::testing::Values(Clock::PlayMode, Clock::Editor),
                          [](const ::testing::TestParamInfo<Clock>& info) {
                              return info.param == Clock::PlayMode ? "PlayMode" : "Editor";
