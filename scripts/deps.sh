@@ -6,7 +6,7 @@
 # Usage: scripts/deps.sh [play] [test] [web]   (no purpose: all three)
 set -euo pipefail
 play=(g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev zlib1g-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libbox2d-dev zlib1g-dev nlohmann-json3-dev
   libicu-dev libfontconfig-dev libdbus-1-dev
   fonts-noto-core fonts-noto-cjk fonts-wqy-microhei)
 test=(clang libclang-rt-14-dev clang-format git python3 binutils icu-devtools

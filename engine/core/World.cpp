@@ -377,7 +377,7 @@ void World::SetPaused(bool paused) {
     for (std::size_t i = 0, n = all.size(); i < n; ++i)
         if (MonoBehaviour* b = all[i]; b && b->enableDelivered_) b->OnApplicationPause(paused);
     // A paused app may be killed without ever quitting (a phone, a browser tab): keep what is stored.
-    if (paused) prefs_->Save();
+    if (paused) SavePrefsNow();
 }
 
 void World::Quit() {
@@ -386,6 +386,16 @@ void World::Quit() {
     const auto& all = behaviours_[BehaviourList::All];
     for (std::size_t i = 0, n = all.size(); i < n; ++i)
         if (MonoBehaviour* b = all[i]; b && b->awoken_) b->OnApplicationQuit();
+    SavePrefsNow();
+}
+
+void World::SavePrefs() {
+    if (inFrame_) prefsSaveAsked_ = true;
+    else SavePrefsNow();
+}
+
+void World::SavePrefsNow() {
+    prefsSaveAsked_ = false;
     prefs_->Save();
 }
 
@@ -394,6 +404,8 @@ void World::Quit() {
 void World::Frame(double realDelta) {
     World* outer = g_current;
     g_current = this;
+    const bool outerFrame = inFrame_;
+    inFrame_ = true;
 
     // 1. Input.
     EachSystem([this](WorldSystem& s) { s.BeginFrame(*this); });
@@ -427,8 +439,10 @@ void World::Frame(double realDelta) {
     CallHook(BehaviourList::OnGUI, &MonoBehaviour::OnGUI);
     EachSystem([this](WorldSystem& s) { s.Present(*this); });
 
-    // 9. End of frame.
+    // 9. End of frame; the settings saves asked during it, as one.
     EndOfFrame();
+    inFrame_ = outerFrame;
+    if (prefsSaveAsked_ && !inFrame_) SavePrefsNow();
     g_current = outer ? outer : this;
 }
 

@@ -88,6 +88,9 @@ public:
 
     Clock& clock() { return clock_; }
     PrefsStore& prefs() { return *prefs_; }
+    // Saves the stored settings; asked during a frame, once at its end, so that the saves of one
+    // frame (start-up's Starts, a game over) make one write.
+    void SavePrefs();
     Platform& platform() { return *platform_; }
     TaskScheduler& tasks() { return *tasks_; }
     ResourceCache& resources() { return *resources_; }
@@ -151,6 +154,7 @@ private:
     void CallHook(BehaviourList list, void (MonoBehaviour::*hook)(), std::size_t count);
     void CallHook(BehaviourList list, void (MonoBehaviour::*hook)());
     void EndOfFrame();
+    void SavePrefsNow();
     void DestroyObjectNow(GameObject& go);
     void DestroyComponentNow(class Component& c);
     // Ends a behaviour's frame tasks and delayed calls.
@@ -165,6 +169,8 @@ private:
     Clock clock_;
     std::string assetsDir_, dataDir_;
     std::unique_ptr<PrefsStore> prefs_;
+    bool inFrame_ = false;
+    bool prefsSaveAsked_ = false;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<ResourceCache> resources_;

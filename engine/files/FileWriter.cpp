@@ -161,6 +161,33 @@ bool FileWriter::Replace(const fs::path& file, std::string_view bytes, std::stri
     return Succeed(file, error);
 }
 
+bool FileWriter::ReplaceIfChanged(const fs::path& file, std::string_view bytes, std::string* error, FileAccess access) {
+    if (!Holds(file, bytes, access)) return Replace(file, bytes, error, access);
+    if (error) error->clear();
+    return true;
+}
+
+bool FileWriter::Holds(const fs::path& file, std::string_view bytes, FileAccess access) {
+    const mode_t wanted = access == FileAccess::OwnerOnly ? 0600 : 0644;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 07777) != wanted ||
+        static_cast<std::uintmax_t>(st.st_size) != bytes.size())
+        return false;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    // One byte past the expected size tells a file that grew since the lstat.
+    std::string held(bytes.size() + 1, '\0');
+    std::size_t got = 0;
+    while (got < held.size()) {
+        const ssize_t n = ::read(fd, held.data() + got, held.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return got == bytes.size() && std::string_view(held.data(), got) == bytes;
+}
+
 bool FileWriter::Append(const fs::path& file, std::string_view bytes, std::string* error) {
     return AppendWhole(file, bytes, false, error);
 }

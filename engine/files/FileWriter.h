@@ -24,6 +24,13 @@ public:
     // reason in `error`, when a step fails; `file` is then as it was.
     static bool Replace(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr,
                         FileAccess access = FileAccess::OwnerOnly);
+    // Replace, unless `file` is already a plain file holding exactly `bytes` with that access:
+    // then nothing is written (no temporary, no flush), and the change listener is not called.
+    static bool ReplaceIfChanged(const std::filesystem::path& file, std::string_view bytes,
+                                 std::string* error = nullptr, FileAccess access = FileAccess::OwnerOnly);
+    // True when `file` is a plain file (not a link) holding exactly `bytes` with that access.
+    static bool Holds(const std::filesystem::path& file, std::string_view bytes,
+                      FileAccess access = FileAccess::OwnerOnly);
     // Appends `bytes`, creating the file; refuses a link or anything but a plain file at `file`.
     // All or nothing: what a failed append wrote (a full disk, the file-size limit) is cut off again.
     static bool Append(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);

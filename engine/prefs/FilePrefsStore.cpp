@@ -124,7 +124,7 @@ bool FilePrefsStore::Write(const PrefValues& values) {
         Debug::LogError("Stored settings " + lastSaveError_);
         return false;
     }
-    if (!FileWriter::Replace(path_, text, &lastSaveError_)) {
+    if (!FileWriter::ReplaceIfChanged(path_, text, &lastSaveError_)) {
         lastSaveError_ = "cannot save the stored settings to " + path_ + ": " + lastSaveError_;
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Stored settings kept in one file (SettingsFile.h), read at creation and replaced atomically on
-// Save. What the player stored is never lost quietly:
+// Save (a save that would write what the file already holds writes nothing). What the player stored is never lost
+// quietly:
 // - a damaged file keeps its good entries: the original is moved aside (settings.json.corrupt)
 //   and the good entries are written back at once, so that another copy starting now finds them;
 // - a file that cannot be read (permission, I/O error) is reported and left alone: play goes on

@@ -1,5 +1,6 @@
 #pragma once
-// The stored settings of the current world: a default on read, persisted on Save and at quit.
+// The stored settings of the current world: a default on read, persisted on Save (at the end of
+// the frame when asked during one) and at pause and quit.
 #include <string>
 #include <string_view>
 

@@ -19,9 +19,10 @@
 namespace engine {
 
 namespace {
+// Decoded when first drawn or read: most flags and icons of the shell's panels never are.
 std::shared_ptr<Texture2D> LoadTexture(const std::string& file, World&) {
     std::string error;
-    auto texture = LoadImageFile(file, &error);
+    auto texture = OpenImageFile(file, &error);
     if (!texture) Debug::LogError(file + ": " + error);
     return texture;
 }
@@ -66,7 +67,8 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& file, World& world) {
     std::filesystem::path relative = std::filesystem::path(file).lexically_relative(world.assetsDir());
     relative.replace_extension();
     auto texture = Resources::Load<Texture2D>(relative.generic_string());
-    if (!texture) return nullptr;
+    // A sprite's disc test reads its pixels at once: one that cannot be decoded is no sprite.
+    if (!texture || !texture->Decode()) return nullptr;
     auto sprite = Sprite::Create(texture);
     ReadSpriteSettings(file, *sprite);
     DetectDisc(*sprite);

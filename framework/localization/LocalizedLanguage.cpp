@@ -69,12 +69,14 @@ const bool LocalizedLanguage::registered_ =
             "m_localizedStrings", typeid(std::vector<StringKV>).name(),
             [](LocalizedLanguage& self, const engine::DataValue& d, engine::LoadContext& c) {
                 if (!d.isString()) {
+                    self.m_unreadStrings.reset();
                     engine::FieldCodec<std::vector<StringKV>>::Read(self.m_localizedStrings, d, c);
                     return;
                 }
-                const auto file =
+                // The file must be there now; its entries are read when first asked for.
+                self.m_unreadStrings =
                     std::static_pointer_cast<engine::TextAsset>(c.LoadAsset(typeid(engine::TextAsset), d));
-                self.m_localizedStrings = ReadTextTable(file->text, d.asString());
+                self.m_localizedStrings.clear();
                 self.m_stringsFile = d.asString();
             }));
         t.Field("m_localizedAudio", &LocalizedLanguage::m_localizedAudio);
@@ -92,6 +94,15 @@ const bool LocalizedLanguage::registered_ =
     });
 
 LocalizedLanguage::LocalizedLanguage(std::vector<StringKV> strings) : m_localizedStrings(std::move(strings)) {}
+
+std::vector<StringKV>& LocalizedLanguage::Strings() const {
+    if (m_unreadStrings) {
+        const std::shared_ptr<const engine::TextAsset> file = std::move(m_unreadStrings);
+        m_unreadStrings.reset();
+        m_localizedStrings = ReadTextTable(file->text, m_stringsFile);
+    }
+    return m_localizedStrings;
+}
 
 std::string LocalizedLanguage::FlagPath(Localization::Language language) {
     const std::string name = Localization::ToString(language);
@@ -117,7 +128,7 @@ const std::string& LocalizedLanguage::LanguageCode() {
 }
 
 std::optional<std::string> LocalizedLanguage::GetString(std::string_view key) const {
-    if (const StringKV* entry = FirstWithKey(m_localizedStrings, key)) return entry->Value();
+    if (const StringKV* entry = FirstWithKey(Strings(), key)) return entry->Value();
     return std::nullopt;
 }
 
@@ -132,7 +143,7 @@ std::shared_ptr<engine::Sprite> LocalizedLanguage::GetSprite(std::string_view ke
 }
 
 void LocalizedLanguage::SetString(std::string key, std::string value) {
-    SetFirstOrAppend(m_localizedStrings, std::move(key), std::move(value));
+    SetFirstOrAppend(Strings(), std::move(key), std::move(value));
 }
 
 void LocalizedLanguage::SetAudio(std::string key, std::shared_ptr<engine::AudioClip> value) {

@@ -14,6 +14,10 @@
 #include "framework/core/StringKV.h"
 #include "framework/localization/Language.h"
 
+namespace engine {
+struct TextAsset;
+}
+
 namespace VeyraEngine::Localization {
 
 class LocalizedLanguage {
@@ -37,9 +41,14 @@ public:
     const std::string& LanguageCode();
     const std::shared_ptr<engine::Texture2D>& Flag() const { return m_flag; }
 
-    std::vector<StringKV>& LocalizedStrings() { return m_localizedStrings; }
-    const std::vector<StringKV>& LocalizedStrings() const { return m_localizedStrings; }
-    void LocalizedStrings(std::vector<StringKV> strings) { m_localizedStrings = std::move(strings); }
+    // A table kept in its own file is read on first use: a language that is never shown costs its
+    // file's text only.
+    std::vector<StringKV>& LocalizedStrings() { return Strings(); }
+    const std::vector<StringKV>& LocalizedStrings() const { return Strings(); }
+    void LocalizedStrings(std::vector<StringKV> strings) {
+        m_unreadStrings.reset();
+        m_localizedStrings = std::move(strings);
+    }
     // The file the texts were read from ("localization/texts/English"); empty when written inline.
     const std::string& StringsFile() const { return m_stringsFile; }
     std::vector<AudioClipKV>& LocalizedAudio() { return m_localizedAudio; }
@@ -68,10 +77,12 @@ public:
 
 private:
     static const bool registered_;
+    std::vector<StringKV>& Strings() const;
 
     std::shared_ptr<engine::Texture2D> m_flag;
     Localization::Language m_language = Localization::Language::English;
-    std::vector<StringKV> m_localizedStrings;
+    mutable std::vector<StringKV> m_localizedStrings;
+    mutable std::shared_ptr<const engine::TextAsset> m_unreadStrings;  // m_stringsFile's text, not read yet
     std::string m_stringsFile;
     std::vector<AudioClipKV> m_localizedAudio;
     std::vector<SpriteKV> m_localizedSprites;

@@ -97,7 +97,7 @@ void DesktopNotifications::Write() const {
                         {"smallIcon", std::string(NotificationIconName(r.smallIcon))}});
     }
     const json doc = {{"notifications", list}};
-    FileWriter::Replace(file_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+    FileWriter::ReplaceIfChanged(file_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
 }
 
 int DesktopNotifications::Send(const NotificationRequest& request) {

@@ -16,6 +16,9 @@ inline constexpr std::size_t kMaxPictureFileBytes = 64u << 20;
 
 // nullptr, with the reason in `error`, when the file cannot be read as a picture.
 std::shared_ptr<Texture2D> LoadImageFile(const std::string& file, std::string* error = nullptr);
+// The same, reading only the header now: the pixels are decoded when first used (Texture2D's
+// PixelSource). A file whose pixels then fail to decode is logged, naming it, and stays transparent.
+std::shared_ptr<Texture2D> OpenImageFile(const std::string& file, std::string* error = nullptr);
 // The same for PNG bytes in memory; the texture is called `name`.
 std::shared_ptr<Texture2D> LoadPngBytes(std::string_view bytes, const std::string& name, std::string* error = nullptr);
 // The picture as PNG bytes; nothing, with the reason in `error`, when it cannot be encoded.

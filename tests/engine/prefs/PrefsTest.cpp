@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/MonoBehaviour.h"
 #include "engine/files/FileWriter.h"
 #include "engine/files/FolderLock.h"
 #include "engine/prefs/FilePrefsStore.h"
@@ -391,6 +392,88 @@ TEST_F(PrefsFileTest, KilledMidSaveTheFileIsAlwaysTheOldOrTheNew) {
         lastSeen = g;
     }
     EXPECT_GT(lastSeen, 0);
+}
+
+// A save that would write what the file holds writes nothing (no temporary, no flush, the same
+// inode and time); one that changes a value is on disk when it returns.
+TEST_F(PrefsFileTest, ASaveThatChangesNothingLeavesTheFileAlone) {
+    int writes = 0;
+    engine::FileWriter::SetChangeListener([&](const fs::path&) { ++writes; });
+    {
+        engine::FilePrefsStore store(file);
+        store.Set("_BESTSCORE", 12);
+        ASSERT_TRUE(store.Save());
+    }
+    ASSERT_EQ(writes, 1);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    engine::FilePrefsStore store(file);
+    ASSERT_TRUE(store.Save());
+    store.Set("_BESTSCORE", 12);  // set again to the value it has
+    ASSERT_TRUE(store.Save());
+    // Another copy writing the same value meanwhile: the merge is what the file holds.
+    engine::FilePrefsStore other(file);
+    other.Set("_BESTSCORE", 12);
+    ASSERT_TRUE(other.Save());
+    EXPECT_EQ(writes, 1);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(Files(), std::vector<fs::path>{"settings.json"}) << "no temporary made";
+
+    store.Set("_BESTSCORE", 13);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(std::get<int>(*engine::FilePrefsStore(file).Get("_BESTSCORE")), 13);
+
+    // A file that is not what a save writes (other text, or mode) is rewritten.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    engine::FileWriter::SetChangeListener(nullptr);
+}
+
+struct Saver : engine::MonoBehaviour {
+    int score = 0;
+    void Update() override {
+        if (score == 0) return;
+        // A game over saves the score, then the flags of what it showed: one write for the frame.
+        engine::PlayerPrefs::SetInt("_BESTSCORE", score);
+        engine::PlayerPrefs::Save();
+        engine::PlayerPrefs::SetInt("_SHOWN", score);
+        engine::PlayerPrefs::Save();
+        score = 0;
+    }
+};
+
+TEST_F(PrefsFileTest, SavesAskedInOneFrameMakeOneWriteAtItsEnd) {
+    int writes = 0;
+    engine::FileWriter::SetChangeListener([&](const fs::path&) { ++writes; });
+    {
+        testing_support::TestWorldOptions options;
+        options.prefs = std::make_unique<engine::FilePrefsStore>(file);
+        testing_support::TestWorld tw(std::move(options));
+        Saver* saver = tw.Create("Saver")->AddComponent<Saver>();
+        tw.Step();
+        saver->score = 7;
+        tw.Step();
+        EXPECT_EQ(writes, 1);
+        const engine::FilePrefsStore onDisk(file);
+        EXPECT_EQ(onDisk.GetInt("_BESTSCORE"), 7) << "on disk once the frame is over";
+        EXPECT_EQ(onDisk.GetInt("_SHOWN"), 7);
+
+        engine::PlayerPrefs::SetInt("_BESTSCORE", 8);
+        engine::PlayerPrefs::Save();  // outside a frame: at once
+        EXPECT_EQ(writes, 2);
+        EXPECT_EQ(engine::FilePrefsStore(file).GetInt("_BESTSCORE"), 8);
+        tw.Step(3);
+        tw.world().Quit();  // nothing changed since: nothing written
+    }
+    EXPECT_EQ(writes, 2);
+    engine::FileWriter::SetChangeListener(nullptr);
 }
 
 TEST(PlayerPrefs, DefaultsAndTypes) {

@@ -1,7 +1,10 @@
 // Picture resources: PNG textures and sprites loaded by path, bad files reported, discs recognised.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RenderFixture.h"
+#include "engine/backends/shared/ImageFile.h"
 #include "engine/data/Resources.h"
 #include "engine/render/DiscShape.h"
 #include "engine/render/Material.h"
@@ -54,6 +57,40 @@ TEST_F(PictureResourcesTest, BadFilesAreReportedNotFatal) {
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->pixelsPerUnit, 100);
     EXPECT_TRUE(tw->log().Contains("odd.sprite.json: /pixelsPerUnit"));
+}
+
+// A texture's pixels are decoded when first read; a file whose pixels are damaged behind a good
+// header gives a transparent texture and one error naming it, and is no sprite.
+TEST_F(PictureResourcesTest, TexturesDecodeOnFirstUse) {
+    auto picture = render_test::DiscPicture(16, 7);
+    std::string error;
+    const std::optional<std::string> png = engine::EncodePng(*picture, error);
+    ASSERT_TRUE(png) << error;
+    render_test::WriteFile(assets / "sprites/later.png", *png);
+    std::string damaged = *png;
+    damaged[damaged.find("IDAT") + 10] ^= 0x5A;
+    render_test::WriteFile(assets / "sprites/damaged.png", damaged);
+
+    auto later = engine::Resources::Load<engine::Texture2D>("sprites/later");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->width(), 16);
+    EXPECT_FALSE(later->decoded());
+    EXPECT_EQ(later->GetPixel(8, 8), picture->GetPixel(8, 8));
+    EXPECT_TRUE(later->decoded());
+    EXPECT_EQ(later->pixels(), picture->pixels());
+
+    auto bad = engine::Resources::Load<engine::Texture2D>("sprites/damaged");
+    ASSERT_TRUE(bad);
+    EXPECT_FALSE(tw->log().Contains("damaged.png"));
+    EXPECT_EQ(bad->pixels(), std::vector<std::uint8_t>(16 * 16 * 4, 0));
+    const auto said = [&] {
+        return std::count_if(tw->log().entries().begin(), tw->log().entries().end(), [](const engine::LogEntry& e) {
+            return e.level == engine::LogLevel::Error && e.message.find("sprites/damaged.png: ") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(said(), 1);
+    EXPECT_EQ(engine::Resources::Load<engine::Sprite>("sprites/damaged"), nullptr);
+    EXPECT_EQ(said(), 1) << "said once";
 }
 
 // The game's circle picture is recognised as a disc and drawn as one.

@@ -82,5 +82,21 @@ TEST_F(StoreLoading, ABadTextFileKeepsWhatCanBeRead) {
     EXPECT_TRUE(world.log().Contains("localization/texts/English: /BtnNo: expected a text"));
 }
 
+// Each language's file must be there at load, but is read when that language is first used.
+TEST_F(StoreLoading, ALanguagesTextFileIsReadWhenFirstUsed) {
+    assets.Write("localization/texts/English.json", R"({"BtnYes": "Yes"})");
+    assets.Write("localization/texts/German.json", R"({"BtnYes": "Ja", "BtnNo": 3})");
+    assets.Write(kTemplateFile,
+                 TemplateWith(R"({"m_language": "English", "m_localizedStrings": "localization/texts/English"},
+                                 {"m_language": "German", "m_localizedStrings": "localization/texts/German"},
+                                 {"m_language": "French", "m_localizedStrings": "localization/texts/French"})"));
+    EXPECT_EQ(QELLocalization::GetValueOf("BtnYes"), "Yes");
+    EXPECT_TRUE(world.log().Contains("localization/texts/French")) << "a missing file is said at load";
+    EXPECT_FALSE(world.log().Contains("German")) << "German is not read yet";
+    EXPECT_TRUE(QELLocalization::ChangeLanguage(Language::German));
+    EXPECT_EQ(QELLocalization::GetValueOf("BtnYes"), "Ja");
+    EXPECT_TRUE(world.log().Contains("localization/texts/German: /BtnNo: expected a text"));
+}
+
 }  // namespace
 }  // namespace VeyraEngine::Localization

@@ -15,6 +15,7 @@
 #include "engine/backends/plugins_desktop/DesktopPlugins.h"
 #include "engine/backends/plugins_desktop/DesktopShare.h"
 #include "engine/backends/plugins_recording/RecordingAnalytics.h"
+#include "engine/files/FileWriter.h"
 #include "engine/plugins/Plugins.h"
 #include "engine/plugins/SharePlugin.h"
 #include "engine/render/Texture2D.h"
@@ -98,6 +99,13 @@ TEST_F(DesktopPluginsTest, NotificationScheduleFileFillsAndEmpties) {
     again.CancelAll();
     doc = json::parse(Read(dir / "notifications.json"));
     EXPECT_TRUE(doc["notifications"].empty());
+
+    // Each start cancels what is due: an empty schedule already on disk is not written again.
+    int writes = 0;
+    engine::FileWriter::SetChangeListener([&](const fs::path&) { ++writes; });
+    engine::DesktopNotifications(dir).CancelAll();
+    engine::FileWriter::SetChangeListener(nullptr);
+    EXPECT_EQ(writes, 0);
 }
 
 TEST_F(DesktopPluginsTest, DamagedScheduleFileGivesAnEmptySchedule) {
