@@ -3,25 +3,19 @@
 #include <cstring>
 
 #include "app/Options.h"
+#include "engine/core/BitsAs.h"
 #include "engine/data/Base64Url.h"
 #include "engine/data/Compression.h"
 
 namespace wibblo {
 
 namespace {
+using engine::BitsAs;
+
 constexpr char kMagic[] = {'W', 'B', 'R'};
 constexpr std::uint8_t kFormatVersion = 1;
 constexpr int kMaxTicks = 65535;
 constexpr std::string_view kFragmentKey = "replay=";
-
-// The web's standard library has no std::bit_cast.
-template <class To, class From>
-To BitsAs(From from) {
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
 
 // --- Writing
 // ---------------------------------------------------------------------------------------

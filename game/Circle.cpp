@@ -1,7 +1,6 @@
 #include "game/Circle.h"
 
-#include <bit>
-
+#include "engine/core/BitsAs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Register.h"
@@ -78,7 +77,7 @@ std::optional<Circle::LineEnds> Circle::RedrawLine(WrittenEnds* written) {
     const engine::Vector2 from{ends.from.x, ends.from.y}, to{ends.to.x, ends.to.y};
     // Bits, not values: a point set to -0 or a not-a-number is written as it is.
     const auto same = [](engine::Vector2 a, engine::Vector2 b) {
-        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+        return engine::BitsAs<std::uint64_t>(a) == engine::BitsAs<std::uint64_t>(b);
     };
     if (!written || written->line != drawn || written->pointsStamp != drawn->pointsStamp() ||
         !same(written->from, from) || !same(written->to, to)) {
