@@ -24,6 +24,7 @@ namespace engine {
 namespace {
 constexpr int kPurgeEveryFrames = 120;
 constexpr float kLargestNearestShape = 40;  // pixels: a disc's radius, a line's width
+constexpr int kAtlasStripRows = 32;         // the atlas goes up in strips this high at start
 
 SDL_Color ToSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -144,9 +145,16 @@ struct WindowBackend::Impl {
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas.width, atlas.height);
         if (!atlasTexture) return;
         SDL_SetTextureBlendMode(atlasTexture, SDL_BLENDMODE_BLEND);
-        atlas.TakeDrawn();  // all of it goes up now
-        if (SDL_UpdateTexture(atlasTexture, nullptr, atlas.pixels.data(), atlas.width * 4) != 0) return DropAtlas();
+        atlas.TakeDrawn();  // all of it goes up now, a strip at a time (a small buffer to fill)
+        for (int y = 0; y < atlas.height; y += kAtlasStripRows) {
+            const ShapeAtlas::Area strip{0, y, atlas.width, std::min(kAtlasStripRows, atlas.height - y)};
+            if (!UploadAtlasArea(strip)) return DropAtlas();
+        }
         SyncAtlasSampling();
+    }
+    bool UploadAtlasArea(const ShapeAtlas::Area& a) {
+        const SDL_Rect area{a.x, a.y, a.w, a.h};
+        return SDL_UpdateTexture(atlasTexture, &area, atlas.Rgba(a).data(), a.w * 4) == 0;
     }
     // Shapes are drawn as triangles from here on.
     void DropAtlas() {
@@ -158,11 +166,7 @@ struct WindowBackend::Impl {
     std::optional<ShapeAtlas::Placed> WithCellsUp(std::optional<ShapeAtlas::Placed> placed) {
         if (!atlas.HasDrawn()) return placed;
         for (const ShapeAtlas::Area& a : atlas.TakeDrawn()) {
-            const SDL_Rect area{a.x, a.y, a.w, a.h};
-            const std::size_t first = (static_cast<std::size_t>(a.y) * static_cast<std::size_t>(atlas.width) +
-                                       static_cast<std::size_t>(a.x)) *
-                                      4;
-            if (SDL_UpdateTexture(atlasTexture, &area, atlas.pixels.data() + first, atlas.width * 4) != 0) {
+            if (!UploadAtlasArea(a)) {
                 Debug::LogError(std::string("The shapes' picture cannot be updated: ") + SDL_GetError());
                 DropAtlas();
                 return std::nullopt;
