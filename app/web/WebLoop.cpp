@@ -245,6 +245,17 @@ void CannotDraw() {
     CannotStart();
 }
 
+// A step of making the canvas (the window, its graphics context, the shapes' picture), a task each.
+void CanvasStep(std::function<void()> step) {
+    engine::WebPage::Yield([step = std::move(step)] {
+        const double start = engine::WebPage::NowSeconds();
+        step();
+        engine::WebPage::Measure("wibblo: canvas", start);
+    });
+}
+
+void StartApp(const Options& options, bool storageKept, std::unique_ptr<engine::WindowBackend> canvas);
+
 bool StartWebReplay(const Options& options, Replay replay) {
     auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
     if (!canvas) {
@@ -263,8 +274,8 @@ bool StartWebReplay(const Options& options, Replay replay) {
 }  // namespace
 
 // Each step of the start-up is a task of its own, so the page answers between them (a phone's
-// browser counts a long task as the page hanging): the canvas, the app around the game, its
-// templates one by one, the scene, then the frames.
+// browser counts a long task as the page hanging): the canvas in three, the app around the game,
+// its templates one by one, the scene, the first frame's texts one by one, then the frames.
 void StartWebRun(const Options& options, bool storageKept) {
     if (!options.replay.empty()) {
         DecodedReplay decoded = LoadReplay(options.replay);
@@ -276,13 +287,17 @@ void StartWebRun(const Options& options, bool storageKept) {
         std::fprintf(stderr, "wibblo: %s\n", DescribeFault(decoded).c_str());
         g_replayFault = decoded.fault;
     }
-    const double start = engine::WebPage::NowSeconds();
-    auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
-    if (!canvas) return CannotDraw();
-    engine::WebPage::Measure("wibblo: canvas", start);
+    engine::WindowBackend::CreateInSteps(WindowOptionsFor(options), CanvasStep,
+                                         [options, storageKept](std::unique_ptr<engine::WindowBackend> canvas) {
+                                             if (!canvas) return CannotDraw();
+                                             StartApp(options, storageKept, std::move(canvas));
+                                         });
+}
 
+namespace {
+void StartApp(const Options& options, bool storageKept, std::unique_ptr<engine::WindowBackend> made) {
     engine::WebPage::Yield([options, storageKept,
-                            canvas = std::make_shared<std::unique_ptr<engine::WindowBackend>>(std::move(canvas))] {
+                            canvas = std::make_shared<std::unique_ptr<engine::WindowBackend>>(std::move(made))] {
         const double app = engine::WebPage::NowSeconds();
         Backends backends;
         auto textsFirst = std::make_unique<TextsFirst>(std::move(*canvas));
@@ -315,5 +330,6 @@ void StartWebRun(const Options& options, bool storageKept) {
         });
     });
 }
+}  // namespace
 
 }  // namespace wibblo
