@@ -74,8 +74,8 @@ public:
         engine::WebPage::EndFrame();
         if (++frames_ <= kMeasuredFrames) engine::WebPage::Measure("wibblo: frame", now);
         FollowGame();
+        if (canvas_.holding()) return WarmTexts();  // its changes are written back with the frame shown
         engine::WebStorage::SaveIfChanged();
-        if (canvas_.holding()) return WarmTexts();
         // The loading screen stays until the first frame's texts have their fonts (a Thai player's
         // menu never shows boxes), on a slow network for a few seconds at most.
         fontWait_ += real;
