@@ -55,7 +55,9 @@ async function visit(url) {
       .reduce((t, e) => t + (e.dur || 0), 0);
     const main = mains.sort((a, b) => taskTime(b) - taskTime(a))[0];
     const onMain = events.filter((e) => e.pid === main.pid && e.tid === main.tid && e.ph === 'X' && e.dur);
-    const origin = events.find((e) => e.name === 'navigationStart' && e.pid === main.pid)?.ts
+    // The game's navigation, not the blank page the browser opened with.
+    const origin = events.find((e) => e.name === 'navigationStart' && e.pid === main.pid &&
+      String(e.args?.data?.documentLoaderURL || '').startsWith('http'))?.ts
       ?? Math.min(...onMain.map((e) => e.ts));
     const ms = (ts) => (ts - origin) / 1000;
     const tasks = onMain.filter((e) => e.name === 'RunTask' && e.dur / 1000 > over).map((t) => {
