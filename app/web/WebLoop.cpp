@@ -14,6 +14,7 @@
 #include "app/ReplaySource.h"
 #include "app/ReplayViewer.h"
 #include "app/Session.h"
+#include "app/web/TextsFirst.h"
 #include "engine/backends/audio_mixer/MixerAudioBackend.h"
 #include "engine/backends/haptics_web/WebHaptics.h"
 #include "engine/backends/input_sdl/SdlEventPump.h"
@@ -54,8 +55,9 @@ std::string NotKeptMessage() {
 
 class WebRun {
 public:
-    WebRun(const Options& options, Backends backends, bool storageKept)
-        : options_(options), session_(options, {}, std::move(backends)), storageKept_(storageKept) {}
+    // `canvas`: the render backend among `backends`, which the run holds.
+    WebRun(const Options& options, Backends backends, TextsFirst& canvas, bool storageKept)
+        : options_(options), session_(options, {}, std::move(backends)), canvas_(canvas), storageKept_(storageKept) {}
 
     bool Start() { return session_.Start(); }
     engine::World& world() { return session_.world(); }
@@ -63,7 +65,7 @@ public:
     void Frame() {
         events_.Pump(session_.autoplay(), [&](const engine::InputEvent& event) { session_.Deliver(event); });
         const double now = engine::WebPage::NowSeconds();
-        if (session_.paused()) {
+        if (warming_ || session_.paused()) {
             last_ = now;  // the time away is not game time
             return;
         }
@@ -73,6 +75,7 @@ public:
         engine::WebPage::EndFrame();
         if (++frames_ <= kMeasuredFrames) engine::WebPage::Measure("wibblo: frame", now);
         FollowGame();
+        if (canvas_.holding()) return WarmTexts();  // its changes are written back with the frame shown
         engine::WebStorage::SaveIfChanged();
         // The loading screen stays until the first frame's texts have their fonts (a Thai player's
         // menu never shows boxes), on a slow network for a few seconds at most.
@@ -101,6 +104,18 @@ public:
     }
 
 private:
+    // The held first frame's texts, one a task; the frames wait meanwhile, and the next one is shown.
+    void WarmTexts() {
+        warming_ = true;
+        engine::WebPage::Yield([this] {
+            const double start = engine::WebPage::NowSeconds();
+            const bool more = canvas_.WarmNext();
+            engine::WebPage::Measure("wibblo: text", start);
+            if (more) return WarmTexts();
+            warming_ = false;
+        });
+    }
+
     // The page around the canvas takes the game's background colour and language.
     void FollowGame() {
         if (const engine::Camera* camera = engine::Camera::main())
@@ -123,8 +138,10 @@ private:
 
     Options options_;
     Session session_;
+    TextsFirst& canvas_;
     engine::SdlEventPump events_{engine::SdlEventPump::Lifecycle::Page};
     bool storageKept_;
+    bool warming_ = false;
     double last_ = 0;
     double fontWait_ = 0;
     bool drawn_ = false;
@@ -215,6 +232,17 @@ void CannotDraw() {
     CannotStart();
 }
 
+// A step of making the canvas (the window, its graphics context, the shapes' picture), a task each.
+void CanvasStep(std::function<void()> step) {
+    engine::WebPage::Yield([step = std::move(step)] {
+        const double start = engine::WebPage::NowSeconds();
+        step();
+        engine::WebPage::Measure("wibblo: canvas", start);
+    });
+}
+
+void StartApp(const Options& options, bool storageKept, std::unique_ptr<engine::WindowBackend> canvas);
+
 bool StartWebReplay(const Options& options, Replay replay) {
     auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
     if (!canvas) {
@@ -236,8 +264,8 @@ bool StartWebReplay(const Options& options, Replay replay) {
 }  // namespace
 
 // Each step of the start-up is a task of its own, so the page answers between them (a phone's
-// browser counts a long task as the page hanging): the canvas, the app around the game, its
-// templates one by one, the scene, then the frames.
+// browser counts a long task as the page hanging): the canvas in three, the app around the game,
+// its templates one by one, the scene, the first frame's texts one by one, then the frames.
 void StartWebRun(const Options& options, bool storageKept) {
     if (!options.replay.empty()) {
         DecodedReplay decoded = LoadReplay(options.replay);
@@ -249,23 +277,29 @@ void StartWebRun(const Options& options, bool storageKept) {
         std::fprintf(stderr, "wibblo: %s\n", DescribeFault(decoded).c_str());
         g_replayFault = decoded.fault;
     }
-    const double start = engine::WebPage::NowSeconds();
-    auto canvas = engine::WindowBackend::Create(WindowOptionsFor(options));
-    if (!canvas) return CannotDraw();
-    engine::WebPage::Measure("wibblo: canvas", start);
+    engine::WindowBackend::CreateInSteps(WindowOptionsFor(options), CanvasStep,
+                                         [options, storageKept](std::unique_ptr<engine::WindowBackend> canvas) {
+                                             if (!canvas) return CannotDraw();
+                                             StartApp(options, storageKept, std::move(canvas));
+                                         });
+}
 
+namespace {
+void StartApp(const Options& options, bool storageKept, std::unique_ptr<engine::WindowBackend> made) {
     engine::WebPage::Yield([options, storageKept,
-                            canvas = std::make_shared<std::unique_ptr<engine::WindowBackend>>(std::move(canvas))] {
+                            canvas = std::make_shared<std::unique_ptr<engine::WindowBackend>>(std::move(made))] {
         const double app = engine::WebPage::NowSeconds();
         Backends backends;
-        backends.render = std::move(*canvas);
+        auto textsFirst = std::make_unique<TextsFirst>(std::move(*canvas));
+        TextsFirst& shown = *textsFirst;
+        backends.render = std::move(textsFirst);
         backends.audio = std::make_unique<engine::MixerAudioBackend>(kAudioBufferFrames);
         backends.window = true;
         backends.platform = std::make_unique<engine::WebPlatform>(options.dataDir);
         backends.share = std::make_unique<engine::WebShare>();
         backends.haptics = std::make_unique<engine::WebHaptics>();
         backends.replaySite = engine::WebPage::Address();
-        g_run = std::make_unique<WebRun>(options, std::move(backends), storageKept);
+        g_run = std::make_unique<WebRun>(options, std::move(backends), shown, storageKept);
         // Other tabs may have stored settings since this one read them: a save merges with the
         // stored file, which the storage reads in under the tabs' lock before it lets the save run.
         if (auto* settings = dynamic_cast<engine::FilePrefsStore*>(&g_run->world().prefs()); settings && storageKept) {
@@ -287,5 +321,6 @@ void StartWebRun(const Options& options, bool storageKept) {
         });
     });
 }
+}  // namespace
 
 }  // namespace wibblo

@@ -288,8 +288,37 @@ var Module = (function () {
     script.onerror = function () { fail(say('lost', 'wibblo.js')); };
     document.body.appendChild(script);
   }
+  // A request that starts before the first paint counts, in the audit's model of a slow phone, as
+  // holding that paint back: so the paint itself is waited for (its timing entry arrives once it is
+  // on the screen), and the downloads start a task later.
+  function afterFirstPaint(then) {
+    var once = function () {
+      if (then) setTimeout(then, 0);
+      then = null;
+    };
+    if (document.visibilityState === 'hidden') return once(); // a hidden tab paints nothing
+    var types = (typeof PerformanceObserver === 'function' && PerformanceObserver.supportedEntryTypes) || [];
+    var watched = ['paint', 'largest-contentful-paint'].filter(function (t) { return types.indexOf(t) >= 0; });
+    if (!watched.length) {
+      // No paint timing (older Safari and Firefox): the frame after the next is on the screen.
+      if (typeof requestAnimationFrame === 'function')
+        requestAnimationFrame(function () { requestAnimationFrame(once); });
+      setTimeout(once, 250);
+      return;
+    }
+    var observers = watched.map(function (type) {
+      var observer = new PerformanceObserver(function (list) {
+        var painted = list.getEntries().some(function (e) { return e.name !== 'first-paint'; });
+        if (!painted) return;
+        observers.forEach(function (o) { o.disconnect(); });
+        once();
+      });
+      observer.observe({ type: type, buffered: true });
+      return observer;
+    });
+    setTimeout(once, 1000); // a paint that is never reported must not keep the game from starting
+  }
   showProgress();
-  if (typeof requestAnimationFrame === 'function') requestAnimationFrame(function () { setTimeout(start, 0); });
-  setTimeout(start, 250); // a hidden tab draws no frames
+  afterFirstPaint(start);
   return module;
 })();

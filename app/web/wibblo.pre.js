@@ -12,9 +12,10 @@ Module.onRuntimeInitialized = function () {
   setTimeout(function () { callMain([]); }, 0);
 };
 
-// A new WebGL context turns on every extension the browser has, one slow call each: only those
-// the runtime wires up itself at once, the others one a task after the first frame (nothing drawn
-// before it uses them).
+// A new WebGL context turns on every extension the browser has, each a wait for the graphics
+// process (up to 45 ms on a fast desktop, in the seconds the audit watches): only those the runtime wires
+// up itself are turned on. The game draws with none of the others; code that comes to need one
+// turns it on where it is used (emscripten_webgl_enable_extension).
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   // A canvas that gives no WebGL context: the page says so, whatever the runtime then throws
@@ -31,25 +32,12 @@ Module.preRun.push(function () {
     context = context || GL.currentContext;
     if (!context || context.initExtensionsDone) return;
     var gl = context.GLctx;
-    var later = gl.getSupportedExtensions ? gl.getSupportedExtensions() || [] : [];
     var realGet = gl.getSupportedExtensions;
-    gl.getSupportedExtensions = function () { return []; }; // the loop over them waits
+    gl.getSupportedExtensions = function () { return []; }; // the loop over them turns on none
     try {
       all(context);
     } finally {
       gl.getSupportedExtensions = realGet;
     }
-    var turnOn = function () {
-      var name = later.shift();
-      if (name === undefined) return;
-      if (!name.includes('lose_context') && !name.includes('debug')) gl.getExtension(name);
-      setTimeout(turnOn, 0);
-    };
-    var first = Module.onFirstFrame;
-    Module.onFirstFrame = function () {
-      if (first) first.apply(this, arguments);
-      Module.onFirstFrame = first;
-      setTimeout(turnOn, 0);
-    };
   };
 });

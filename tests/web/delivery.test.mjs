@@ -151,6 +151,18 @@ describe('a first visit on a phone', () => {
     assert.equal((await state(page)).missing_glyphs, 0);
   });
 
+  test('the program and its data are asked for only once the loading screen has painted', async () => {
+    const { paint, starts } = await page.evaluate(() => ({
+      paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+      starts: performance.getEntriesByType('resource')
+        .filter((r) => /\/wibblo\.[0-9a-f]{10}\.(wasm|js|data)$/.test(r.name))
+        .map((r) => [r.name.replace(/^.*\//, ''), r.startTime]),
+    }));
+    assert.ok(paint > 0, 'the loading screen painted');
+    assert.equal(starts.length, 3, JSON.stringify(starts));
+    for (const [name, at] of starts) assert.ok(at > paint, `${name} asked for at ${at} ms, the first paint at ${paint} ms`);
+  });
+
   test('the language panel fetches the fonts of its scripts and draws every name', async () => {
     const hand = await finger(page);
     await tapButton(page, hand, 'LanguageButton');

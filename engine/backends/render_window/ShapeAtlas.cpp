@@ -52,9 +52,7 @@ ShapeAtlas::ShapeAtlas() {
     shelves.Place(kWhiteSide + 2 * kMargin, kWhiteSide + 2 * kMargin, whiteX, whiteY);
     width = kAtlasWidth;
     height = shelves.height();
-    // Transparent white everywhere until a shape is drawn.
-    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0xFF);
-    for (std::size_t at = 3; at < pixels.size(); at += 4) pixels[at] = 0;
+    coverage.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);  // clear until drawn
     for (int ty = 0; ty < kWhiteSide; ++ty)
         for (int tx = 0; tx < kWhiteSide; ++tx) Put(whiteX + kMargin + tx, whiteY + kMargin + ty, 1);
     drawn_.push_back({whiteX, whiteY, kWhiteSide + 2 * kMargin, kWhiteSide + 2 * kMargin});
@@ -63,9 +61,18 @@ ShapeAtlas::ShapeAtlas() {
 }
 
 void ShapeAtlas::Put(int px, int py, float alpha) {
-    const std::size_t at =
-        (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) * 4;
-    pixels[at + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+    coverage[static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)] =
+        static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+}
+
+std::vector<std::uint8_t> ShapeAtlas::Rgba(const Area& area) const {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(area.w) * static_cast<std::size_t>(area.h) * 4, 0xFF);
+    std::size_t to = 3;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = area.x; x < area.x + area.w; ++x, to += 4) rgba[to] = coverage[row + static_cast<std::size_t>(x)];
+    }
+    return rgba;
 }
 
 namespace {

@@ -31,8 +31,13 @@ struct ShapeAtlas {
 
     ShapeAtlas();
     int width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;  // RGBA, 4 bytes a pixel: white, the coverage as alpha
-    float whiteU = 0, whiteV = 0;      // the middle of the white block
+    // A byte a pixel, the alpha of white: a quarter of the picture's RGBA, which a slow phone's
+    // first touch of fresh memory makes a long moment at start-up.
+    std::vector<std::uint8_t> coverage;
+    float whiteU = 0, whiteV = 0;  // the middle of the white block
+
+    // `area` as the window uploads it: RGBA rows, white with the coverage as alpha.
+    std::vector<std::uint8_t> Rgba(const Area& area) const;
 
     // The cell for a disc of `radius` pixels, drawn if it was not yet; none beyond the largest.
     std::optional<Placed> Disc(float radius);
@@ -40,7 +45,7 @@ struct ShapeAtlas {
     // runs down the cell, from one edge of the line to the other; sample it along the cell's
     // middle column.
     std::optional<Placed> Line(float width);
-    // The areas of `pixels` drawn since the last call (the white block comes first); clears them.
+    // The areas of the picture drawn since the last call (the white block comes first); clears them.
     std::vector<Area> TakeDrawn();
     bool HasDrawn() const { return !drawn_.empty(); }
 

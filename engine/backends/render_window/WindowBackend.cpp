@@ -24,6 +24,7 @@ namespace engine {
 namespace {
 constexpr int kPurgeEveryFrames = 120;
 constexpr float kLargestNearestShape = 40;  // pixels: a disc's radius, a line's width
+constexpr int kAtlasStripRows = 32;         // the atlas goes up in strips this high at start
 
 SDL_Color ToSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -62,6 +63,45 @@ struct WindowBackend::Impl {
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
     std::vector<SDL_Rect> clips;
+
+    // The steps of making a window backend, in this order; each fails with a log line.
+    static std::unique_ptr<Impl> StartVideo() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Debug::LogError(std::string("No window: ") + SDL_GetError());
+            return nullptr;
+        }
+        return std::make_unique<Impl>();  // its end ends this start of the video subsystem
+    }
+    bool OpenWindow(const WindowOptions& options) {
+        const Uint32 flags =
+            SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // never used; a browser would clear it every frame
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(options.width, 1), std::max(options.height, 1), flags);
+        if (!window) Debug::LogError(std::string("No window: ") + SDL_GetError());
+        return window != nullptr;
+    }
+    bool OpenRenderer(const WindowOptions& options) {
+        const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        if (!options.softwareOnly) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            Debug::LogError(std::string("No renderer for the window: ") + SDL_GetError());
+            return false;
+        }
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) == 0) {
+            accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+            name = info.name ? info.name : "";
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    void Finish() {
+        UploadAtlas();
+        SyncScreenSize();
+        SyncDpi();
+    }
 
     ~Impl() {
         for (auto& [key, up] : textures) SDL_DestroyTexture(up.texture);
@@ -144,9 +184,16 @@ struct WindowBackend::Impl {
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas.width, atlas.height);
         if (!atlasTexture) return;
         SDL_SetTextureBlendMode(atlasTexture, SDL_BLENDMODE_BLEND);
-        atlas.TakeDrawn();  // all of it goes up now
-        if (SDL_UpdateTexture(atlasTexture, nullptr, atlas.pixels.data(), atlas.width * 4) != 0) return DropAtlas();
+        atlas.TakeDrawn();  // all of it goes up now, a strip at a time (a small buffer to fill)
+        for (int y = 0; y < atlas.height; y += kAtlasStripRows) {
+            const ShapeAtlas::Area strip{0, y, atlas.width, std::min(kAtlasStripRows, atlas.height - y)};
+            if (!UploadAtlasArea(strip)) return DropAtlas();
+        }
         SyncAtlasSampling();
+    }
+    bool UploadAtlasArea(const ShapeAtlas::Area& a) {
+        const SDL_Rect area{a.x, a.y, a.w, a.h};
+        return SDL_UpdateTexture(atlasTexture, &area, atlas.Rgba(a).data(), a.w * 4) == 0;
     }
     // Shapes are drawn as triangles from here on.
     void DropAtlas() {
@@ -158,11 +205,7 @@ struct WindowBackend::Impl {
     std::optional<ShapeAtlas::Placed> WithCellsUp(std::optional<ShapeAtlas::Placed> placed) {
         if (!atlas.HasDrawn()) return placed;
         for (const ShapeAtlas::Area& a : atlas.TakeDrawn()) {
-            const SDL_Rect area{a.x, a.y, a.w, a.h};
-            const std::size_t first = (static_cast<std::size_t>(a.y) * static_cast<std::size_t>(atlas.width) +
-                                       static_cast<std::size_t>(a.x)) *
-                                      4;
-            if (SDL_UpdateTexture(atlasTexture, &area, atlas.pixels.data() + first, atlas.width * 4) != 0) {
+            if (!UploadAtlasArea(a)) {
                 Debug::LogError(std::string("The shapes' picture cannot be updated: ") + SDL_GetError());
                 DropAtlas();
                 return std::nullopt;
@@ -383,36 +426,27 @@ std::unique_ptr<WindowBackend> WindowBackend::CreateOnDisplay(const WindowOption
 }
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Debug::LogError(std::string("No window: ") + SDL_GetError());
-        return nullptr;
-    }
-    auto impl = std::make_unique<Impl>();
-    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // never used; a browser would clear it every frame
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(options.width, 1), std::max(options.height, 1), flags);
-    if (!impl->window) {
-        Debug::LogError(std::string("No window: ") + SDL_GetError());
-        return nullptr;
-    }
-    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!options.softwareOnly) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer) {
-        Debug::LogError(std::string("No renderer for the window: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
-        impl->accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-        impl->name = info.name ? info.name : "";
-    }
-    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
-    impl->UploadAtlas();
-    impl->SyncScreenSize();
-    impl->SyncDpi();
+    auto impl = Impl::StartVideo();
+    if (!impl || !impl->OpenWindow(options) || !impl->OpenRenderer(options)) return nullptr;
+    impl->Finish();
     return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
+}
+
+void WindowBackend::CreateInSteps(const WindowOptions& options, std::function<void(std::function<void()>)> between,
+                                  std::function<void(std::unique_ptr<WindowBackend>)> done) {
+    // The steps share the backend being made; the last one hands it over.
+    auto made = std::make_shared<std::unique_ptr<Impl>>();
+    between([options, between, made, done = std::move(done)]() mutable {
+        *made = Impl::StartVideo();
+        if (!*made || !(*made)->OpenWindow(options)) return done(nullptr);
+        between([options, between, made, done = std::move(done)]() mutable {
+            if (!(*made)->OpenRenderer(options)) return done(nullptr);
+            between([made, done = std::move(done)] {
+                (*made)->Finish();
+                done(std::unique_ptr<WindowBackend>(new WindowBackend(std::move(*made))));
+            });
+        });
+    });
 }
 
 WindowBackend::WindowBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

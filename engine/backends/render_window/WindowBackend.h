@@ -7,6 +7,7 @@
 // (ShapeAtlas.h), the largest ones antialiased triangles, all in one call; pictures and texts
 // become textures, uploaded again only when they change. The screen size follows the window's
 // drawable size.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,11 @@ public:
     // A window a person can see: nullptr, with the reason, when there is no display for it (none
     // set, or SDL's dummy and offscreen drivers, whose windows nobody sees) or it cannot be made.
     static std::unique_ptr<WindowBackend> CreateOnDisplay(const WindowOptions& options, std::string& whyNot);
+    // Create in three steps (the window, its renderer, the shapes' picture), each run through
+    // `between`, which may run it later: a page runs each in a task of its own, so that none holds
+    // the page long. `done` gets what Create would return.
+    static void CreateInSteps(const WindowOptions& options, std::function<void(std::function<void()>)> between,
+                              std::function<void(std::unique_ptr<WindowBackend>)> done);
     ~WindowBackend() override;
 
     // Draw, then show.

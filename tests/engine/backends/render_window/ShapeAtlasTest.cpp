@@ -21,10 +21,8 @@ float Sampled(const ShapeAtlas& atlas, const ShapeAtlas::Placed& placed, float x
     const float v = placed.uv.y + placed.uv.height * (0.5f + y / (2 * placed.half));
     const int tx = static_cast<int>(std::floor(u * static_cast<float>(atlas.width)));
     const int ty = static_cast<int>(std::floor(v * static_cast<float>(atlas.height)));
-    return atlas.pixels[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(atlas.width) +
-                         static_cast<std::size_t>(tx)) *
-                            4 +
-                        3] /
+    return atlas.coverage[static_cast<std::size_t>(ty) * static_cast<std::size_t>(atlas.width) +
+                          static_cast<std::size_t>(tx)] /
            255.0f;
 }
 
@@ -68,10 +66,8 @@ TEST(ShapeAtlas, EveryDiscAndLineHasACellWithinAFewPercentOfItsSize) {
     const int wy = static_cast<int>(atlas.whiteV * static_cast<float>(atlas.height));
     for (const int dy : {-1, 0})
         for (const int dx : {-1, 0})
-            EXPECT_EQ(atlas.pixels[(static_cast<std::size_t>(wy + dy) * static_cast<std::size_t>(atlas.width) +
-                                    static_cast<std::size_t>(wx + dx)) *
-                                       4 +
-                                   3],
+            EXPECT_EQ(atlas.coverage[static_cast<std::size_t>(wy + dy) * static_cast<std::size_t>(atlas.width) +
+                                     static_cast<std::size_t>(wx + dx)],
                       255);
 }
 
@@ -79,32 +75,36 @@ TEST(ShapeAtlas, EveryDiscAndLineHasACellWithinAFewPercentOfItsSize) {
 // end up the same as the atlas, and nothing is drawn before it is asked for.
 TEST(ShapeAtlas, DrawsCellsWhenFirstAskedAndReportsWhatToUpload) {
     ShapeAtlas atlas;
-    std::vector<std::uint8_t> uploaded = atlas.pixels;
+    const ShapeAtlas::Area whole{0, 0, atlas.width, atlas.height};
+    std::vector<std::uint8_t> uploaded = atlas.Rgba(whole);
     atlas.TakeDrawn();
     const auto inked = [](const std::vector<std::uint8_t>& pixels) {
         std::size_t n = 0;
         for (std::size_t at = 3; at < pixels.size(); at += 4) n += pixels[at] != 0;
         return n;
     };
-    const std::size_t whiteBlock = inked(atlas.pixels);
+    const std::size_t whiteBlock = inked(uploaded);
     EXPECT_EQ(whiteBlock, 16u);
+    EXPECT_EQ(uploaded[0], 0xFF) << "clear white: filtering never darkens a rim";
 
     auto upload = [&] {
-        for (const ShapeAtlas::Area& a : atlas.TakeDrawn())
-            for (int y = a.y; y < a.y + a.h; ++y) {
-                const std::size_t from = (static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas.width) +
-                                          static_cast<std::size_t>(a.x)) *
-                                         4;
-                std::copy_n(atlas.pixels.begin() + static_cast<std::ptrdiff_t>(from), a.w * 4,
-                            uploaded.begin() + static_cast<std::ptrdiff_t>(from));
+        for (const ShapeAtlas::Area& a : atlas.TakeDrawn()) {
+            const std::vector<std::uint8_t> rgba = atlas.Rgba(a);
+            for (int y = 0; y < a.h; ++y) {
+                const std::size_t to = (static_cast<std::size_t>(a.y + y) * static_cast<std::size_t>(atlas.width) +
+                                        static_cast<std::size_t>(a.x)) *
+                                       4;
+                std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y) * a.w * 4, a.w * 4,
+                            uploaded.begin() + static_cast<std::ptrdiff_t>(to));
             }
+        }
     };
     const auto disc = atlas.Disc(10.5f);
     ASSERT_TRUE(disc);
     EXPECT_TRUE(atlas.HasDrawn());
-    EXPECT_GT(inked(atlas.pixels), whiteBlock);
+    EXPECT_GT(inked(atlas.Rgba(whole)), whiteBlock);
     upload();
-    EXPECT_EQ(uploaded, atlas.pixels);
+    EXPECT_EQ(uploaded, atlas.Rgba(whole));
 
     // Asked again, the same cell is neither drawn nor reported again; a nearby size shares it.
     EXPECT_EQ(atlas.Disc(10.5f)->uv.x, disc->uv.x);
@@ -117,7 +117,7 @@ TEST(ShapeAtlas, DrawsCellsWhenFirstAskedAndReportsWhatToUpload) {
     }
     atlas.Line(0.3f);  // thinner than a pixel: the one-pixel profile
     upload();
-    EXPECT_EQ(uploaded, atlas.pixels);
+    EXPECT_EQ(uploaded, atlas.Rgba(whole));
     EXPECT_FALSE(atlas.Disc(65));  // beyond the largest: nothing drawn
     EXPECT_FALSE(atlas.HasDrawn());
 }
