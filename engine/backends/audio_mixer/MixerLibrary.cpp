@@ -32,13 +32,13 @@ std::optional<MixerLibrary> Load(std::string& whyNot) {
     }
     MixerLibrary m{};
     const bool all =
-        Bind(library, "Mix_Init", m.Init, whyNot) & Bind(library, "Mix_Quit", m.Quit, whyNot) &
-        Bind(library, "Mix_OpenAudio", m.OpenAudio, whyNot) & Bind(library, "Mix_CloseAudio", m.CloseAudio, whyNot) &
-        Bind(library, "Mix_AllocateChannels", m.AllocateChannels, whyNot) &
-        Bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW, whyNot) & Bind(library, "Mix_FreeChunk", m.FreeChunk, whyNot) &
-        Bind(library, "Mix_PlayChannelTimed", m.PlayChannelTimed, whyNot) &
-        Bind(library, "Mix_HaltChannel", m.HaltChannel, whyNot) & Bind(library, "Mix_Pause", m.Pause, whyNot) &
-        Bind(library, "Mix_Resume", m.Resume, whyNot) & Bind(library, "Mix_Volume", m.Volume, whyNot);
+        Bind(library, "Mix_Init", m.Init, whyNot) && Bind(library, "Mix_Quit", m.Quit, whyNot) &&
+        Bind(library, "Mix_OpenAudio", m.OpenAudio, whyNot) && Bind(library, "Mix_CloseAudio", m.CloseAudio, whyNot) &&
+        Bind(library, "Mix_AllocateChannels", m.AllocateChannels, whyNot) &&
+        Bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW, whyNot) && Bind(library, "Mix_FreeChunk", m.FreeChunk, whyNot) &&
+        Bind(library, "Mix_PlayChannelTimed", m.PlayChannelTimed, whyNot) &&
+        Bind(library, "Mix_HaltChannel", m.HaltChannel, whyNot) && Bind(library, "Mix_Pause", m.Pause, whyNot) &&
+        Bind(library, "Mix_Resume", m.Resume, whyNot) && Bind(library, "Mix_Volume", m.Volume, whyNot);
     if (!all) {
         SDL_UnloadObject(library);
         return std::nullopt;
