@@ -38,7 +38,8 @@ bool Decode(Reading& reading, png_bytep pixels, const PictureSize& size) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, KeepError, IgnoreWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
-    png_bytepp rows = nullptr;
+    // Set after setjmp and read after a longjmp back to it: only a volatile keeps its value.
+    png_bytepp volatile rows = nullptr;
     if (!info || setjmp(png_jmpbuf(png))) {
         png_free(png, rows);
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
